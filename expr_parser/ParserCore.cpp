@@ -1,0 +1,1 @@
+#include "expr_parser/ParserCore.h"
