@@ -1,0 +1,95 @@
+#include "ui_kit/Application.h"
+
+#include "ui_kit/Form.h"
+#include "ui_kit/Messages.h"
+
+#include <QFont>
+#include <QMoveEvent>
+#include <QResizeEvent>
+
+namespace kit {
+
+namespace {
+bool quitFlag = false;
+
+void substituteFonts() {
+    QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
+    QFont::insertSubstitution("Tahoma", "DejaVu Sans");
+    QFont::insertSubstitution("Verdana", "DejaVu Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    QFont::insertSubstitution("Courier New", "Liberation Mono");
+    // The script face of the captions: an italic serif is the nearest Debian face.
+    QFont::insertSubstitution("Monotype Corsiva", "DejaVu Serif");
+    QFont::insertSubstitution("Script", "DejaVu Serif");
+}
+
+// The part of the form a child covers, in the form's coordinates.
+QRect rectInForm(const QWidget* w, const Form* f, const QPoint& pos, const QSize& size) {
+    const QWidget* parent = w->parentWidget();
+    return parent ? QRect(parent->mapTo(f, pos), size) : QRect();
+}
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    substituteFonts();
+    QFont base("MS Sans Serif");
+    base.setPixelSize(11);
+    setFont(base);
+    setQuitOnLastWindowClosed(false);
+    installEventFilter(this);
+}
+
+Application::~Application() { removeEventFilter(this); }
+
+void reportError(const char* message) { showError(QString::fromUtf8(message)); }
+
+void guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        reportError(e.what());
+    } catch (...) {
+        reportError("Unknown error");
+    }
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        reportError(e.what());
+    } catch (...) {
+        reportError("Unknown error");
+    }
+    return true;
+}
+
+void Application::requestQuit() {
+    quitFlag = true;
+    QCoreApplication::quit();
+}
+bool Application::quitRequested() { return quitFlag; }
+void Application::resetQuitRequest() { quitFlag = false; }
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::Show || t == QEvent::Hide || t == QEvent::Move || t == QEvent::Resize) &&
+        watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow() && w->objectName() != QLatin1String("kitOverlay")) {
+            Form* f = Form::of(w);
+            if (f && f->isVisible()) {
+                if (t == QEvent::Move) {
+                    f->invalidate(rectInForm(w, f, static_cast<QMoveEvent*>(event)->oldPos(), w->size()));
+                } else if (t == QEvent::Resize) {
+                    f->invalidate(rectInForm(w, f, w->pos(), static_cast<QResizeEvent*>(event)->oldSize()));
+                }
+                f->invalidate(w);
+            }
+        }
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+} // namespace kit

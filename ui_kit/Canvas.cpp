@@ -1,0 +1,200 @@
+#include "ui_kit/Canvas.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+
+namespace kit {
+
+Canvas::Canvas(std::function<void(const QRect&)> changed) : changed_(std::move(changed)) {}
+
+Canvas::~Canvas() { endPainting(); }
+
+QImage& Canvas::image() {
+    endPainting();
+    return image_;
+}
+
+void Canvas::setImage(QImage image) {
+    endPainting();
+    image_ = std::move(image);
+    if (!image_.isNull() && image_.format() != QImage::Format_ARGB32_Premultiplied)
+        image_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void Canvas::resize(const QSize& size, const QColor& fill) {
+    endPainting();
+    image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image_.fill(fill);
+}
+
+void Canvas::endPainting() {
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+QPainter& Canvas::painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        penDirty_ = true;
+    }
+    if (penDirty_) applyPen();
+    return *painter_;
+}
+
+void Canvas::applyPen() {
+    penDirty_ = false;
+    if (penStyle_ == PenStyle::Clear) {
+        painter_->setPen(Qt::NoPen);
+    } else {
+        QPen pen(penColor_, std::max(1, penWidth_));
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        if (penStyle_ == PenStyle::Dot) {
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({1.0, 1.0});
+        } else if (penStyle_ == PenStyle::Dash) {
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setDashPattern({6.0, 2.0});
+        }
+        painter_->setPen(pen);
+    }
+    if (brushStyle_ == BrushStyle::Solid)
+        painter_->setBrush(brushColor_);
+    else
+        painter_->setBrush(Qt::NoBrush);
+    painter_->setFont(font_);
+}
+
+void Canvas::setPenColor(const QColor& c) {
+    if (c != penColor_) penColor_ = c, penDirty_ = true;
+}
+void Canvas::setPenWidth(int w) {
+    if (w != penWidth_) penWidth_ = w, penDirty_ = true;
+}
+void Canvas::setPenStyle(PenStyle s) {
+    if (s != penStyle_) penStyle_ = s, penDirty_ = true;
+}
+void Canvas::setBrushColor(const QColor& c) {
+    if (c != brushColor_) brushColor_ = c, penDirty_ = true;
+}
+void Canvas::setBrushStyle(BrushStyle s) {
+    if (s != brushStyle_) brushStyle_ = s, penDirty_ = true;
+}
+void Canvas::setFont(const QFont& f) {
+    font_ = f;
+    penDirty_ = true;
+}
+void Canvas::setFontColor(const QColor& c) { fontColor_ = c; }
+
+void Canvas::touched(const QRect& r) {
+    if (changed_) changed_(r);
+}
+
+QRect Canvas::penBounds(int x1, int y1, int x2, int y2) const {
+    const int m = std::max(1, penWidth_) / 2 + 2;
+    return QRect(QPoint(std::min(x1, x2) - m, std::min(y1, y2) - m),
+                 QPoint(std::max(x1, x2) + m, std::max(y1, y2) + m));
+}
+
+void Canvas::moveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void Canvas::lineTo(int x, int y) {
+    line(penPos_.x(), penPos_.y(), x, y);
+    penPos_ = QPoint(x, y);
+}
+
+void Canvas::line(int x1, int y1, int x2, int y2) {
+    if (image_.isNull() || penStyle_ == PenStyle::Clear) return;
+    QPainter& p = painter();
+    if (x1 == x2 && y1 == y2 && penWidth_ > 1) {
+        // A zero-length wide line is a round dot of the pen's width.
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(penColor_);
+        const int w = penWidth_;
+        p.drawEllipse(QRect(x1 - w / 2, y1 - w / 2, w, w));
+        p.restore();
+    } else {
+        p.drawLine(x1, y1, x2, y2);
+    }
+    touched(penBounds(x1, y1, x2, y2));
+}
+
+void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    if (image_.isNull()) return;
+    const QRect box = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    painter().drawEllipse(box);
+    touched(penBounds(x1, y1, x2, y2));
+}
+
+void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    if (image_.isNull()) return;
+    const QRect box = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
+    QPainter& p = painter();
+    if (brushStyle_ == BrushStyle::Solid) p.fillRect(box, brushColor_);
+    if (penStyle_ != PenStyle::Clear) {
+        p.save();
+        p.setBrush(Qt::NoBrush);
+        QPen pen = p.pen();
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        const int w = std::max(1, penWidth_);
+        p.drawRect(QRectF(box).adjusted(w / 2.0 - 0.5, w / 2.0 - 0.5, -(w / 2.0 - 0.5), -(w / 2.0 - 0.5)));
+        p.restore();
+    }
+    touched(penBounds(x1, y1, x2, y2));
+}
+
+void Canvas::fillRect(const QRect& r, const QColor& c) {
+    if (image_.isNull()) return;
+    painter().fillRect(r, c);
+    touched(r);
+}
+
+void Canvas::textOut(int x, int y, const QString& text) {
+    if (image_.isNull()) return;
+    QPainter& p = painter();
+    const QFontMetrics fm(font_);
+    const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
+    if (brushStyle_ == BrushStyle::Solid) p.fillRect(box, brushColor_);
+    p.save();
+    p.setPen(fontColor_);
+    p.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    p.restore();
+    penPos_ = QPoint(x + box.width(), y);
+    touched(box);
+}
+
+void Canvas::setPixel(int x, int y, const QColor& c) {
+    if (image_.isNull() || !image_.rect().contains(x, y)) return;
+    endPainting();
+    image_.setPixelColor(x, y, c);
+    touched(QRect(x, y, 1, 1));
+}
+
+QColor Canvas::pixel(int x, int y) {
+    endPainting();
+    if (image_.isNull() || !image_.rect().contains(x, y)) return QColor();
+    return image_.pixelColor(x, y);
+}
+
+void Canvas::clear(const QRegion& region) {
+    if (image_.isNull() || region.isEmpty()) return;
+    QPainter& p = painter();
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (const QRect& r : region) p.fillRect(r, Qt::transparent);
+    p.restore();
+}
+
+void Canvas::clearAll() {
+    endPainting();
+    if (!image_.isNull()) image_.fill(Qt::transparent);
+}
+
+} // namespace kit

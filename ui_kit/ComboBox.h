@@ -1,0 +1,27 @@
+#pragma once
+// A drop-down box, list-only or editable; the change handler runs when the pupil picks an
+// item or edits the text.
+#include "ui_kit/Control.h"
+
+#include <QComboBox>
+#include <functional>
+
+namespace kit {
+
+class ComboBox : public QComboBox, public Control {
+    Q_OBJECT
+public:
+    ComboBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+             const QStringList& items = {}, bool listOnly = true);
+
+    int itemIndex() const { return currentIndex(); }
+    void setItemIndex(int i) { setCurrentIndex(i); }
+    QString text() const { return currentText(); }
+    // Editable boxes show the text; list-only boxes show it as a prompt until a pick.
+    void setText(const QString& text);
+
+    std::function<void()> onChange;
+    std::function<void()> onSelect;
+};
+
+} // namespace kit

@@ -1,0 +1,66 @@
+#pragma once
+// What every control has: logical bounds that may be negative, visibility, enabled
+// state, hint, cursor, and the pointer handlers.
+#include "ui_kit/Mouse.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace kit {
+
+class Form;
+
+class Control : public MouseHandlers {
+public:
+    explicit Control(QWidget* self);
+    virtual ~Control() = default;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+    void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+    void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+    void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+    // A negative width or height places the control in the rectangle that ends at (left, top).
+    void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return !self_->isHidden(); }
+    void SetVisible(bool v) { self_->setVisible(v); }
+    void Show() { self_->show(); }
+    void Hide() { self_->hide(); }
+    bool Enabled() const { return self_->isEnabled(); }
+    void SetEnabled(bool v) { self_->setEnabled(v); }
+    void SetHint(const QString& hint) { self_->setToolTip(hint); }
+    void SetHandCursor(bool hand) { self_->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor); }
+    // Repaints the control's area (the overlay goes there too).
+    void Invalidate();
+    bool mirroredX() const { return width_ < 0; }
+    bool mirroredY() const { return height_ < 0; }
+
+    QWidget* widget() const { return self_; }
+    Form* form() const;
+
+protected:
+    // Called after the logical bounds changed (auto-size pictures re-render, for one).
+    virtual void boundsChanged() {}
+
+private:
+    QWidget* self_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+} // namespace kit
+
+// The pointer overrides every control class forwards to its handlers.
+#define KIT_CONTROL_MOUSE_EVENTS(Base)                                                             \
+protected:                                                                                         \
+    void mousePressEvent(QMouseEvent* e) override { handlePress(e); }                               \
+    void mouseMoveEvent(QMouseEvent* e) override { handleMove(e); }                                 \
+    void mouseReleaseEvent(QMouseEvent* e) override {                                              \
+        handleRelease(e, rect().contains(e->position().toPoint()));                                 \
+    }                                                                                              \
+    void mouseDoubleClickEvent(QMouseEvent* e) override { handleDoubleClick(e); }                   \
+                                                                                                   \
+private:

@@ -1,0 +1,66 @@
+#include "ui_kit/Edit.h"
+
+#include "ui_kit/Application.h"
+
+namespace kit {
+
+Edit::Edit(QWidget* parent, const QString& name, int left, int top, int width, int height,
+           const QString& text)
+    : QLineEdit(parent), Control(this), last_(text) {
+    setObjectName(name);
+    QLineEdit::setText(text);
+    SetBounds(left, top, width, height);
+    connect(this, &QLineEdit::textChanged, this, [this] { textMayHaveChanged(); });
+    connect(this, &QLineEdit::returnPressed, this, [this] {
+        if (onReturn) guarded(onReturn);
+    });
+}
+
+void Edit::setText(const QString& text) {
+    if (text == QLineEdit::text()) return;
+    QLineEdit::setText(text);
+}
+
+void Edit::textMayHaveChanged() {
+    const QString now = text();
+    if (now == last_) return;
+    last_ = now;
+    Invalidate();
+    if (onChange) guarded(onChange);
+}
+
+void Edit::setColor(const QColor& c) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, c);
+    setPalette(pal);
+    Invalidate();
+}
+
+void Edit::setFontColor(const QColor& c) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, c);
+    setPalette(pal);
+    Invalidate();
+}
+
+void Edit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (onEnter) guarded(onEnter);
+}
+
+void Edit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (onExit) guarded(onExit);
+}
+
+void Edit::mousePressEvent(QMouseEvent* e) {
+    QLineEdit::mousePressEvent(e);
+    handlePress(e);
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    handleRelease(e, rect().contains(e->position().toPoint()));
+}
+
+} // namespace kit

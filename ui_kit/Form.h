@@ -1,0 +1,89 @@
+#pragma once
+// A top-level window of fixed client size. It owns the window canvas: an overlay above all
+// controls on which drawings are lost wherever the window repaints (a control shown,
+// hidden, moved or resized, its text or picture changed, the window shown, forceRepaint).
+#include "ui_kit/Canvas.h"
+#include "ui_kit/Mouse.h"
+
+#include <QElapsedTimer>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+
+namespace kit {
+
+enum class Border { Sizeable, Single, None };
+
+class Overlay;
+
+class Form : public QWidget, public MouseHandlers {
+    Q_OBJECT
+public:
+    // `clientSize` is the drawing area; the first form created is the program's main window.
+    Form(const QString& objectName, const QSize& clientSize);
+    ~Form() override;
+
+    // Outer sizes of the documents' windows, turned into client sizes (frame 4, caption 30).
+    static QSize clientFromOuter(const QSize& outer) { return outer - QSize(8, 34); }
+    // The form a widget belongs to, or nullptr.
+    static Form* of(const QWidget* w);
+
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString caption() const { return windowTitle(); }
+    void setColor(const QColor& c);
+    QColor color() const { return color_; }
+    void setBorder(Border b);
+    void placeCentred();
+    void placeAt(int left, int top);
+    bool isMainForm() const;
+
+    Canvas& canvas() { return canvas_; }
+    // Clears every drawing on the window at the next turn of the event loop.
+    void forceRepaint();
+    // Runs pending events: pending clears happen, other handlers may run.
+    void processMessages();
+    // Marks part of the client area for repainting (the overlay is cleared there).
+    void invalidate(const QRect& clientRect);
+    void invalidate(const QWidget* child);
+    void invalidateAll() { invalidate(rect()); }
+
+    // Puts what has been drawn on screen now (used by pauses and display-rate flushing).
+    void flushOverlay();
+    static void flushAllOverlays();
+
+    // Closing through the title bar or close(): runs before the window hides.
+    std::function<void()> onClose;
+    std::function<void()> onShow;
+    std::function<void(int key)> onKeyPress;
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void childEvent(QChildEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override { handlePress(e); }
+    void mouseMoveEvent(QMouseEvent* e) override { handleMove(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        handleRelease(e, rect().contains(e->position().toPoint()));
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { handleDoubleClick(e); }
+
+private:
+    friend class Overlay;
+    void canvasChanged(const QRect& r);
+    void applyPendingClear();
+    void scheduleFlush();
+
+    Canvas canvas_;
+    Overlay* overlay_ = nullptr;
+    QColor color_;
+    QRegion pendingClear_;
+    bool clearPosted_ = false;
+    QRect dirty_;
+    bool flushPosted_ = false;
+    QElapsedTimer sinceFlush_;
+};
+
+} // namespace kit

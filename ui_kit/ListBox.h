@@ -1,0 +1,56 @@
+#pragma once
+// A list of text lines: tens of thousands of lines in milliseconds (uniform item sizes,
+// lines appended in blocks to the model).
+#include "ui_kit/Control.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <vector>
+
+namespace kit {
+
+class LinesModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    void append(const QString& line);
+    void replace(int row, const QString& line);
+    void removeLine(int row);
+    void clear();
+    const QString& line(int row) const { return lines_[static_cast<std::size_t>(row)]; }
+
+private:
+    std::vector<QString> lines_;
+};
+
+class ListBox : public QListView, public Control {
+    Q_OBJECT
+public:
+    ListBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
+
+    int count() const { return model_->rowCount(); }
+    QString line(int i) const;
+    QStringList lines() const;
+    void addLine(const QString& line);
+    void setLine(int i, const QString& line);
+    void deleteLine(int i);
+    void clear();
+    // The selected line's index, -1 when none is selected.
+    int itemIndex() const;
+    void setItemIndex(int i);
+    // Replaces the selected line when one is selected, appends otherwise.
+    void writeLine(const QString& line);
+    void setColor(const QColor& c);
+    void setFontColor(const QColor& c);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    LinesModel* model_;
+};
+
+} // namespace kit

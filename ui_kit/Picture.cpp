@@ -1,0 +1,208 @@
+#include "ui_kit/Picture.h"
+
+#include "runtime/Exception.h"
+#include "ui_kit/Fonts.h"
+#include "ui_kit/Form.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <cerrno>
+#include <cstring>
+
+namespace kit {
+
+QImage renderSvg(const QString& path, const QSize& size) {
+    QSvgRenderer renderer(path);
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (renderer.isValid()) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p);
+    }
+    return image;
+}
+
+QImage renderStepButton(const QSize& size, const QString& caption) {
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer = QRectF(image.rect()).adjusted(1, 1, -2, -2);
+    const qreal radius = std::min(outer.height() / 3.0, 12.0);
+    // Shadow, peach frame, white plate.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 50));
+    p.drawRoundedRect(outer.translated(1.5, 1.5), radius, radius);
+    QLinearGradient frame(outer.topLeft(), outer.bottomLeft());
+    frame.setColorAt(0, QColor(255, 214, 170));
+    frame.setColorAt(1, QColor(240, 170, 120));
+    p.setBrush(frame);
+    p.drawRoundedRect(outer, radius, radius);
+    const QRectF plate = outer.adjusted(4, 4, -4, -4);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(214, 140, 90), 1));
+    p.drawRoundedRect(plate, radius * 0.6, radius * 0.6);
+    int px = std::clamp(size.height() / 3, 10, 15);
+    QFont f = font("Tahoma", px, Bold);
+    p.setPen(QColor(128, 0, 0));
+    const QRectF textBox = plate.adjusted(4, 1, -4, -1);
+    // Shrink the caption until it fits the plate.
+    while (px > 8) {
+        f.setPixelSize(px);
+        const QRectF need = QFontMetricsF(f).boundingRect(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
+        if (need.width() <= textBox.width() && need.height() <= textBox.height()) break;
+        --px;
+    }
+    p.setFont(f);
+    p.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
+    return image;
+}
+
+Picture::Picture(QWidget* parent, const QString& name, int left, int top, int width, int height)
+    : QWidget(parent), Control(this), canvas_([this](const QRect&) { bitmapChanged(); }) {
+    setObjectName(name);
+    SetBounds(left, top, width, height);
+}
+
+void Picture::bitmapChanged() {
+    drawnOn_ = true;
+    update();
+    if (Form* f = form()) f->invalidateAll();
+}
+
+void Picture::adoptImage(QImage image) {
+    canvas_.setImage(std::move(image));
+    keyedFor_ = -1;
+    if (autoSize_ && !canvas_.isNull())
+        SetBounds(Left(), Top(), canvas_.image().width(), canvas_.image().height());
+    Invalidate();
+}
+
+void Picture::loadSvg(const QString& path) {
+    svgPath_ = path;
+    stepCaption_.clear();
+    drawnOn_ = false;
+    adoptImage(renderSvg(path, QSize(std::abs(Width()), std::abs(Height()))));
+}
+
+void Picture::loadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString full = QFileInfo(path).absoluteFilePath();
+        throw runtime::Exception("Cannot open file \"" + full.toStdString() + "\". " +
+                                 file.errorString().toStdString());
+    }
+    QImageReader reader(&file);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw runtime::Exception("Bitmap image is not valid: \"" +
+                                 QFileInfo(path).absoluteFilePath().toStdString() + "\"");
+    svgPath_.clear();
+    stepCaption_.clear();
+    drawnOn_ = false;
+    adoptImage(std::move(image));
+}
+
+void Picture::setImage(const QImage& image) {
+    svgPath_.clear();
+    stepCaption_.clear();
+    drawnOn_ = false;
+    adoptImage(image);
+}
+
+void Picture::clearPicture() {
+    svgPath_.clear();
+    stepCaption_.clear();
+    canvas_.setImage(QImage());
+    Invalidate();
+}
+
+void Picture::setStepButton(const QString& caption) {
+    svgPath_.clear();
+    stepCaption_ = caption;
+    drawnOn_ = false;
+    adoptImage(renderStepButton(QSize(std::abs(Width()), std::abs(Height())), caption));
+}
+
+void Picture::setStretch(bool v) {
+    if (v != stretch_) stretch_ = v, Invalidate();
+}
+void Picture::setProportional(bool v) {
+    if (v != proportional_) proportional_ = v, Invalidate();
+}
+void Picture::setCenter(bool v) {
+    if (v != center_) center_ = v, Invalidate();
+}
+void Picture::setAutoSize(bool v) {
+    autoSize_ = v;
+    if (v && !canvas_.isNull()) SetBounds(Left(), Top(), canvas_.image().width(), canvas_.image().height());
+}
+void Picture::setTransparent(bool v) {
+    if (v == transparent_) return;
+    transparent_ = v;
+    Invalidate();
+}
+
+Canvas& Picture::canvas() {
+    if (canvas_.isNull()) {
+        canvas_.resize(QSize(std::abs(Width()), std::abs(Height())), Qt::transparent);
+        keyedFor_ = -1;
+    }
+    return canvas_;
+}
+
+void Picture::boundsChanged() {
+    // Vector pictures are rendered anew at the new size while nothing was drawn into them.
+    if (drawnOn_ || stretch_ == false) return;
+    const QSize want(std::abs(Width()), std::abs(Height()));
+    if (want.isEmpty() || canvas_.isNull() || canvas_.image().size() == want) return;
+    if (!svgPath_.isEmpty()) canvas_.setImage(renderSvg(svgPath_, want));
+    else if (!stepCaption_.isEmpty()) canvas_.setImage(renderStepButton(want, stepCaption_));
+}
+
+QImage Picture::keyedImage() {
+    // A raster picture without its own alpha becomes transparent where it has the colour
+    // of its bottom-left pixel.
+    QImage& image = canvas_.image();
+    if (image.hasAlphaChannel() && image.pixelColor(0, image.height() - 1).alpha() < 255) return image;
+    if (keyedFor_ != image.cacheKey() || keyed_.isNull()) {
+        const QRgb key = image.pixel(0, image.height() - 1);
+        keyed_ = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < keyed_.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(keyed_.scanLine(y));
+            for (int x = 0; x < keyed_.width(); ++x)
+                if (row[x] == key) row[x] = 0;
+        }
+        keyedFor_ = image.cacheKey();
+    }
+    return keyed_;
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+    if (canvas_.isNull()) return;
+    QPainter p(this);
+    if (mirroredX() || mirroredY()) {
+        p.translate(mirroredX() ? width() : 0, mirroredY() ? height() : 0);
+        p.scale(mirroredX() ? -1 : 1, mirroredY() ? -1 : 1);
+    }
+    const QImage image = transparent_ ? keyedImage() : canvas_.image();
+    QRect target(QPoint(0, 0), image.size());
+    if (stretch_) {
+        target = rect();
+        if (proportional_) {
+            QSize s = image.size().scaled(size(), Qt::KeepAspectRatio);
+            target = QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+        }
+    } else if (center_) {
+        target.moveCenter(rect().center());
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
+    p.drawImage(target, image);
+}
+
+} // namespace kit

@@ -1,0 +1,71 @@
+#include "ui_kit/Shape.h"
+
+#include <QPainter>
+
+namespace kit {
+
+Shape::Shape(QWidget* parent, const QString& name, int left, int top, int width, int height,
+             ShapeKind kind)
+    : QWidget(parent), Control(this), kind_(kind) {
+    setObjectName(name);
+    SetBounds(left, top, width, height);
+}
+
+void Shape::setKind(ShapeKind k) {
+    if (k != kind_) kind_ = k, Invalidate();
+}
+void Shape::setPenColor(const QColor& c) {
+    if (c != penColor_) penColor_ = c, Invalidate();
+}
+void Shape::setPenWidth(int w) {
+    if (w != penWidth_) penWidth_ = w, Invalidate();
+}
+void Shape::setPenStyle(PenStyle s) {
+    if (s != penStyle_) penStyle_ = s, Invalidate();
+}
+void Shape::setBrushColor(const QColor& c) {
+    if (c != brushColor_) brushColor_ = c, Invalidate();
+}
+void Shape::setBrushStyle(BrushStyle s) {
+    if (s != brushStyle_) brushStyle_ = s, Invalidate();
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int pw = std::max(1, penWidth_);
+    // The figure's box: inset by half the pen so the outline stays inside the control.
+    int x = pw / 2, y = pw / 2;
+    int w = width() - pw + 1, h = height() - pw + 1;
+    if (kind_ == ShapeKind::Square || kind_ == ShapeKind::RoundSquare || kind_ == ShapeKind::Circle) {
+        const int side = std::min(w, h);
+        x += (w - side) / 2;
+        y += (h - side) / 2;
+        w = h = side;
+    }
+    if (w <= 0 || h <= 0) return;
+    QPen pen(penColor_, pw);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (penStyle_ == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
+    if (penStyle_ == PenStyle::Dash) pen.setDashPattern({6.0, 2.0});
+    if (penStyle_ == PenStyle::Clear) pen = Qt::NoPen;
+    p.setPen(pen);
+    p.setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(brushColor_) : QBrush(Qt::NoBrush));
+    const bool round = kind_ == ShapeKind::Circle || kind_ == ShapeKind::Ellipse;
+    if (round) p.setRenderHint(QPainter::Antialiasing, pw > 2);
+    // Outline centred on the box edge, one pixel inside the far edges.
+    const QRectF box(x + (pw % 2 ? 0.0 : -0.5), y + (pw % 2 ? 0.0 : -0.5), w - 1, h - 1);
+    switch (kind_) {
+    case ShapeKind::Rectangle:
+    case ShapeKind::Square: p.drawRect(box); break;
+    case ShapeKind::RoundRect:
+    case ShapeKind::RoundSquare: {
+        const qreal r = std::min(w, h) / 4.0;
+        p.drawRoundedRect(box, r, r);
+        break;
+    }
+    case ShapeKind::Circle:
+    case ShapeKind::Ellipse: p.drawEllipse(box); break;
+    }
+}
+
+} // namespace kit

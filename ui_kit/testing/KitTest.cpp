@@ -1,0 +1,122 @@
+#include "ui_kit/testing/KitTest.h"
+
+#include "runtime/Random.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+
+namespace kit::testing {
+
+QStringList& messages() {
+    static QStringList list;
+    return list;
+}
+
+QString lastMessage() { return messages().isEmpty() ? QString() : messages().back(); }
+void clearMessages() { messages().clear(); }
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+void setUpProcess() {
+    setPauseScale(0);
+    setMessageSink([](const QString& text) { messages() << text; });
+    runtime::Random::fixSeed(20261221);
+}
+
+namespace {
+
+bool reachable(QWidget* c) {
+    return c && c->window()->isVisible() && c->isVisible() && c->isEnabled();
+}
+
+QPoint windowPoint(QWidget* c, QPoint at) {
+    if (at.x() < 0 || at.y() < 0) at = c->rect().center();
+    return c->mapTo(c->window(), at);
+}
+
+QWindow* handleOf(QWidget* c) { return c->window()->windowHandle(); }
+
+} // namespace
+
+bool press(QWidget* c, QPoint at, Qt::MouseButton b) {
+    if (!reachable(c)) return false;
+    QTest::mousePress(handleOf(c), b, Qt::NoModifier, windowPoint(c, at));
+    return true;
+}
+
+bool release(QWidget* c, QPoint at, Qt::MouseButton b) {
+    if (!c || !c->window()->isVisible()) return false;
+    QTest::mouseRelease(handleOf(c), b, Qt::NoModifier, windowPoint(c, at));
+    return true;
+}
+
+bool moveTo(QWidget* c, QPoint at, Qt::MouseButtons held) {
+    if (!c || !c->window()->isVisible()) return false;
+    // QTest's move keeps the buttons it pressed itself; deliver our own event for held ones.
+    QWindow* w = handleOf(c);
+    const QPointF local = windowPoint(c, at);
+    QMouseEvent e(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+    return true;
+}
+
+bool click(QWidget* c, QPoint at) {
+    if (!press(c, at)) return false;
+    release(c, at);
+    settle();
+    return true;
+}
+
+bool rightClick(QWidget* c, QPoint at) {
+    if (!press(c, at, Qt::RightButton)) return false;
+    release(c, at, Qt::RightButton);
+    settle();
+    return true;
+}
+
+bool click(QWidget* window, const QString& name) { return click(find(window, name)); }
+
+bool typeInto(QWidget* edit, const QString& text) {
+    auto* e = qobject_cast<QLineEdit*>(edit);
+    if (!e || !reachable(e)) return false;
+    e->setFocus();
+    e->selectAll();
+    if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+    else QTest::keyClicks(e, text);
+    settle();
+    return true;
+}
+
+QString textOf(QWidget* c) {
+    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
+    if (auto* cb = qobject_cast<QComboBox*>(c)) return cb->currentText();
+    return QString();
+}
+
+QStringList linesOf(QWidget* c) {
+    QStringList out;
+    auto* v = qobject_cast<QListView*>(c);
+    if (!v || !v->model()) return out;
+    const QAbstractItemModel* m = v->model();
+    for (int i = 0; i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
+    return out;
+}
+
+bool isShown(QWidget* c) { return c && !c->isHidden() && c->window()->isVisible(); }
+
+QColor windowPixel(QWidget* window, int x, int y) {
+    const QImage shot = window->grab().toImage();
+    return shot.pixelColor(x, y);
+}
+
+QColor overlayPixel(Form* form, int x, int y) { return form->canvas().pixel(x, y); }
+
+} // namespace kit::testing

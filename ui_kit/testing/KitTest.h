@@ -1,0 +1,62 @@
+#pragma once
+// Test support for window tests: an offscreen application with pauses off, captured
+// messages and a fixed random seed, and helpers that act on controls by name as a pupil
+// would (through the window, at the control's place).
+#include "ui_kit/Kit.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace kit::testing {
+
+// Messages and error boxes shown since the last clear.
+QStringList& messages();
+QString lastMessage();
+void clearMessages();
+
+// Runs pending events (clears, repaints, timers that are due).
+void settle();
+
+// Finds a control by objectName anywhere in the window (nullptr when there is none).
+template <class T = QWidget> T* find(QWidget* window, const QString& name) {
+    if (!window) return nullptr;
+    if (window->objectName() == name) return qobject_cast<T*>(window);
+    return window->findChild<T*>(name);
+}
+
+// Pointer actions at a point inside the control (default: its centre), delivered through the
+// window so the control under the pointer gets them. They return false (and do nothing)
+// when the control is hidden, disabled or its window is not shown.
+bool click(QWidget* control, QPoint at = QPoint(-1, -1));
+bool rightClick(QWidget* control, QPoint at = QPoint(-1, -1));
+bool press(QWidget* control, QPoint at = QPoint(-1, -1), Qt::MouseButton b = Qt::LeftButton);
+bool moveTo(QWidget* control, QPoint at, Qt::MouseButtons held = Qt::LeftButton);
+bool release(QWidget* control, QPoint at = QPoint(-1, -1), Qt::MouseButton b = Qt::LeftButton);
+bool click(QWidget* window, const QString& name);
+
+// Replaces an edit's text as typing would (select all, type the characters).
+bool typeInto(QWidget* edit, const QString& text);
+
+QString textOf(QWidget* control); // label, static text, edit, button, combo box
+QStringList linesOf(QWidget* listBox);
+bool isShown(QWidget* control); // not hidden itself and its window shown
+
+// A pixel of the window as the pupil sees it (controls and overlay together).
+QColor windowPixel(QWidget* window, int x, int y);
+// A pixel of the form's overlay only (transparent where nothing is drawn).
+QColor overlayPixel(Form* form, int x, int y);
+
+// Prepares the process: call once from main before the tests run.
+void setUpProcess();
+
+} // namespace kit::testing
+
+// A test main: offscreen kit application, pauses off, messages captured, fixed seed.
+#define KIT_TEST_MAIN(TestClass)                                                                   \
+    int main(int argc, char** argv) {                                                              \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        kit::Application app(argc, argv);                                                          \
+        kit::testing::setUpProcess();                                                              \
+        TestClass tc;                                                                              \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
