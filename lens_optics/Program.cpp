@@ -1,0 +1,28 @@
+#include "lens_optics/Program.h"
+
+#include "lens_optics/Unit1.h"
+#include "lens_optics/Unit2.h"
+#include "lens_optics/Unit3.h"
+#include "lens_optics/Unit7.h"
+#include "lens_optics/Unit8.h"
+
+namespace lens_optics {
+
+Program::Program() {
+    form1_ = std::make_unique<TForm1>(windows_);
+    windows_.Form1 = form1_.get();
+    form2_ = std::make_unique<TForm2>(windows_);
+    windows_.Form2 = form2_.get();
+    form3_ = std::make_unique<TForm3>(windows_);
+    windows_.Form3 = form3_.get();
+    form7_ = std::make_unique<TForm7>(windows_);
+    windows_.Form7 = form7_.get();
+    form8_ = std::make_unique<TForm8>(windows_);
+    windows_.Form8 = form8_.get();
+}
+
+Program::~Program() = default;
+
+void Program::show() { windows_.Form1->show(); }
+
+} // namespace lens_optics

@@ -1,0 +1,28 @@
+// Renders the lens program's main states into PNG files: screenshots <folder>.
+#include "lens_optics/Program.h"
+#include "lens_optics/Unit1.h"
+#include "lens_optics/Unit2.h"
+#include "ui_kit/Kit.h"
+
+#include <QDir>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    kit::Application app(argc, argv);
+    kit::setPauseScale(0);
+    kit::setMessageSink([](const QString&) {});
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
+    QDir().mkpath(out);
+    auto save = [&](QWidget& w, const QString& name) {
+        QCoreApplication::processEvents();
+        w.grab().save(out + "/lens_optics-" + name + ".png");
+    };
+    lens_optics::Program program;
+    program.show();
+    save(program.form1(), "main-menu");
+    program.form1().Image2Click();
+    save(program.form1(), "main-menu-lenses");
+    program.form1().Image4Click();
+    save(program.form2(), "lens-kinds");
+    return 0;
+}

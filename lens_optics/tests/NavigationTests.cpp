@@ -1,0 +1,181 @@
+#include "lens_optics/Program.h"
+#include "lens_optics/Unit1.h"
+#include "lens_optics/Unit2.h"
+#include "lens_optics/Unit3.h"
+#include "lens_optics/Unit7.h"
+#include "lens_optics/Unit8.h"
+#include "ui_kit/testing/KitTest.h"
+
+#include <QTemporaryDir>
+
+using namespace kit::testing;
+using namespace lens_optics;
+
+namespace {
+// The one window on screen, by name.
+QStringList shownWindows(Program& p) {
+    QStringList names;
+    for (QWidget* w : {static_cast<QWidget*>(&p.form1()), static_cast<QWidget*>(&p.form2()),
+                       static_cast<QWidget*>(&p.form3()), static_cast<QWidget*>(&p.form7()),
+                       static_cast<QWidget*>(&p.form8())})
+        if (w->isVisible()) names << w->objectName();
+    return names;
+}
+
+void openLensButton(Program& p) {
+    QVERIFY(press(p.form1().Image2));
+    release(p.form1().Image2);
+    settle();
+}
+} // namespace
+
+class NavigationTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearMessages(); }
+
+    void windowsAreCreatedAsDocumented() {
+        Program p;
+        QCOMPARE(p.form1().caption(), QString("Физика и геометрия линз"));
+        QCOMPARE(p.form1().size(), QSize(1016, 704));
+        QCOMPARE(p.form3().caption(), QString(93, ' ') + "Двояковогнутая линза");
+        QCOMPARE(p.form3().size(), QSize(1016, 696));
+        QCOMPARE(p.form7().caption(), QString(103, ' ') + "Двояковыпуклая линза");
+        QCOMPARE(p.form8().size(), QSize(1017, 768));
+        QVERIFY(p.form1().isMainForm());
+        p.show();
+        settle();
+        QCOMPARE(shownWindows(p), QStringList{"Form1"});
+        QVERIFY(isShown(p.form1().Image2));
+        QVERIFY(!isShown(p.form1().Image4));
+    }
+
+    void startAreaRevealsTheLensButtonOnce() {
+        Program p;
+        p.show();
+        settle();
+        openLensButton(p);
+        QVERIFY(messages().isEmpty());
+        QVERIFY(!isShown(p.form1().Image2));
+        QVERIFY(isShown(p.form1().Image4));
+        // Back from the lens kinds menu: the lens button is there at once.
+        QVERIFY(click(p.form1().Image4));
+        QVERIFY(click(p.form2().Image2));
+        QCOMPARE(shownWindows(p), QStringList{"Form1"});
+        QVERIFY(isShown(p.form1().Image4));
+        QVERIFY(!isShown(p.form1().Image2));
+    }
+
+    void theWholeNavigationGraph() {
+        Program p;
+        p.show();
+        settle();
+        openLensButton(p);
+        QVERIFY(click(p.form1().Image4));
+        QCOMPARE(shownWindows(p), QStringList{"Form2"});
+
+        QVERIFY(click(p.form2().Image3));
+        QCOMPARE(shownWindows(p), QStringList{"Form7"});
+        p.form7().Button1->Show(); // the images menu shows it
+        QVERIFY(click(p.form7().Button1));
+        QCOMPARE(shownWindows(p), QStringList{"Form2"});
+
+        QVERIFY(click(p.form2().Image5));
+        QCOMPARE(shownWindows(p), QStringList{"Form3"});
+        p.form3().Button1->Show();
+        QVERIFY(click(p.form3().Button1));
+        QCOMPARE(shownWindows(p), QStringList{"Form2"});
+
+        QVERIFY(click(p.form2().Image4));
+        QCOMPARE(shownWindows(p), QStringList{"Form8"});
+        p.form8().Button1->Show();
+        QVERIFY(click(p.form8().Button1));
+        QCOMPARE(shownWindows(p), QStringList{"Form2"});
+
+        QVERIFY(click(p.form2().Image4));
+        QVERIFY(click(p.form8().Image5));
+        QCOMPARE(shownWindows(p), QStringList{"Form1"});
+    }
+
+    void closingAWorkingWindowReturnsToItsMenu() {
+        Program p;
+        p.show();
+        settle();
+        openLensButton(p);
+        QVERIFY(click(p.form1().Image4));
+        QVERIFY(click(p.form2().Image3));
+        p.form7().close();
+        settle();
+        QCOMPARE(shownWindows(p), QStringList{"Form2"});
+        p.form2().close();
+        settle();
+        QCOMPARE(shownWindows(p), QStringList{"Form1"});
+        QVERIFY(!kit::Application::quitRequested());
+    }
+
+    void aBenchKeepsItsStateWhileHidden() {
+        Program p;
+        p.show();
+        settle();
+        openLensButton(p);
+        QVERIFY(click(p.form1().Image4));
+        QVERIFY(click(p.form2().Image3));
+        p.form7().Button1->Show();
+        p.form7().Button1->SetLeft(40);
+        QVERIFY(click(p.form7().Button1));
+        QVERIFY(click(p.form2().Image3));
+        QVERIFY(isShown(p.form7().Button1));
+        QCOMPARE(p.form7().Button1->Left(), 40);
+    }
+
+    void enteringTheLaboratoryResetsItsSixControls() {
+        Program p;
+        p.show();
+        settle();
+        openLensButton(p);
+        QVERIFY(click(p.form1().Image4));
+        QVERIFY(click(p.form2().Image4));
+        TForm8& lab = p.form8();
+        for (QWidget* w : std::initializer_list<QWidget*>{lab.Edit2, lab.Label13, lab.Edit4, lab.Label15, lab.Label2, lab.Label1})
+            w->show();
+        lab.svecha->SetLeft(300);
+        lab.Button1->Show();
+        QVERIFY(click(lab.Button1));
+        QVERIFY(click(p.form2().Image4));
+        for (QWidget* w : std::initializer_list<QWidget*>{lab.Edit2, lab.Label13, lab.Edit4, lab.Label15, lab.Label2, lab.Label1})
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+        QCOMPARE(lab.svecha->Left(), 104);
+        QCOMPARE(lab.Label2->text(), QString("Фокусное расстояние линзы в мм.="));
+    }
+
+    void exitEndsTheProgram() {
+        Program p;
+        p.show();
+        settle();
+        kit::Application::resetQuitRequest();
+        QVERIFY(click(p.form1().Button1));
+        QVERIFY(kit::Application::quitRequested());
+        QVERIFY(!p.form1().isVisible());
+        kit::Application::resetQuitRequest();
+    }
+
+    void aMissingPictureFileShowsTheErrorAndStillRevealsTheLensButton() {
+        QTemporaryDir empty;
+        const QString was = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        Program p;
+        p.show();
+        settle();
+        openLensButton(p);
+        QDir::setCurrent(was);
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().front().contains("menu-button.bmp"));
+        QVERIFY(isShown(p.form1().Image4));
+        QVERIFY(!isShown(p.form1().Image2));
+        QVERIFY(click(p.form1().Image4));
+        QCOMPARE(shownWindows(p), QStringList{"Form2"});
+    }
+};
+
+KIT_TEST_MAIN(NavigationTests)
+#include "NavigationTests.moc"
