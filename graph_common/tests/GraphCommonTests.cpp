@@ -1,0 +1,214 @@
+#include "graph_common/Intersections.h"
+#include "graph_common/PlotTransform.h"
+#include "graph_common/Sampling.h"
+
+#include <QtTest>
+#include <cmath>
+
+using namespace graph_common;
+
+namespace {
+std::vector<NearSample> nearAt(std::initializer_list<double> xs) {
+    std::vector<NearSample> near;
+    int i = 0;
+    for (double x : xs) near.push_back({++i, x, 2 * x});
+    return near;
+}
+} // namespace
+
+class GraphCommonTests : public QObject {
+    Q_OBJECT
+private slots:
+    void sampleCounts_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<int>("count");
+        QTest::newRow("-5 … 5") << -5.0 << 5.0 << 10000;
+        QTest::newRow("0 … 1") << 0.0 << 1.0 << 1000;
+        QTest::newRow("-4.8 … 4.8") << -4.8 << 4.8 << 9601;
+        QTest::newRow("start = end") << 2.0 << 2.0 << 0;
+        QTest::newRow("start > end") << 3.0 << -3.0 << 0;
+    }
+    void sampleCounts() {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(int, count);
+        QCOMPARE(countArguments(start, end), count);
+        QCOMPARE(forEachArgument(start, end, kSampleStep, [](int, double) {}), count);
+        QCOMPARE(sampleFunction([](double x) { return x; }, start, end).count(), count);
+    }
+
+    void argumentsAccumulateByAddition() {
+        double expected = -5;
+        double last = 0;
+        forEachArgument(-5, 5, kSampleStep, [&](int i, double x) {
+            QCOMPARE(x, expected); // exact: the same additions, never start + i * step
+            expected += kSampleStep;
+            last = x;
+            Q_UNUSED(i);
+        });
+        QVERIFY(last < 5 && last > 4.998);
+        QVERIFY(last != 4.999); // carries the residue of 9999 additions
+    }
+
+    void capRefusesWideIntervalsBeforeEvaluating_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("-5 … 14.9 fits") << -5.0 << 14.9 << kSampleStep << false;
+        QTest::newRow("-5 … 15 is 20001 samples") << -5.0 << 15.0 << kSampleStep << true;
+        QTest::newRow("-1e9 … 1e9") << -1e9 << 1e9 << kSampleStep << true;
+        QTest::newRow("step that cannot advance") << 1e17 << 2e17 << kSampleStep << true;
+        QTest::newRow("zero step") << 0.0 << 1.0 << 0.0 << true;
+    }
+    void capRefusesWideIntervalsBeforeEvaluating() {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(double, step);
+        QFETCH(bool, refused);
+        QCOMPARE(exceedsSampleCap(start, end, step), refused);
+        int calls = 0;
+        auto f = [&](double) { return ++calls; };
+        if (refused) {
+            QVERIFY_THROWS_EXCEPTION(SampleCapExceeded, sampleFunction(f, start, end, step));
+            QCOMPARE(calls, 0);
+        } else {
+            const int count = sampleFunction(f, start, end, step).count();
+            QCOMPARE(count, calls);
+        }
+    }
+
+    void plotTransform_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QPoint>("rightBelow");
+        QTest::newRow("origin") << 0.0 << 0.0 << QPoint(820, 386) << QPoint(821, 387);
+        QTest::newRow("one unit") << 1.0 << 1.0 << QPoint(870, 336) << QPoint(871, 337);
+        QTest::newRow("half pixel to even") << 0.01 << 0.01 << QPoint(820, 386) << QPoint(822, 387);
+        QTest::newRow("1.5 pixel to even") << 0.03 << -0.03 << QPoint(822, 388) << QPoint(822, 389);
+        QTest::newRow("-5, -5") << -5.0 << -5.0 << QPoint(570, 636) << QPoint(571, 637);
+    }
+    void plotTransform() {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QPoint, pixel);
+        QFETCH(QPoint, rightBelow);
+        const PlotTransform t = centredOn(570, 136, 500, 500);
+        QCOMPARE(QPoint(t.pixelX(x), t.pixelY(y)), pixel);
+        QCOMPARE(QPoint(t.pixelX(x, 1), t.pixelY(y, 1)), rightBelow);
+    }
+
+    void plotTransformRoundingOrderAndFarValues() {
+        const PlotTransform t{820, 386};
+        // 50·0.01 + 820 = 820.5 rounds to 820; 386 − 50·0.01 = 385.5 rounds to 386.
+        QCOMPARE(t.pixelYWhole(0.01), 386);
+        QCOMPARE(t.pixelYWhole(0.03), 384);
+        QCOMPARE(t.pixelXApart(0.03), 822);
+        // 1/x near 0: far off the window, clipped later rather than failing now.
+        QVERIFY(t.pixelY(2.5e14) < -1000000);
+        QVERIFY(t.pixelX(-1e300) < -1000000);
+        QVERIFY_THROWS_EXCEPTION(runtime::InvalidFloatOperation, t.pixelX(std::nan("")));
+    }
+
+    void scanIsStrict() {
+        const std::vector<double> x{1, 2, 3, 4};
+        const std::vector<double> f1{0.0, 0.0015, 0.25, -0.001};
+        const std::vector<double> f2{0.002, 0.0, 0.25, 0.0};
+        const auto near = scanNearSamples(x, f1, f2, 0.002);
+        QCOMPARE(near.size(), std::size_t(3)); // 0.002 apart is not near
+        QCOMPARE(near[0].index, 2);
+        QCOMPARE(near[0].midY, 0.00075);
+        QCOMPARE(near[1].x, 3.0);
+        QCOMPARE(near[2].midY, -0.0005);
+        QVERIFY(scanNearSamples(x, f1, f2, 0).size() == 0); // nothing is nearer than 0
+    }
+
+    void mergingByRoundedArgument_data() {
+        QTest::addColumn<QList<double>>("x");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("none") << QList<double>{} << QList<int>{};
+        QTest::newRow("one run") << QList<double>{-0.1, 0.0, 0.1} << QList<int>{3};
+        QTest::newRow("gap, same whole number") << QList<double>{0.9, 1.3} << QList<int>{2};
+        QTest::newRow("split at a half") << QList<double>{0.4, 0.6} << QList<int>{1, 1};
+        QTest::newRow("halves to even") << QList<double>{0.5, 1.5, 2.5} << QList<int>{1, 2};
+        QTest::newRow("back to an earlier number") << QList<double>{1, 2, 1} << QList<int>{1, 1, 1};
+    }
+    void mergingByRoundedArgument() {
+        QFETCH(QList<double>, x);
+        QFETCH(QList<int>, sizes);
+        const std::vector<int> got = mergedGroupSizes(std::vector<double>(x.begin(), x.end()));
+        QCOMPARE(QList<int>(got.begin(), got.end()), sizes);
+    }
+
+    void pointsHoldSumsAndMeans() {
+        const auto near = nearAt({-2.0, -1.75, 3.0});
+        const auto merged = mergeNearSamples(near);
+        QCOMPARE(merged.size(), std::size_t(2));
+        QCOMPARE(merged[0].size, 2);
+        QCOMPARE(merged[0].sumX, -3.75);
+        QCOMPARE(merged[0].sumY, -7.5);
+        QCOMPARE(merged[0].meanX, -1.875);
+        QCOMPARE(merged[1].meanY, 6.0);
+        const auto single = pointPerSample(near);
+        QCOMPARE(single.size(), std::size_t(3));
+        QCOMPARE(single[1].size, 1);
+        QCOMPARE(single[1].meanX, -1.75);
+    }
+
+    // sin(x) = x/2 over −5 … 5 with 0.002: 17 near samples in three points.
+    void sineAgainstHalfLine() {
+        const Samples s1 = sampleFunction([](double x) { return std::sin(x); }, -5, 5);
+        const Samples s2 = sampleFunction([](double x) { return x / 2; }, -5, 5);
+        const auto near = scanNearSamples(s1.x, s1.y, s2.y, 0.002);
+        QCOMPARE(near.size(), std::size_t(17));
+        const auto points = mergeNearSamples(near);
+        QCOMPARE(points.size(), std::size_t(3));
+        QCOMPARE(points[0].size, 4);
+        QCOMPARE(points[1].size, 9);
+        QCOMPARE(points[2].size, 4);
+        QVERIFY(std::fabs(points[0].meanX + 1.8955) < 1e-9);
+        const ListedPoint middle = roundForList(points[1], kSampleStep, 0.002);
+        QCOMPARE(middle.x, 0.0);
+        QCOMPARE(middle.y, 0.0);
+        const ListedPoint right = roundForList(points[2], kSampleStep, 0.002);
+        QCOMPARE(right.x, points[2].meanX);
+    }
+
+    // x^2 = 0.01: the runs around −0.1 and +0.1 both round to 0 and merge.
+    void squareAgainstConstantMergesAcrossZero() {
+        const Samples s1 = sampleFunction([](double x) { return x * x; }, -5, 5);
+        const Samples s2 = sampleFunction([](double) { return 0.01; }, -5, 5);
+        const auto near = scanNearSamples(s1.x, s1.y, s2.y, 0.002);
+        QCOMPARE(near.size(), std::size_t(40));
+        const auto points = mergeNearSamples(near);
+        QCOMPARE(points.size(), std::size_t(1));
+        QCOMPARE(points[0].size, 40);
+        const ListedPoint p = roundForList(points[0], kSampleStep, 0.002);
+        QCOMPARE(p.x, 0.0);
+        QVERIFY(p.y < 0.01 && p.y > 0.0099);
+        QCOMPARE(pointPerSample(near).size(), std::size_t(40));
+    }
+
+    void snapping_data() {
+        QTest::addColumn<double>("v");
+        QTest::addColumn<double>("within");
+        QTest::addColumn<double>("listed");
+        QTest::newRow("just off zero") << 4.1e-15 << 0.001 << 0.0;
+        QTest::newRow("0.999 is not within 0.001 of 1") << 0.999 << 0.001 << 0.999;
+        QTest::newRow("-1.9995") << -1.9995 << 0.001 << -2.0;
+        QTest::newRow("half goes to even") << 2.5 << 0.6 << 2.0;
+        QTest::newRow("within 0 snaps nothing") << 3.0000001 << 0.0 << 3.0000001;
+        QTest::newRow("huge value") << 1e20 + 0.5 << 0.002 << 1e20;
+    }
+    void snapping() {
+        QFETCH(double, v);
+        QFETCH(double, within);
+        QFETCH(double, listed);
+        QCOMPARE(snapToWhole(v, within), listed);
+    }
+};
+
+QTEST_GUILESS_MAIN(GraphCommonTests)
+#include "GraphCommonTests.moc"
