@@ -1,0 +1,24 @@
+#pragma once
+// Where an image marker goes: the object's size scaled by d′ / d (negative for a virtual image,
+// so the control is drawn in the rectangle ending at its stored top-left point), centred on the
+// image point (LensX + d′, AxisY + h′).
+namespace lens_optics {
+
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+};
+
+// Each side round(side·d′ / d); stored top = AxisY + h′ − round(height / 2), stored left =
+// LensX + d′ − round(width / 2).
+Bounds imageMarker(int objectWidth, int objectHeight, int d, int dPrime, int hPrime);
+// The guided construction's marker: round(5·d′ / d) square with its top-left corner on the
+// image point.
+Bounds guidedPointMarker(int d, int dPrime, int hPrime);
+// Raises each side smaller than `minSide` to it, keeping the top-left corner.
+Bounds raiseSmallSides(Bounds b, int minSide = 4);
+
+} // namespace lens_optics
