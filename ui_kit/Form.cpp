@@ -28,7 +28,6 @@ Form::Form(const QString& objectName, const QSize& clientSize)
     setFixedSize(clientSize);
     setMouseTracking(true);
     setAttribute(Qt::WA_QuitOnClose, false);
-    canvas_.resize(clientSize, Qt::transparent);
     overlay_ = new Overlay(this);
     overlay_->setGeometry(rect());
     setColor(QColor(240, 240, 240));
@@ -41,6 +40,11 @@ Form::~Form() { std::erase(forms(), this); }
 
 Form* Form::of(const QWidget* w) {
     return w ? qobject_cast<Form*>(w->window()) : nullptr;
+}
+
+Canvas& Form::canvas() {
+    if (canvas_.isNull()) canvas_.resize(size(), Qt::transparent);
+    return canvas_;
 }
 
 bool Form::isMainForm() const { return !forms().empty() && forms().front() == this; }

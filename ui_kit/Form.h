@@ -37,7 +37,8 @@ public:
     void placeAt(int left, int top);
     bool isMainForm() const;
 
-    Canvas& canvas() { return canvas_; }
+    // The overlay's image is made on first use, so windows that never draw cost nothing.
+    Canvas& canvas();
     // Clears every drawing on the window at the next turn of the event loop.
     void forceRepaint();
     // Runs pending events: pending clears happen, other handlers may run.

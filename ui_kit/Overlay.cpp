@@ -15,8 +15,9 @@ Overlay::Overlay(Form* form) : QWidget(form), form_(form) {
 }
 
 void Overlay::paintEvent(QPaintEvent* e) {
+    if (form_->canvas_.isNull()) return;
     QPainter p(this);
-    const QImage& image = form_->canvas().image();
+    const QImage& image = form_->canvas_.image();
     for (const QRect& r : e->region()) p.drawImage(r, image, r);
 }
 

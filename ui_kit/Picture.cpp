@@ -5,6 +5,7 @@
 #include "ui_kit/Form.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -16,6 +17,9 @@
 namespace kit {
 
 QImage renderSvg(const QString& path, const QSize& size) {
+    static QHash<QString, QImage> cache;
+    const QString key = path + '@' + QString::number(size.width()) + 'x' + QString::number(size.height());
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     QSvgRenderer renderer(path);
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -24,6 +28,7 @@ QImage renderSvg(const QString& path, const QSize& size) {
         p.setRenderHint(QPainter::Antialiasing);
         renderer.render(&p);
     }
+    cache.insert(key, image);
     return image;
 }
 
@@ -76,6 +81,7 @@ void Picture::bitmapChanged() {
 }
 
 void Picture::adoptImage(QImage image) {
+    svgPending_ = false;
     canvas_.setImage(std::move(image));
     keyedFor_ = -1;
     if (autoSize_ && !canvas_.isNull())
@@ -87,7 +93,16 @@ void Picture::loadSvg(const QString& path) {
     svgPath_ = path;
     stepCaption_.clear();
     drawnOn_ = false;
-    adoptImage(renderSvg(path, QSize(std::abs(Width()), std::abs(Height()))));
+    canvas_.setImage(QImage());
+    svgPending_ = true;
+    Invalidate();
+}
+
+void Picture::ensureRendered() {
+    if (!svgPending_) return;
+    svgPending_ = false;
+    canvas_.setImage(renderSvg(svgPath_, QSize(std::abs(Width()), std::abs(Height()))));
+    keyedFor_ = -1;
 }
 
 void Picture::loadFile(const QString& path) {
@@ -116,6 +131,7 @@ void Picture::setImage(const QImage& image) {
 }
 
 void Picture::clearPicture() {
+    svgPending_ = false;
     svgPath_.clear();
     stepCaption_.clear();
     canvas_.setImage(QImage());
@@ -140,7 +156,7 @@ void Picture::setCenter(bool v) {
 }
 void Picture::setAutoSize(bool v) {
     autoSize_ = v;
-    if (v && !canvas_.isNull()) SetBounds(Left(), Top(), canvas_.image().width(), canvas_.image().height());
+    if (v && !svgPending_ && !canvas_.isNull()) SetBounds(Left(), Top(), canvas_.image().width(), canvas_.image().height());
 }
 void Picture::setTransparent(bool v) {
     if (v == transparent_) return;
@@ -149,6 +165,7 @@ void Picture::setTransparent(bool v) {
 }
 
 Canvas& Picture::canvas() {
+    ensureRendered();
     if (canvas_.isNull()) {
         canvas_.resize(QSize(std::abs(Width()), std::abs(Height())), Qt::transparent);
         keyedFor_ = -1;
@@ -158,7 +175,7 @@ Canvas& Picture::canvas() {
 
 void Picture::boundsChanged() {
     // Vector pictures are rendered anew at the new size while nothing was drawn into them.
-    if (drawnOn_ || stretch_ == false) return;
+    if (svgPending_ || drawnOn_ || stretch_ == false) return;
     const QSize want(std::abs(Width()), std::abs(Height()));
     if (want.isEmpty() || canvas_.isNull() || canvas_.image().size() == want) return;
     if (!svgPath_.isEmpty()) canvas_.setImage(renderSvg(svgPath_, want));
@@ -184,6 +201,7 @@ QImage Picture::keyedImage() {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
+    ensureRendered();
     if (canvas_.isNull()) return;
     QPainter p(this);
     if (mirroredX() || mirroredY()) {

@@ -23,7 +23,7 @@ public:
     void clearPicture();
     // The kit's step button: the caption on a white plate in a peach frame.
     void setStepButton(const QString& caption);
-    bool hasPicture() const { return !canvas_.isNull(); }
+    bool hasPicture() const { return !canvas_.isNull() || svgPending_; }
 
     void setStretch(bool v);
     void setProportional(bool v);
@@ -43,11 +43,15 @@ protected:
 
 private:
     void bitmapChanged();
+    // Vector pictures are rendered when first needed (shown, drawn on), so hidden windows
+    // cost nothing at start.
+    void ensureRendered();
     void adoptImage(QImage image);
     QImage keyedImage();
 
     Canvas canvas_;
     QString svgPath_;
+    bool svgPending_ = false;
     QString stepCaption_;
     bool drawnOn_ = false;
     bool stretch_ = false, proportional_ = false, center_ = false, autoSize_ = false;
@@ -56,6 +60,7 @@ private:
     qint64 keyedFor_ = -1;
 };
 
+// Rendered pictures are shared: the same picture at the same size is rendered once.
 QImage renderSvg(const QString& path, const QSize& size);
 QImage renderStepButton(const QSize& size, const QString& caption);
 
