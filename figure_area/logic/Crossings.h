@@ -1,0 +1,33 @@
+#pragma once
+// Where the two plotted graphs meet: samples whose values differ by less than the
+// tolerance, grouped while consecutive arguments round to the same whole number; a group's
+// point is the mean of its arguments, snapped to a whole number within 0.001.
+#include "figure_area/logic/Sampling.h"
+
+#include <string>
+#include <vector>
+
+namespace figure_area {
+
+inline constexpr double kMatchTolerance = 0.003;
+
+struct Crossings {
+    // Ascending crossing points (the group means).
+    std::vector<double> points;
+    // The two formulas are the same text and the graphs lie on each other.
+    bool coincide = false;
+};
+
+// `sameText`: the two formula texts are identical; such graphs have no crossing points of
+// their own, only the shared graph.
+Crossings findCrossings(const GraphSamples& s, bool sameText, double tolerance = kMatchTolerance);
+
+// Candidates grouped by the rounding rule; returns the sizes of the groups in order.
+std::vector<int> groupSizes(const std::vector<double>& candidates);
+
+// The list lines: "x(1)=…", … or the single line for coinciding graphs.
+std::vector<std::string> crossingLines(const Crossings& c);
+
+inline constexpr const char* kCoincideLine = "Графики функций совпадают";
+
+} // namespace figure_area

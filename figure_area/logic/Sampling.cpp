@@ -1,0 +1,42 @@
+#include "figure_area/logic/Sampling.h"
+
+namespace figure_area {
+
+Evaluator plainEvaluator(std::function<double(double)> f) {
+    return [f = std::move(f)](double x) { return Evaluation{f(x), x}; };
+}
+
+GraphSamples::GraphSamples()
+    : x1(kSampleCapacity + 1), f1(kSampleCapacity + 1), x2(kSampleCapacity + 1),
+      f2(kSampleCapacity + 1), px1(kSampleCapacity + 1), py1(kSampleCapacity + 1),
+      px2(kSampleCapacity + 1), py2(kSampleCapacity + 1) {}
+
+void sampleGraphs(GraphSamples& s, double start, double end, double step, const Evaluator& f1,
+                  const Evaluator& f2) {
+    s.count = 0;
+    for (double x = start; x < end && s.count < kSampleCapacity; x += step) {
+        const int n = s.count + 1;
+        const Evaluation e1 = f1(x);
+        const Evaluation e2 = f2(x);
+        s.f1[n] = e1.value;
+        s.x1[n] = e1.x;
+        s.f2[n] = e2.value;
+        s.x2[n] = e2.x;
+        s.count = n;
+    }
+}
+
+void plotGraphs(GraphSamples& s, double start, double end, double step, const PlotOrigin& o,
+                const std::function<void(int, int, int, int)>& visit) {
+    int n = 0;
+    for (double x = start; x < end && n < s.count; x += step) {
+        ++n;
+        const int px = o.pixelX(x);
+        s.px1[n] = s.px2[n] = px;
+        s.py1[n] = o.pixelYWhole(s.f1[n]);
+        s.py2[n] = o.pixelYWhole(s.f2[n]);
+        visit(n, px, o.pixelY(s.f1[n]), o.pixelY(s.f2[n]));
+    }
+}
+
+} // namespace figure_area
