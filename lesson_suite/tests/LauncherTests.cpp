@@ -1,0 +1,49 @@
+#include "lesson_suite/Catalogue.h"
+#include "lesson_suite/LauncherWindow.h"
+#include "ui_kit/testing/KitTest.h"
+
+#include <QCoreApplication>
+
+using namespace kit::testing;
+
+class LauncherTests : public QObject {
+    Q_OBJECT
+private slots:
+    void everyProgramHasARowWithItsIconAndTexts() {
+        lesson_suite::LauncherWindow w;
+        w.show();
+        settle();
+        QCOMPARE(lesson_suite::catalogue().size(), std::size_t(5));
+        for (const auto& p : lesson_suite::catalogue()) {
+            const QString id = QString::fromStdString(p.id);
+            auto* icon = find<kit::Picture>(&w, "Icon_" + id);
+            QVERIFY2(icon && icon->hasPicture(), qPrintable(id));
+            QVERIFY(!textOf(find(&w, "Name_" + id)).isEmpty());
+            QVERIFY(!textOf(find(&w, "About_" + id)).isEmpty());
+        }
+    }
+
+    void aClickStartsTheProgramOrSaysItIsMissing() {
+        lesson_suite::LauncherWindow w;
+        w.show();
+        settle();
+        QStringList started;
+        w.startProcess = [&](const QString& exe, const QString&) {
+            started << exe;
+            return true;
+        };
+        // The test binary's folder has no programs beside it.
+        QVERIFY(click(find(&w, "Name_function_roots")));
+        QVERIFY(started.isEmpty());
+        QVERIFY(w.Status->text().contains("не найдена"));
+    }
+
+    void candidatesLookBesideTheLauncherFirst() {
+        const auto c = lesson_suite::executableCandidates("/opt/x/bin", "lens_optics");
+        QCOMPARE(c.front(), std::string("/opt/x/bin/lens_optics"));
+        QCOMPARE(c.back(), std::string("/opt/x/bin/../lens_optics/lens_optics"));
+    }
+};
+
+KIT_TEST_MAIN(LauncherTests)
+#include "LauncherTests.moc"
