@@ -1,0 +1,71 @@
+#include "lens_optics/logic/LabImage.h"
+
+#include "lens_optics/logic/LabLens.h"
+#include "runtime/NumberText.h"
+#include "runtime/Round.h"
+
+#include <cstdlib>
+
+namespace lens_optics::lab {
+
+using runtime::Round;
+
+int objectDistance(int lampLeft) { return CentreX - (lampLeft + LampFootX); }
+
+LampImage lampImage(int d, int focalLength, int lampHeight) {
+    LampImage image;
+    image.d = d;
+    if (d <= 0) return image;
+    if (d == focalLength) {
+        image.kind = ImageKind::Infinite;
+        return image;
+    }
+    image.kind = d > focalLength ? ImageKind::Real : ImageKind::Virtual;
+    image.f = Round(double(d) * focalLength / (d - focalLength));
+    image.H = Round(double(lampHeight) * image.f / d);
+    return image;
+}
+
+namespace {
+std::string quantityText(const LampImage& image, int value) {
+    switch (image.kind) {
+    case ImageKind::None: return "";
+    case ImageKind::Infinite: return "∞";
+    default: return runtime::IntToStr(value);
+    }
+}
+} // namespace
+
+std::string imageDistanceText(const LampImage& image) { return quantityText(image, image.f); }
+std::string imageHeightText(const LampImage& image) { return quantityText(image, image.H); }
+
+bool isSharp(const LampImage& image, int focalLength, int screenAxisLeft) {
+    if (image.kind != ImageKind::Real || image.d <= focalLength) return false;
+    const int imageX = CentreX + image.f;
+    return screenAxisLeft - 3 < imageX && imageX < screenAxisLeft + 3;
+}
+
+int screenReading(int rightHalfLeft) { return rightHalfLeft - CentreX - 18; }
+
+Bounds realImageBounds(const LampImage& image, int screenAxisLeft, int lampHeight) {
+    Bounds b;
+    b.height = Round(double(lampHeight) * image.f / image.d);
+    b.width = Round(double(LampWidth) * image.f / image.d);
+    b.top = AxisY;
+    b.left = screenAxisLeft - Round(b.width / 2.0);
+    return b;
+}
+
+std::optional<Bounds> virtualImageBounds(const LampImage& image, int lampHeight) {
+    if (image.kind != ImageKind::Virtual) return std::nullopt;
+    const int distance = std::abs(image.f);
+    Bounds b;
+    b.height = Round(double(lampHeight) * distance / image.d);
+    b.width = Round(double(LampWidth) * distance / image.d);
+    b.top = AxisY - b.height;
+    b.left = CentreX + image.f - Round(b.width / 2.0);
+    if (b.left < 0 || b.top < 0) return std::nullopt;
+    return b;
+}
+
+} // namespace lens_optics::lab
