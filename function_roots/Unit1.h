@@ -1,0 +1,115 @@
+#pragma once
+// The window of the function-roots program: the function and its keypad, the family card,
+// the graph of the function and its roots.
+#include "expr_parser/ParserCore.h"
+#include "function_roots/logic/FamilyTable.h"
+#include "function_roots/logic/Keypad.h"
+#include "function_roots/logic/RootSearch.h"
+#include "graph_common/PlotTransform.h"
+#include "ui_kit/Kit.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace function_roots {
+
+class TForm1 : public kit::Form {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // Function entry and the family card.
+    kit::Label* Label32;
+    kit::Edit* Edit3;
+    kit::Panel* Panel1;
+    std::map<std::string, QWidget*> keys; // the keypad, by control name
+    kit::Label* Label28;
+    kit::SpeedButton* SpeedButton1;
+    kit::StaticText* StaticText16;
+    kit::Label* Label1;
+    kit::Picture *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9, *Image10, *Image11;
+    kit::Picture* Image1;
+    kit::ListBox* ListBox6;
+    kit::PushButton* Button3;
+
+    // Roots and the tolerance.
+    kit::SpeedButton *SpeedButton6, *SpeedButton4, *SpeedButton2;
+    kit::StaticText* StaticText17;
+    kit::Label* Label8;
+    kit::Edit* Edit4;
+    kit::SpeedButton* SpeedButton25;
+    kit::Label* Label11;
+    kit::StaticText* StaticText15;
+    kit::ListBox* ListBox7;
+    kit::StaticText* StaticText20;
+    kit::ListBox* ListBox8;
+    kit::Label *Label3, *Label6;
+    kit::StaticText* StaticText19;
+    kit::Shape *Shape2, *Shape4;
+    kit::Label* Label4; // hidden store of the point size
+
+    expr_parser::TParser Parser1, Parser2;
+
+    // Handlers.
+    void KeyClick(const KeyDef& key);
+    void Image2Click();
+    void Edit3Change();
+    void Label28Click();
+    void SpeedButton1Click();
+    void StaticText16Click();
+    void Button3Click();
+    void SpeedButton6Click();
+    void SpeedButton4Click();
+    void SpeedButton2Click();
+    void StaticText17Click();
+    void Label8Click();
+    void Edit4Change();
+    void SpeedButton25Click();
+    void Label6Click();
+    void Label3MouseDown(int x, int y);
+    void Label3MouseUp();
+
+    // State.
+    static constexpr int kStore = 20000;
+    int EntryMode = 1;
+    std::string EntryBuffer;
+    std::string Formula;
+    double XStart = -4.8, XEnd = 4.8, SampleStep = 0.001, CurX = 0;
+    int N1 = 0, N2 = 0;
+    std::vector<double> SampleX1, SampleF1, SampleF2; // sample i at element i − 1
+    int OriginX = 0, OriginY = 0;
+    double MatchTolerance = 0;
+    int PlotCount = 0;
+    int CandidateCount = 0;
+    std::vector<graph_common::IntersectionPoint> Points; // GroupCount = size
+    int IdentIndex = 2;
+    bool Dragging = false;
+    int DragStartX = 0, DragStartY = 0;
+
+    int GroupCount() const { return static_cast<int>(Points.size()); }
+    int PointSize() const;
+    // The grey of the plot picture, with which drawn points are erased.
+    static QColor eraseColor();
+
+private:
+    void buildKeypad();
+    void buildCards();
+    void buildResults();
+    void computeOrigin();
+    void showFamily();
+    void tabulate();
+    void plotGraph();
+    void drawGraphSample(double x, double y);
+    void drawDot(int x, int y);
+    // Draws the points of the last search; with the test, a coincidence paints the whole axis.
+    void drawPoints(bool coincidenceTest);
+    void runSearch(SearchKind kind);
+    void setPointSize(int size);
+    QList<kit::Picture*> cards() const;
+    kit::Picture* card(Card c) const;
+
+    graph_common::PlotTransform plot_;
+};
+
+} // namespace function_roots

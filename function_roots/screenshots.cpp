@@ -1,0 +1,61 @@
+// Saves pictures of the main states of the window: start, a family card with its graph,
+// the roots of sin(x), and the search of y = 0.
+#include "function_roots/Program.h"
+
+#include <QDir>
+
+namespace {
+
+void save(QWidget* w, const QString& folder, const QString& state) {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    w->grab().save(QDir(folder).filePath("function_roots-" + state + ".png"));
+}
+
+void build(function_roots::TForm1* f, const QString& function) {
+    f->StaticText16Click();
+    f->Edit3->setText(function);
+    f->Label28Click();
+    f->SpeedButton1Click();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    kit::Application app(argc, argv);
+    kit::setPauseScale(0);
+    kit::setMessageSink([](const QString&) {});
+    const QString folder = argc > 1 ? argv[1] : ".";
+    QDir().mkpath(folder);
+
+    function_roots::Program program;
+    program.show();
+    function_roots::TForm1* f = program.form1();
+    save(f, folder, "start");
+
+    build(f, "sin(x)");
+    f->SpeedButton6Click();
+    save(f, folder, "sine-roots");
+
+    f->StaticText17Click();
+    f->Edit4->setText("0,01");
+    f->SpeedButton4Click();
+    save(f, folder, "sine-tolerance");
+
+    build(f, "x^2");
+    f->SpeedButton6Click();
+    save(f, folder, "square");
+
+    build(f, "1/x");
+    save(f, folder, "reciprocal");
+
+    build(f, "ln(x)");
+    f->SpeedButton6Click();
+    save(f, folder, "logarithm");
+
+    build(f, "0");
+    f->SpeedButton2Click();
+    save(f, folder, "zero");
+    return 0;
+}

@@ -1,0 +1,234 @@
+// The window as the pupil uses it: keypad, family cards, the graph, the searches, the reset.
+#include "function_roots/Program.h"
+#include "ui_kit/testing/KitTest.h"
+
+using namespace kit::testing;
+using function_roots::TForm1;
+
+class WindowTests : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<function_roots::Program> program;
+    TForm1* f = nullptr;
+
+    QWidget* w(const char* name) { return find(f, name); }
+    void build(const QString& function) {
+        QVERIFY(typeInto(w("Edit3"), function));
+        QVERIFY(click(w("Label28")));
+        QVERIFY(click(w("SpeedButton1")));
+    }
+    void key(const char* name) { QVERIFY(click(w(name))); }
+
+private slots:
+    void init() {
+        program = std::make_unique<function_roots::Program>();
+        program->show();
+        f = program->form1();
+        settle();
+        clearMessages();
+    }
+    void cleanup() { program.reset(); }
+
+    void keypadWritesFunctionsAlwaysAndDigitsByMode();
+    void sineIsPlottedAndHasThreeRoots();
+    void squareShowsBothCardsPowerOnTop();
+    void logarithmStartsNearZero();
+    void constantHasNoRootsAndItsOwnHeading();
+    void zeroFunctionHasItsOwnSearch();
+    void enteredToleranceListsEveryNearSample();
+    void pointSizeButtons();
+    void resetEmptiesTheFunction();
+    void changedFunctionWithdrawsTheSearches();
+    void rejectedFunctionLeavesNoSearch();
+};
+
+void WindowTests::keypadWritesFunctionsAlwaysAndDigitsByMode() {
+    key("Label9");        // sin
+    key("SpeedButton8");  // (
+    key("SpeedButton11"); // x
+    key("SpeedButton9");  // )
+    key("SpeedButton5");  // -
+    key("SpeedButton24"); // the "0" in the operator row
+    QCOMPARE(textOf(w("Edit3")), QString("sin(x)-0"));
+    QVERIFY(click(w("Image2")) == false); // cards are hidden before a graph is built
+    f->Image2Click();
+    QCOMPARE(textOf(w("Edit3")), QString("sin(x)-0^"));
+
+    // Tolerance mode: digits and the comma go to the tolerance edit, the rest still to the function.
+    f->Panel1->SetEnabled(true);
+    f->Label8->Show();
+    QVERIFY(click(w("Label8")));
+    QCOMPARE(f->EntryMode, 2);
+    key("SpeedButton13"); // 0
+    key("SpeedButton12"); // ,
+    key("SpeedButton14"); // 1
+    QCOMPARE(textOf(w("Edit4")), QString("0,1"));
+    key("SpeedButton11"); // x
+    QCOMPARE(textOf(w("Edit3")), QString("0,1x"));
+    QCOMPARE(textOf(w("Edit4")), QString("0,1"));
+}
+
+void WindowTests::sineIsPlottedAndHasThreeRoots() {
+    build("sin(x)");
+    QCOMPARE(textOf(w("Label1")), QString("Запись функции с коэффициентами: y=aSin(x+b)+c"));
+    QVERIFY(isShown(w("Image7")));
+    QVERIFY(!f->Panel1->isEnabled());
+    QVERIFY(f->SpeedButton1->isHidden());
+    QCOMPARE(f->N1, 9601);
+    QCOMPARE(f->N2, 9601);
+    QCOMPARE(f->PlotCount, 0);
+    // sin(1) lies at (868, 212): the sample pixel, its right and lower neighbours are blue.
+    const QColor blue(0, 0, 255);
+    QCOMPARE(overlayPixel(f, 818 + 50, 254 - 42), blue);
+
+    QVERIFY(click(w("SpeedButton6")));
+    QCOMPARE(f->CandidateCount, 13);
+    const QStringList points = linesOf(w("ListBox7"));
+    QCOMPARE(points.size(), 3);
+    QVERIFY2(points[0].startsWith("x(1)=-3,141") && points[0].endsWith("         y(1)=0"), qPrintable(points[0]));
+    QCOMPARE(points[1], QString("x(2)=0         y(2)=0"));
+    QVERIFY(points[2].startsWith("x(3)=3,141"));
+    QCOMPARE(linesOf(w("ListBox8")).size(), 3);
+    QCOMPARE(textOf(w("StaticText20")), QString("Корни уравнения:  sin(x)=0"));
+    QCOMPARE(textOf(w("Label11")), QString("Количество точек пересечения: 3"));
+    QVERIFY(isShown(w("StaticText17")) && isShown(w("Label3")) && isShown(w("Label6")));
+    QVERIFY(f->SpeedButton6->isHidden());
+    settle();
+    QCOMPARE(overlayPixel(f, 818, 254), QColor(255, 255, 0));
+    QCOMPARE(overlayPixel(f, 818 - 157, 254), QColor(255, 255, 0));
+}
+
+void WindowTests::squareShowsBothCardsPowerOnTop() {
+    build("x^2");
+    QCOMPARE(textOf(w("Label1")), QString("Запись функции с коэффициентами: y=(a^x)+c"));
+    QVERIFY(isShown(w("Image5")) && isShown(w("Image6")));
+    QCOMPARE(f->childAt(280, 440), w("Image6"));
+    QVERIFY(click(w("SpeedButton6")));
+    QCOMPARE(f->CandidateCount, 89);
+    QCOMPARE(linesOf(w("ListBox8")), QStringList{"x(1)=0"});
+}
+
+void WindowTests::logarithmStartsNearZero() {
+    build("ln(x)");
+    QCOMPARE(f->XStart, 0.001);
+    QCOMPARE(f->N1, 4800);
+    QVERIFY(isShown(w("Image10")));
+    QVERIFY(click(w("SpeedButton6")));
+    QCOMPARE(linesOf(w("ListBox8")), QStringList{"x(1)=1"});
+}
+
+void WindowTests::constantHasNoRootsAndItsOwnHeading() {
+    build("2");
+    QCOMPARE(textOf(w("Label1")), QString("Запись функции с коэффициентами: y=2"));
+    QVERIFY(click(w("SpeedButton6")));
+    QCOMPARE(linesOf(w("ListBox7")), QStringList{"Точек пересечения нет"});
+    QCOMPARE(linesOf(w("ListBox8")), QStringList{"Корней уравнения нет"});
+    QCOMPARE(textOf(w("StaticText20")), QString("y=2"));
+    QCOMPARE(textOf(w("Label11")), QString("Количество точек пересечения: 0"));
+}
+
+void WindowTests::zeroFunctionHasItsOwnSearch() {
+    build("0");
+    QVERIFY(isShown(w("Image4")));
+    QVERIFY(isShown(w("SpeedButton2")));
+    QVERIFY(f->SpeedButton6->isHidden());
+    QVERIFY(click(w("SpeedButton2")));
+    const QStringList points = linesOf(w("ListBox7"));
+    const QStringList roots = linesOf(w("ListBox8"));
+    QCOMPARE(points.size(), 10000);
+    QCOMPARE(roots.size(), 10000);
+    QCOMPARE(points.front(), QString("x(1)=-5      y(1)=0"));
+    QVERIFY(roots.back().startsWith("x(10000)=4,99"));
+    QCOMPARE(textOf(w("Label11")), QString("Количество точек пересечения: 10000"));
+    QCOMPARE(textOf(w("StaticText20")), QString("Корни уравнения: y=0"));
+    QCOMPARE(textOf(w("StaticText15")), QString("Координаты точек пересечения"));
+    QVERIFY(f->SpeedButton2->isHidden());
+    settle();
+    for (int x : {818 - 240, 818, 818 + 240}) QCOMPARE(overlayPixel(f, x, 254), QColor(255, 255, 0));
+}
+
+void WindowTests::enteredToleranceListsEveryNearSample() {
+    build("x^2");
+    QVERIFY(click(w("SpeedButton6")));
+    QVERIFY(click(w("StaticText17")));
+    QCOMPARE(f->EntryMode, 2);
+    QVERIFY(f->Panel1->isEnabled());
+    QVERIFY(isShown(w("Edit4")) && isShown(w("Label8")));
+    QVERIFY(f->StaticText17->isHidden());
+    settle();
+    QCOMPARE(overlayPixel(f, 818, 254).alpha() == 0 || overlayPixel(f, 818, 254) != QColor(255, 255, 0), true);
+
+    // Out of range: the message, and the edit keeps the wrong text.
+    key("SpeedButton13");
+    key("SpeedButton12");
+    key("SpeedButton22");
+    QCOMPARE(textOf(w("Edit4")), QString("0,9"));
+    QVERIFY(isShown(w("SpeedButton4")) && isShown(w("SpeedButton25")));
+    QVERIFY(click(w("SpeedButton4")));
+    QCOMPARE(lastMessage(), QString("Допущена ошибка ввода погрешности."));
+    QCOMPARE(textOf(w("Edit4")), QString("0,9"));
+
+    QVERIFY(click(w("SpeedButton25")));
+    QCOMPARE(textOf(w("Edit4")), QString());
+    QVERIFY(typeInto(w("Edit4"), "0,002"));
+    QVERIFY(click(w("SpeedButton4")));
+    const QStringList points = linesOf(w("ListBox7"));
+    QCOMPARE(points.size(), 89);
+    QVERIFY(points[0].contains("           y(1)="));
+    QCOMPARE(textOf(w("Label11")), QString("Количество точек пересечения основных и приближенных: 89"));
+    QCOMPARE(textOf(w("StaticText20")), QString("Корни уравнения:  x^2=0")); // left as it was
+    QVERIFY(f->Edit4->isHidden() && f->Label8->isHidden());
+}
+
+void WindowTests::pointSizeButtons() {
+    build("sin(x)");
+    QVERIFY(click(w("SpeedButton6")));
+    QStringList sizes;
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(click(w("Label6")));
+        sizes << f->Label4->caption();
+    }
+    QCOMPARE(sizes, (QStringList{"5", "6", "7", "7"}));
+    QVERIFY(click(w("Label3")));
+    QCOMPARE(f->Label4->caption(), QString("6"));
+    QVERIFY(isShown(w("Shape2")) && isShown(w("Shape4")));
+    for (int i = 0; i < 4; ++i) QVERIFY(click(w("Label3")));
+    QCOMPARE(f->Label4->caption(), QString("4"));
+    settle();
+    QCOMPARE(overlayPixel(f, 818 + 157, 254), QColor(255, 255, 0));
+}
+
+void WindowTests::resetEmptiesTheFunction() {
+    build("sin(x)");
+    QVERIFY(click(w("SpeedButton6")));
+    QVERIFY(click(w("StaticText16")));
+    QCOMPARE(textOf(w("Edit3")), QString());
+    QVERIFY(isShown(w("StaticText16")));
+    QVERIFY(f->Image7->isHidden());
+    QVERIFY(f->Label28->isHidden());
+    QVERIFY(f->ListBox7->isHidden() && f->Label3->isHidden() && f->Label11->isHidden());
+    QVERIFY(f->Panel1->isEnabled());
+    QVERIFY(isShown(w("Label1"))); // the family text stays
+    QCOMPARE(f->EntryBuffer, std::string());
+    settle();
+    QCOMPARE(overlayPixel(f, 818, 254).alpha(), 0);
+}
+
+void WindowTests::changedFunctionWithdrawsTheSearches() {
+    build("0");
+    QVERIFY(typeInto(w("Edit3"), "x"));
+    QVERIFY(f->SpeedButton2->isHidden()); // the y = 0 search belongs to the function 0 only
+    QVERIFY(isShown(w("Label28")));
+    QVERIFY(click(w("StaticText16")));
+    QVERIFY(f->SpeedButton2->isHidden());
+}
+
+void WindowTests::rejectedFunctionLeavesNoSearch() {
+    build("x y");
+    QCOMPARE(lastMessage(), QString("Expression has blanks"));
+    QVERIFY(f->SpeedButton6->isHidden());
+    QVERIFY(isShown(w("SpeedButton1")));
+}
+
+KIT_TEST_MAIN(WindowTests)
+#include "WindowTests.moc"
