@@ -1,0 +1,13 @@
+#include "oscilloscope_sim/Program.h"
+
+#include "oscilloscope_sim/Unit1.h"
+
+namespace oscilloscope_sim {
+
+Program::Program() : form1_(std::make_unique<TForm1>()) {}
+
+Program::~Program() = default;
+
+void Program::show() { form1_->show(); }
+
+} // namespace oscilloscope_sim

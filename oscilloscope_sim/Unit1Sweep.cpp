@@ -1,0 +1,51 @@
+// The trace sweep on the oscilloscope screen, the screen flag and its refresh. Sweeps draw
+// on the window surface and let the window process its messages after every segment.
+#include "oscilloscope_sim/Unit1.h"
+
+#include "runtime/Round.h"
+
+namespace oscilloscope_sim {
+
+ScreenLine TForm1::screenLine() const { return {Image5->Left(), Image5->Width(), ScreenCenterY}; }
+
+void TForm1::traceSweep(const TraceSweep& t) {
+    const TraceShape shape{t.frequency, t.amplitude, t.step, t.offset, t.margin, t.inverted};
+    SweepRequest r = traceRequest(shape, screenLine(),
+                                  Rgb{t.colour.red(), t.colour.green(), t.colour.blue()}, t.penWidth, t.delayMs);
+    r.afterSegment = t.afterSegment;
+    runSweep(std::move(r));
+}
+
+void TForm1::runSweep(SweepRequest r) { sweeps_.run(std::move(r)); }
+
+void TForm1::setScreenFlag(bool flag) { Image5->setTransparent(flag); }
+
+void TForm1::refreshScreen() {
+    setScreenFlag(true);
+    setScreenFlag(false);
+}
+
+void TForm1::computeScreenCenter() {
+    ScreenCenterX = Image5->Left() + runtime::Round(Image5->Width() / 2.0);
+    ScreenCenterY = Image5->Top() + runtime::Round(Image5->Height() / 2.0);
+}
+
+void TForm1::setPen(const Rgb& colour, int width) {
+    canvas().setPenColor(QColor(colour.red, colour.green, colour.blue));
+    canvas().setPenWidth(width);
+}
+
+void TForm1::moveTo(int x, int y) { canvas().moveTo(x, y); }
+
+void TForm1::lineTo(int x, int y) {
+    // An oscilloscope that has never been switched on shows nothing: the sweep still runs
+    // (phase, displays, pen position) but draws no line along the window's top edge.
+    if (EverPoweredOn) canvas().lineTo(x, y);
+    else canvas().moveTo(x, y);
+}
+
+void TForm1::pause(int ms) { kit::pause(ms); }
+
+void TForm1::yield() { processMessages(); }
+
+} // namespace oscilloscope_sim
