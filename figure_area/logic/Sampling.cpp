@@ -1,5 +1,7 @@
 #include "figure_area/logic/Sampling.h"
 
+#include "graph_common/Sampling.h"
+
 namespace figure_area {
 
 Evaluator plainEvaluator(std::function<double(double)> f) {
@@ -14,8 +16,8 @@ GraphSamples::GraphSamples()
 void sampleGraphs(GraphSamples& s, double start, double end, double step, const Evaluator& f1,
                   const Evaluator& f2) {
     s.count = 0;
-    for (double x = start; x < end && s.count < kSampleCapacity; x += step) {
-        const int n = s.count + 1;
+    graph_common::forEachArgument(start, end, step, [&](int n, double x) {
+        if (n > kSampleCapacity) return;
         const Evaluation e1 = f1(x);
         const Evaluation e2 = f2(x);
         s.f1[n] = e1.value;
@@ -23,20 +25,20 @@ void sampleGraphs(GraphSamples& s, double start, double end, double step, const 
         s.f2[n] = e2.value;
         s.x2[n] = e2.x;
         s.count = n;
-    }
+    });
 }
 
 void plotGraphs(GraphSamples& s, double start, double end, double step, const PlotOrigin& o,
                 const std::function<void(int, int, int, int)>& visit) {
-    int n = 0;
-    for (double x = start; x < end && n < s.count; x += step) {
-        ++n;
+    const int count = s.count;
+    graph_common::forEachArgument(start, end, step, [&](int n, double x) {
+        if (n > count) return;
         const int px = o.pixelX(x);
         s.px1[n] = s.px2[n] = px;
         s.py1[n] = o.pixelYWhole(s.f1[n]);
         s.py2[n] = o.pixelYWhole(s.f2[n]);
         visit(n, px, o.pixelY(s.f1[n]), o.pixelY(s.f2[n]));
-    }
+    });
 }
 
 } // namespace figure_area

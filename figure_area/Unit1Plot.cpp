@@ -1,0 +1,235 @@
+// Entry of the two functions and of the argument range, plotting, crossings, the x-marker.
+#include "figure_area/Unit1.h"
+
+#include "runtime/NumberText.h"
+
+namespace figure_area {
+
+using namespace kit::colors;
+
+namespace {
+std::string textOf(const kit::Edit* e) { return e->text().toStdString(); }
+QString qText(const std::string& s) { return QString::fromStdString(s); }
+bool outsideRange(double v) { return v < -5 || v > 5; }
+} // namespace
+
+kit::Edit* TForm1::editOfMode(int mode) const {
+    const std::array<kit::Edit*, 8> edits{nullptr, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
+    return mode >= 1 && mode <= 7 ? edits[static_cast<std::size_t>(mode)] : nullptr;
+}
+
+void TForm1::emptyAndShow(kit::Edit* e) {
+    e->Show();
+    e->setText("");
+}
+
+void TForm1::copyBufferToEdit(int lastMode) {
+    if (EntryMode <= lastMode)
+        if (kit::Edit* e = editOfMode(EntryMode)) e->setText(qText(EntryBuffer));
+}
+
+void TForm1::Label1Click() {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8, Label2, Label3,
+             Label4, Label5, Label6, Label7, Label8, Label9, Label14, Label15, Label17, Label18,
+             Label20, Button1, Button2, Button7, Button8, Image3, Label11})
+        w->hide();
+    Image1->Show();
+    Image2->Show();
+    Label12->Show();
+    Panel1->SetEnabled(true);
+    Combobox1->SetEnabled(true);
+    EntryMode = 1;
+    emptyAndShow(Edit1);
+    EntryBuffer.clear();
+}
+
+void TForm1::Edit1Change() {
+    Label2->Show();
+    Origin = kEntryOrigin;
+}
+
+void TForm1::Label2Click() {
+    EntryMode = 2;
+    emptyAndShow(Edit2);
+    EntryBuffer.clear();
+}
+
+void TForm1::Edit2Change() { Label3->Show(); }
+
+void TForm1::Label3Click() {
+    Image2->Hide();
+    Label11->Hide();
+    Label12->Hide();
+    EntryMode = 3;
+    emptyAndShow(Edit3);
+    EntryBuffer.clear();
+}
+
+void TForm1::Edit3Change() { Label4->Show(); }
+
+void TForm1::Label4Click() {
+    ArgStart = runtime::StrToFloat(textOf(Edit3));
+    if (outsideRange(ArgStart)) {
+        kit::showMessage(kStartValueError);
+        Edit3->setText("");
+        EntryBuffer.clear();
+        Edit4->Hide();
+        Edit3->Hide();
+        Label4->Hide();
+        return;
+    }
+    EntryMode = 4;
+    emptyAndShow(Edit4);
+    EntryBuffer.clear();
+}
+
+void TForm1::Edit4Change() { SpeedButton1->Show(); }
+
+void TForm1::KeypadClick(const QString& key, bool digit) {
+    EntryBuffer += key.toStdString();
+    copyBufferToEdit(digit ? 7 : 6);
+}
+
+void TForm1::Combobox1Change() {
+    if (EntryMode == 1) Edit1->setText(Combobox1->text());
+    if (EntryMode == 2) Edit2->setText(Combobox1->text());
+    if (Combobox1->text() == "окружность") Shape3->Show();
+}
+
+void TForm1::Label11Click() {
+    Image2->Show();
+    Label12->Show();
+    Label11->Hide();
+}
+
+void TForm1::Label12Click() {
+    Image2->Hide();
+    Label12->Hide();
+    Label11->Show();
+}
+
+void TForm1::Label21Click() {
+    StaticText1->Show();
+    ListBox1->Show();
+}
+
+void TForm1::Label14Click() {
+    EntryBuffer += "tan";
+    copyBufferToEdit(2);
+}
+
+void TForm1::Label15Click() {
+    EntryBuffer += "1/tan";
+    copyBufferToEdit(2);
+}
+
+Evaluator TForm1::evaluatorOf(expr_parser::TParser& parser) {
+    return [&parser](double x) {
+        parser.AssignVariable("x", x);
+        const double v = parser.Value();
+        return Evaluation{v, parser.VariableValue("x")};
+    };
+}
+
+Function TForm1::functionOf(expr_parser::TParser& parser) {
+    return [&parser](double x) {
+        parser.AssignVariable("x", x);
+        return parser.Value();
+    };
+}
+
+void TForm1::SpeedButton1Click() {
+    Label21->Show();
+    ArgEnd = runtime::StrToFloat(textOf(Edit4));
+    if (outsideRange(ArgEnd)) {
+        kit::showMessage(kEndValueError);
+        Edit4->setText("");
+        EntryBuffer.clear();
+        Edit4->Hide();
+        SpeedButton1->Hide();
+        Label4->Show();
+        return;
+    }
+    Button2->Show();
+    Origin = kPlotOrigin;
+    SampleStep = kSampleStep;
+    Parser1.SetExpression(textOf(Edit1));
+    Parser2.SetExpression(textOf(Edit2));
+    ArgEnd = runtime::StrToFloat(textOf(Edit4));
+    SpeedButton1->Show();
+    sampleBothGraphs();
+    drawGraphs();
+    SpeedButton1->Hide();
+    searchCrossings();
+    MatchTolerance = kMatchTolerance;
+    SampleStep = kSampleStep;
+    Label5->Show();
+}
+
+void TForm1::sampleBothGraphs() {
+    sampleGraphs(Samples, ArgStart, ArgEnd, kSampleStep, evaluatorOf(Parser1), evaluatorOf(Parser2));
+}
+
+void TForm1::drawGraphs() {
+    kit::Canvas& c = canvas();
+    plotGraphs(Samples, ArgStart, ArgEnd, kSampleStep, Origin, [&](int, int px, int py1, int py2) {
+        c.setPixel(px, py1, clBlue);
+        c.setPixel(px, py2, clMaroon);
+        processMessages();
+    });
+}
+
+void TForm1::searchCrossings() {
+    ListBox1->clear();
+    Found = findCrossings(Samples, Edit1->text() == Edit2->text());
+    MatchTolerance = Found.points.empty() ? 0 : kMatchTolerance;
+    const auto lines = crossingLines(Found);
+    if (lines.empty()) ListBox1->Hide();
+    for (const std::string& line : lines) ListBox1->addLine(qText(line));
+}
+
+void TForm1::Shape1MouseDown(int x) {
+    Shape2->Hide();
+    DragStartX = x;
+    MarkerDragging = true;
+    EntryBuffer.clear();
+    if (EntryMode == 5) Edit5->setText("");
+    if (EntryMode == 6) Edit6->setText("");
+    Label13->setCaption(qText(runtime::FloatToStr(MarkerX)));
+    Label13->Show();
+}
+
+void TForm1::Shape1MouseMove(int x) {
+    if (!MarkerDragging) return;
+    Shape1->SetLeft(Shape1->Left() + x - DragStartX);
+    MarkerX = markerValue(Shape1->Left());
+    Shape2->SetLeft(Shape1->Left() + 5);
+    Label13->setCaption(qText(runtime::FloatToStr(MarkerX)));
+}
+
+void TForm1::Shape1MouseUp() {
+    MarkerDragging = false;
+    Label13->Hide();
+    if (EntryMode == 5) Edit5->setText(qText(runtime::FloatToStr(MarkerX)));
+    if (EntryMode == 6) Edit6->setText(qText(runtime::FloatToStr(MarkerX)));
+    Shape2->Show();
+    drawGraphs();
+}
+
+void TForm1::Button2Click() {
+    forceRepaint();
+    ArgStart = ArgEnd = 0;
+    for (kit::Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) e->setText("");
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, StaticText1, SpeedButton1, ListBox1,
+             ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8, Label7, Label14,
+             Label2, Label3, Label4, Label5, Label8, Label9, Label15, Label6, Label17, Label18,
+             Label19, Label20, Button1, Button2, Button3, Button4, Button5, Button7, Image3, Shape1,
+             Shape2})
+        w->hide();
+}
+
+void TForm1::Button9Click() { close(); }
+
+} // namespace figure_area
