@@ -9,7 +9,9 @@ namespace kit {
 class Application : public QApplication {
     Q_OBJECT
 public:
-    Application(int& argc, char** argv);
+    // `largestWindow` (frame included) decides whether the interface must be scaled down to
+    // fit the screen; by default the suite's largest window.
+    Application(int& argc, char** argv, QSize largestWindow = QSize());
     ~Application() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
@@ -18,6 +20,9 @@ public:
     static void requestQuit();
     static bool quitRequested();
     static void resetQuitRequest();
+
+    // The scale chosen at start (1 when the windows fit the screen).
+    static double interfaceScale();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
