@@ -16,28 +16,33 @@
 
 namespace kit {
 
-QImage renderSvg(const QString& path, const QSize& size) {
+QImage renderSvg(const QString& path, const QSize& size, qreal dpr) {
     static QHash<QString, QImage> cache;
-    const QString key = path + '@' + QString::number(size.width()) + 'x' + QString::number(size.height());
+    const QString key = path + '@' + QString::number(size.width()) + 'x' + QString::number(size.height()) +
+                        '@' + QString::number(dpr);
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     QSvgRenderer renderer(path);
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     if (renderer.isValid()) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p);
+        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     cache.insert(key, image);
     return image;
 }
 
-QImage renderStepButton(const QSize& size, const QString& caption) {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+QImage renderStepButton(const QSize& size, const QString& caption, qreal dpr) {
+    QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer = QRectF(image.rect()).adjusted(1, 1, -2, -2);
+    const QRectF outer = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -2, -2);
     const qreal radius = std::min(outer.height() / 3.0, 12.0);
     // Shadow, peach frame, white plate.
     p.setPen(Qt::NoPen);
@@ -85,7 +90,8 @@ void Picture::adoptImage(QImage image) {
     canvas_.setImage(std::move(image));
     keyedFor_ = -1;
     if (autoSize_ && !canvas_.isNull())
-        SetBounds(Left(), Top(), canvas_.image().width(), canvas_.image().height());
+        SetBounds(Left(), Top(), canvas_.image().deviceIndependentSize().toSize().width(),
+                  canvas_.image().deviceIndependentSize().toSize().height());
     Invalidate();
 }
 
@@ -101,7 +107,23 @@ void Picture::loadSvg(const QString& path) {
 void Picture::ensureRendered() {
     if (!svgPending_) return;
     svgPending_ = false;
-    canvas_.setImage(renderSvg(svgPath_, QSize(std::abs(Width()), std::abs(Height()))));
+    canvas_.setImage(renderSvg(svgPath_, QSize(std::abs(Width()), std::abs(Height())), devicePixelRatioF()));
+    keyedFor_ = -1;
+}
+
+void Picture::toLayoutPixels() {
+    if (canvas_.isNull() || canvas_.image().devicePixelRatio() == 1.0) return;
+    const QSize logical(std::abs(Width()), std::abs(Height()));
+    if (!svgPath_.isEmpty())
+        canvas_.setImage(renderSvg(svgPath_, logical));
+    else if (!stepCaption_.isEmpty())
+        canvas_.setImage(renderStepButton(logical, stepCaption_));
+    else {
+        QImage one = canvas_.image().scaled(canvas_.image().deviceIndependentSize().toSize(),
+                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        one.setDevicePixelRatio(1.0);
+        canvas_.setImage(one);
+    }
     keyedFor_ = -1;
 }
 
@@ -142,7 +164,7 @@ void Picture::setStepButton(const QString& caption) {
     svgPath_.clear();
     stepCaption_ = caption;
     drawnOn_ = false;
-    adoptImage(renderStepButton(QSize(std::abs(Width()), std::abs(Height())), caption));
+    adoptImage(renderStepButton(QSize(std::abs(Width()), std::abs(Height())), caption, devicePixelRatioF()));
 }
 
 void Picture::setStretch(bool v) {
@@ -166,6 +188,7 @@ void Picture::setTransparent(bool v) {
 
 Canvas& Picture::canvas() {
     ensureRendered();
+    toLayoutPixels();
     if (canvas_.isNull()) {
         canvas_.resize(QSize(std::abs(Width()), std::abs(Height())), Qt::transparent);
         keyedFor_ = -1;
@@ -178,8 +201,8 @@ void Picture::boundsChanged() {
     if (svgPending_ || drawnOn_ || stretch_ == false) return;
     const QSize want(std::abs(Width()), std::abs(Height()));
     if (want.isEmpty() || canvas_.isNull() || canvas_.image().size() == want) return;
-    if (!svgPath_.isEmpty()) canvas_.setImage(renderSvg(svgPath_, want));
-    else if (!stepCaption_.isEmpty()) canvas_.setImage(renderStepButton(want, stepCaption_));
+    if (!svgPath_.isEmpty()) canvas_.setImage(renderSvg(svgPath_, want, devicePixelRatioF()));
+    else if (!stepCaption_.isEmpty()) canvas_.setImage(renderStepButton(want, stepCaption_, devicePixelRatioF()));
 }
 
 QImage Picture::keyedImage() {
@@ -209,11 +232,11 @@ void Picture::paintEvent(QPaintEvent*) {
         p.scale(mirroredX() ? -1 : 1, mirroredY() ? -1 : 1);
     }
     const QImage image = transparent_ ? keyedImage() : canvas_.image();
-    QRect target(QPoint(0, 0), image.size());
+    QRect target(QPoint(0, 0), image.deviceIndependentSize().toSize());
     if (stretch_) {
         target = rect();
         if (proportional_) {
-            QSize s = image.size().scaled(size(), Qt::KeepAspectRatio);
+            QSize s = image.deviceIndependentSize().toSize().scaled(size(), Qt::KeepAspectRatio);
             target = QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
         }
     } else if (center_) {

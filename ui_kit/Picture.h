@@ -46,6 +46,9 @@ private:
     // Vector pictures are rendered when first needed (shown, drawn on), so hidden windows
     // cost nothing at start.
     void ensureRendered();
+    // Drawing happens in the layout's pixels: a picture rendered for a dense screen goes back
+    // to one pixel per layout pixel before it is drawn on.
+    void toLayoutPixels();
     void adoptImage(QImage image);
     QImage keyedImage();
 
@@ -61,7 +64,7 @@ private:
 };
 
 // Rendered pictures are shared: the same picture at the same size is rendered once.
-QImage renderSvg(const QString& path, const QSize& size);
-QImage renderStepButton(const QSize& size, const QString& caption);
+QImage renderSvg(const QString& path, const QSize& size, qreal devicePixelRatio = 1.0);
+QImage renderStepButton(const QSize& size, const QString& caption, qreal devicePixelRatio = 1.0);
 
 } // namespace kit
