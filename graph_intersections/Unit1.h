@@ -1,0 +1,138 @@
+#pragma once
+// The program's one window: the equation keypad, the four interval bounds, the tables of
+// values, the graphs with their intersection points and roots, and the stored graphs.
+#include "expr_parser/ParserCore.h"
+#include "graph_common/Intersections.h"
+#include "graph_common/PlotTransform.h"
+#include "graph_intersections/logic/Axes.h"
+#include "graph_intersections/logic/GraphStore.h"
+#include "graph_intersections/logic/IntersectionSearch.h"
+#include "ui_kit/Kit.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace graph_intersections {
+
+class TForm1 : public kit::Form {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // Controls, named as in the window's documents (created in painting order).
+    kit::Picture* Image1;
+    kit::Shape *Shape2, *Shape4, *Shape5, *Shape3;
+    kit::Panel* Panel1;
+    kit::Label *Label7, *Label28, *Label24, *Label29, *Label1, *Label2, *Label5, *Label18;
+    kit::Label *Label21, *Label22, *Label10, *Label23, *Label8, *Label11, *Label3, *Label6;
+    kit::Label *Label4, *Label12, *Label25, *Label26;
+    kit::Edit *Edit3, *Edit1, *Edit2, *Edit6, *Edit7, *Edit4;
+    kit::StaticText *StaticText1, *StaticText2, *StaticText3, *StaticText4;
+    kit::StaticText *StaticText15, *StaticText16, *StaticText17, *StaticText18, *StaticText19;
+    kit::StaticText* StaticText20;
+    std::array<kit::StaticText*, 5> RowsF1; // StaticText5, 7, 9, 11, 13
+    std::array<kit::StaticText*, 5> RowsF2; // StaticText6, 8, 10, 12, 14
+    kit::ListBox *ListBox1, *ListBox2, *ListBox3, *ListBox4, *ListBox5, *ListBox7, *ListBox8;
+    kit::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton4, *SpeedButton6;
+    kit::PushButton *Button1, *Button2, *Button3;
+
+    // The two formula parsers: left side and right side of the equation.
+    expr_parser::TParser Parser1;
+    expr_parser::TParser Parser2;
+
+    // Handlers of the equation entry and the tables.
+    void Label7Click();
+    void KeyClick(const std::string& appends, bool digitKey);
+    void Edit3Change();
+    void Label28Click();
+    void Label1Click();
+    void Edit1Change();
+    void Label2Click();
+    void Edit2Change();
+    void Label21Click();
+    void Edit6Change();
+    void Label22Click();
+    void Edit7Change();
+    void SpeedButton2Click();
+    void Button3Click();
+    // Plotting, searches, tolerance and point size.
+    void SpeedButton1Click();
+    void SpeedButton6Click();
+    void SpeedButton4Click();
+    void StaticText17Click();
+    void Label8Click();
+    void Edit4Change();
+    void Label6Click();
+    void Label3MouseDown(int x, int y);
+    void Label3MouseUp();
+    // Stored graphs.
+    void RowF1Click(int k);
+    void RowF2Click(int k);
+    void Button1Click();
+    void Button2Click();
+    void MarkerMouseDown(int side, int x, int y);
+    void MarkerMouseMove(int side, int x, int y);
+    void MarkerMouseUp(int side);
+    void Shape5ContextPopup();
+    void StaticText16Click();
+
+    // Window state (documented names).
+    int EntryMode = 0;
+    std::string EntryBuffer;
+    std::string EquationText;
+    std::string Formula1, Formula2;
+    double SampleStep = 0.001;
+    std::array<double, GraphStore::kCapacity + 2> ArgStart{}, ArgEnd{};
+    double CurX = 0;
+    int N1 = 0, N2 = 0;
+    // Samples 1 … 20000 at indexes 1 … 20000 (index 0 unused; one spare for the coincidence test).
+    std::vector<double> SampleX1, SampleF1, SampleX2, SampleF2;
+    int EquationNo = 0;
+    GraphStore Graphs;
+    int ProgressPct = 0;
+    int OriginX = 0, OriginY = 0;
+    double MatchTolerance = 0;
+    int PlotCount = 0;
+    int CandidateCount = 0;
+    std::vector<graph_common::NearSample> Candidates;
+    int GroupCount = 0;
+    std::vector<graph_common::IntersectionPoint> Groups;
+    int IdentIndex = 0;
+    bool Dragging = false;
+    int DragStartX = 0, DragStartY = 0;
+    std::array<int, GraphStore::kCapacity + 2> SelRow1{}, SelRow2{};
+
+    // Fixed colours of the drawing.
+    static const QColor kColourF1, kColourF2, kPointColour, kEraseColour;
+
+private:
+    void buildKeypad();
+    void wireHandlers();
+    kit::Edit* editOfMode(int mode) const;
+
+    void computeOrigin();
+    graph_common::PlotTransform plot() const { return {OriginX, OriginY}; }
+    int readInt(kit::Label* label) const;
+    // Tabulation loops of one side (with or without the progress display).
+    void tabulateF1(bool progress);
+    void tabulateF2(bool progress);
+    void showProgress(int pct);
+    // Drawing.
+    void drawGraphSample(double x, double y, const QColor& colour);
+    void redrawBothGraphs();
+    void drawPoints(bool coincidenceTest);
+    void drawSegments(const std::vector<Segment>& segments);
+    void dot(int x, int y);
+    // One loop over stored graph k of a side, relative to the side's marker.
+    void eraseStored(int side, int k);
+    void drawStoredAtMarker(int side, int k);
+    kit::Shape* markerOf(int side) const { return side == 1 ? Shape5 : Shape3; }
+    int selectedRow(int side) const;
+    // The search of both buttons.
+    void search(SearchVariant variant);
+    bool coincide() const;
+    bool sameSample(int i) const { return i >= 1 && i < static_cast<int>(SampleF1.size()); }
+};
+
+} // namespace graph_intersections

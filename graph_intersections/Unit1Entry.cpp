@@ -1,0 +1,249 @@
+// Equation entry, the four interval bounds and the tables of values.
+#include "graph_intersections/Unit1.h"
+
+#include "graph_common/Sampling.h"
+#include "graph_intersections/logic/EquationText.h"
+#include "graph_intersections/logic/Progress.h"
+#include "graph_intersections/logic/Texts.h"
+#include "runtime/NumberText.h"
+
+namespace graph_intersections {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const char* s) { return QString::fromUtf8(s); }
+double readFloat(const kit::Edit* e) { return runtime::StrToFloat(e->text().toStdString()); }
+bool outsideBounds(double v) { return v < -5 || v > 5; }
+
+} // namespace
+
+void TForm1::Label7Click() {
+    Shape2->Hide();
+    Shape4->Hide();
+    EntryBuffer.clear();
+    EntryMode = 1;
+    Edit3->SetEnabled(true);
+    Edit3->Show();
+    Edit3->setText("");
+    Panel1->Show();
+    Panel1->SetEnabled(true);
+}
+
+void TForm1::Edit3Change() {
+    EntryMode = 1;
+    Label28->Show();
+    computeOrigin();
+    for (QWidget* w : std::initializer_list<QWidget*>{StaticText15, ListBox7, StaticText20, ListBox8})
+        w->hide();
+}
+
+void TForm1::Label28Click() {
+    EquationText = Edit3->text().toStdString();
+    if (auto sides = splitEquation(EquationText)) {
+        Formula1 = sides->formula1;
+        Formula2 = sides->formula2;
+    }
+    Label1->Show();
+    Label24->Show();
+    Label29->Show();
+    Label29->setCaption(q(texts::sideCaption(1, Formula1)));
+    Label18->setCaption(q(texts::sideCaption(2, Formula2)));
+    Label28->Hide();
+}
+
+void TForm1::Label1Click() {
+    EntryMode = 3;
+    Edit1->Show();
+    Edit1->setText("");
+    EntryBuffer.clear();
+}
+
+void TForm1::Edit1Change() {
+    Label2->Show();
+    EntryMode = 3;
+    computeOrigin();
+}
+
+void TForm1::Label2Click() {
+    EntryMode = 4;
+    ArgStart[1] = readFloat(Edit1);
+    if (outsideBounds(ArgStart[1])) {
+        kit::showMessage(q(texts::kStartError));
+        Edit1->setText("");
+        EntryBuffer.clear();
+        Edit2->Hide();
+        Label2->Hide();
+        return;
+    }
+    EntryMode = 4;
+    Edit2->Show();
+    Edit2->setText("");
+    EntryBuffer.clear();
+}
+
+void TForm1::Edit2Change() {
+    Label5->Show();
+    Label21->Show();
+    Label18->Show();
+    EntryMode = 4;
+}
+
+void TForm1::Label21Click() {
+    EntryMode = 6;
+    EntryBuffer.clear();
+    ArgEnd[1] = readFloat(Edit2);
+    if (outsideBounds(ArgEnd[1])) {
+        kit::showMessage(q(texts::kEndError));
+        Edit2->setText("");
+        EntryBuffer.clear();
+        Label18->Hide();
+        Label21->Hide();
+        return;
+    }
+    Edit6->Show();
+    Edit6->setText("");
+    EntryMode = 6;
+}
+
+void TForm1::Edit6Change() {
+    Label22->Show();
+    EntryMode = 6;
+}
+
+void TForm1::Label22Click() {
+    Edit7->Show();
+    Edit7->setText("");
+    EntryMode = 7;
+    EntryBuffer.clear();
+    ArgStart[2] = readFloat(Edit6);
+    if (outsideBounds(ArgStart[2])) {
+        kit::showMessage(q(texts::kStartError));
+        Edit6->setText("");
+        EntryBuffer.clear();
+        Label22->Hide();
+        Edit7->Hide();
+    }
+}
+
+void TForm1::Edit7Change() {
+    EntryMode = 7;
+    SpeedButton2->Show();
+    StaticText20->Hide();
+    ListBox8->Hide();
+}
+
+void TForm1::showProgress(int pct) {
+    ProgressPct = pct;
+    StaticText18->setCaption(q(texts::percent(pct))); // repaints only when the text changes
+}
+
+void TForm1::tabulateF1(bool progress) {
+    CurX = ArgStart[1];
+    N1 = 0;
+    ProgressPct = 0;
+    if (progress) StaticText18->SetLeft(130);
+    while (CurX < ArgEnd[1] && N1 < graph_common::kMaxSamples) {
+        N1 = N1 + 1;
+        if (progress) showProgress(progressPercent(N1, ArgStart[1], ArgEnd[1], SampleStep, 0));
+        Parser1.AssignVariable("x", CurX);
+        Parser2.AssignVariable("x", CurX);
+        SampleF1[N1] = Parser1.Value();
+        SampleX1[N1] = Parser1.VariableValue("x");
+        Graphs.setSample(EquationNo, 1, N1, SampleF1[N1]);
+        ListBox1->writeLine(q(texts::tableLine("x1", N1, SampleX1[N1])));
+        ListBox2->writeLine(q(texts::tableLine("y1", N1, SampleF1[N1])));
+        CurX = CurX + SampleStep;
+    }
+    Graphs.setRun(EquationNo, 1, ArgStart[1], N1);
+}
+
+void TForm1::tabulateF2(bool progress) {
+    N2 = 0;
+    CurX = ArgStart[2];
+    ProgressPct = 0;
+    while (CurX < ArgEnd[2] && N2 < graph_common::kMaxSamples) {
+        N2 = N2 + 1;
+        if (progress) showProgress(progressPercent(N2, ArgStart[2], ArgEnd[2], SampleStep, 50));
+        Parser2.AssignVariable("x", CurX);
+        SampleF2[N2] = Parser2.Value();
+        SampleX2[N2] = Parser2.VariableValue("x");
+        Graphs.setSample(EquationNo, 2, N2, SampleF2[N2]);
+        ListBox3->writeLine(q(texts::tableLine("x2", N2, SampleX2[N2])));
+        ListBox4->writeLine(q(texts::tableLine("y2", N2, SampleF2[N2])));
+        CurX = CurX + SampleStep;
+    }
+    Graphs.setRun(EquationNo, 2, ArgStart[2], N2);
+}
+
+void TForm1::SpeedButton2Click() {
+    ArgEnd[2] = readFloat(Edit7);
+    const bool endRefused = outsideBounds(ArgEnd[2]);
+    if (endRefused) {
+        kit::showMessage(q(texts::kEndError));
+        Edit7->setText("");
+        EntryBuffer.clear();
+        SpeedButton2->Hide();
+    } else {
+        // The store keeps 200 equations; a further one is refused before anything changes.
+        if (GraphStore::outside(EquationNo + 1)) {
+            kit::showMessage(q(texts::kStoreFull));
+            return;
+        }
+        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4}) l->clear();
+        EquationNo = EquationNo + 1;
+        for (kit::Label* l : {Label12, Label25, Label26}) l->setCaption(QString::number(EquationNo));
+
+        StaticText18->Show();
+        StaticText20->Hide();
+        ListBox8->Hide();
+        StaticText15->Hide();
+        SampleStep = 0.001;
+        Label10->setCaption("");
+        Label23->setCaption("");
+        Label10->Show();
+        Label23->Show();
+
+        Parser1.SetExpression(Formula1);
+        Parser2.SetExpression(Formula2);
+        ArgStart[1] = readFloat(Edit1);
+        ArgEnd[1] = readFloat(Edit2);
+        ArgStart[2] = readFloat(Edit6);
+        ArgEnd[2] = readFloat(Edit7);
+        // Bounds typed in after their check could ask for more samples than a function holds.
+        if (graph_common::exceedsSampleCap(ArgStart[1], ArgEnd[1], SampleStep) ||
+            graph_common::exceedsSampleCap(ArgStart[2], ArgEnd[2], SampleStep)) {
+            kit::showMessage(q(texts::kIntervalTooWide));
+            return;
+        }
+
+        SpeedButton1->Show();
+        StaticText1->setCaption(q(texts::kHeading1));
+        StaticText2->setCaption(q(texts::kHeading2));
+        StaticText3->setCaption(q(texts::kHeading3));
+        StaticText4->setCaption(q(texts::kHeading4));
+        for (QWidget* w : std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, StaticText4,
+                                                         ListBox1, ListBox2, ListBox3, ListBox4})
+            w->show();
+        ListBox7->Hide();
+
+        tabulateF1(true);
+        Label10->setCaption(q(texts::countOfFunction1(N1)));
+        tabulateF2(true);
+    }
+    // Also after a refused end value, with the counts and formulas as they stand.
+    Label23->setCaption(q(texts::countOfFunction2(N2)));
+    if (GraphStore::outside(EquationNo)) return;
+    Graphs.setFormulas(EquationNo, Formula1, Formula2);
+    if (EquationNo >= 1 && EquationNo <= 5) {
+        const int k = EquationNo;
+        RowsF1[k - 1]->setCaption(q(texts::formulaRow(1, k, Graphs.formula(k, 1))));
+        RowsF2[k - 1]->setCaption(q(texts::formulaRow(2, k, Graphs.formula(k, 2))));
+        RowsF1[k - 1]->Show();
+        RowsF2[k - 1]->Show();
+    }
+}
+
+void TForm1::Button3Click() { close(); }
+
+} // namespace graph_intersections

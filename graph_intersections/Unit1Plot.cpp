@@ -1,0 +1,274 @@
+// Plotting both graphs, the two searches, the tolerance entry and the point size.
+#include "graph_intersections/Unit1.h"
+
+#include "graph_common/Sampling.h"
+#include "graph_intersections/logic/Texts.h"
+#include "runtime/NumberText.h"
+
+#include <algorithm>
+#include <span>
+
+namespace graph_intersections {
+
+using namespace kit::colors;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const char* s) { return QString::fromUtf8(s); }
+double readFloat(const kit::Edit* e) { return runtime::StrToFloat(e->text().toStdString()); }
+
+std::span<const double> samples(const std::vector<double>& v, int n) {
+    return {v.data() + 1, static_cast<std::size_t>(std::clamp(n, 0, graph_common::kMaxSamples))};
+}
+
+} // namespace
+
+void TForm1::drawGraphSample(double x, double y, const QColor& colour) {
+    const graph_common::PlotTransform t = plot();
+    kit::Canvas& c = canvas();
+    const int px = t.pixelX(x), py = t.pixelY(y);
+    c.setPixel(px, py, colour);
+    c.setPixel(t.pixelX(x, 1), py, colour);
+    c.setPixel(px, t.pixelY(y, 1), colour);
+}
+
+void TForm1::redrawBothGraphs() {
+    PlotCount = 0;
+    CurX = ArgStart[1];
+    while (CurX < ArgEnd[1] && PlotCount < graph_common::kMaxSamples) {
+        PlotCount = PlotCount + 1;
+        drawGraphSample(CurX, SampleF1[PlotCount], kColourF1);
+        CurX = CurX + SampleStep;
+    }
+    PlotCount = 0;
+    CurX = ArgStart[2];
+    while (CurX < ArgEnd[2] && PlotCount < graph_common::kMaxSamples) {
+        PlotCount = PlotCount + 1;
+        drawGraphSample(CurX, SampleF2[PlotCount], kColourF2);
+        CurX = CurX + SampleStep;
+    }
+}
+
+void TForm1::dot(int x, int y) {
+    canvas().moveTo(x, y);
+    canvas().lineTo(x, y); // the round-capped wide pen shows a dot
+}
+
+bool TForm1::coincide() const {
+    return graphsCoincide(std::span<const double>(SampleF1).subspan(1),
+                          std::span<const double>(SampleF2).subspan(1), IdentIndex);
+}
+
+void TForm1::drawPoints(bool coincidenceTest) {
+    const graph_common::PlotTransform t = plot();
+    if (coincidenceTest && coincide()) {
+        const int n = std::min(PlotCount, graph_common::kMaxSamples);
+        for (int i = 1; i <= n; ++i) dot(t.pixelXApart(SampleX1[i]), t.pixelY(SampleF2[i]));
+        return;
+    }
+    for (const graph_common::IntersectionPoint& p : Groups) dot(t.pixelXApart(p.meanX), t.pixelY(p.meanY));
+}
+
+void TForm1::SpeedButton1Click() {
+    ProgressPct = 0;
+    SampleStep = 0.001;
+    computeOrigin();
+    ArgStart[1] = readFloat(Edit1);
+    ArgEnd[1] = readFloat(Edit2);
+
+    // Each sample goes on screen as it is drawn; other handlers may run in between.
+    PlotCount = 0;
+    CurX = ArgStart[1];
+    StaticText18->SetLeft(300);
+    while (CurX < ArgEnd[1] && PlotCount < graph_common::kMaxSamples) {
+        PlotCount = PlotCount + 1;
+        StaticText18->setCaption(q(texts::kWait));
+        drawGraphSample(CurX, SampleF1[PlotCount], kColourF1);
+        CurX = CurX + SampleStep;
+        processMessages();
+    }
+    PlotCount = 0;
+    CurX = ArgStart[2];
+    while (CurX < ArgEnd[2] && PlotCount < graph_common::kMaxSamples) {
+        PlotCount = PlotCount + 1;
+        StaticText18->setCaption(q(texts::kWait));
+        drawGraphSample(CurX, SampleF2[PlotCount], kColourF2);
+        CurX = CurX + SampleStep;
+        processMessages();
+    }
+
+    // Both functions narrowed to their common interval, so sample i of each has one argument.
+    ArgStart[1] = ArgStart[2] = std::max(ArgStart[1], ArgStart[2]);
+    ArgEnd[1] = ArgEnd[2] = std::min(ArgEnd[1], ArgEnd[2]);
+    if (graph_common::exceedsSampleCap(ArgStart[1], ArgEnd[1], SampleStep)) {
+        kit::showMessage(q(texts::kIntervalTooWide));
+        return;
+    }
+    tabulateF1(false);
+    Label10->setCaption(q(texts::countOfFunction1(N1)));
+    tabulateF2(false);
+    Label23->setCaption(q(texts::countOfFunction2(N2)));
+
+    StaticText18->Hide();
+    StaticText16->Show();
+    SpeedButton1->Hide();
+    SpeedButton6->Show();
+    StaticText18->SetLeft(130);
+}
+
+void TForm1::SpeedButton6Click() {
+    computeOrigin();
+    MatchTolerance = 0.002;
+    SpeedButton6->Hide();
+    search(SearchVariant::Merging);
+}
+
+void TForm1::SpeedButton4Click() {
+    MatchTolerance = readFloat(Edit4);
+    if (MatchTolerance < 0 || MatchTolerance > 0.08) {
+        kit::showMessage(q(texts::kToleranceError));
+        Edit4->setText("");
+        SpeedButton4->Hide();
+        return;
+    }
+    computeOrigin();
+    SpeedButton4->Hide();
+    search(SearchVariant::PointPerSample);
+}
+
+void TForm1::search(SearchVariant variant) {
+    const bool merging = variant == SearchVariant::Merging;
+    ListBox7->clear();
+    ListBox8->clear();
+    ListBox7->Show();
+    ListBox8->Show();
+    for (QWidget* w : std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, StaticText4,
+                                                     Label8, Label10, Label23})
+        w->hide();
+    if (merging) {
+        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4}) l->Hide();
+    } else {
+        Edit4->Hide();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{StaticText17, StaticText19, Label3, Label6, Label11,
+                                                     StaticText15, StaticText20})
+        w->show();
+
+    // Scan, and with the same formula on both sides every sample is listed as a root.
+    const bool sameFormula = Formula1 == Formula2;
+    const int n = std::clamp(N2, 0, graph_common::kMaxSamples);
+    const graph_common::NearSample previousFirst = Candidates.empty() ? graph_common::NearSample{} : Candidates[0];
+    SearchResult r = searchIntersections(samples(SampleX1, n), samples(SampleF1, n), samples(SampleF2, n),
+                                         MatchTolerance, sameFormula, variant, previousFirst);
+    if (sameFormula) {
+        for (int i = 1; i <= n; ++i) {
+            ListBox7->writeLine(q(texts::sameFormulaLine(i, SampleX1[i], SampleF1[i])));
+            ListBox8->writeLine(q(texts::rootLine(i, SampleX1[i])));
+        }
+    }
+    Candidates = std::move(r.near);
+    CandidateCount = static_cast<int>(Candidates.size());
+    MatchTolerance = r.tolerance;
+    if (r.nothingNear) {
+        ListBox7->writeLine(q(texts::kNoPoints));
+        ListBox8->writeLine(q(texts::kNoRoots));
+    }
+    Label11->setCaption(QString::number(CandidateCount));
+
+    // Points with their sums, sizes and means.
+    Groups = std::move(r.points);
+    GroupCount = static_cast<int>(Groups.size());
+    Label11->setCaption(q(merging ? texts::countOfPoints(GroupCount) : texts::countOfPointsAndNear(GroupCount)));
+    if (merging) {
+        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4}) l->clear();
+        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3}) l->Show();
+    } else {
+        ListBox3->clear();
+        ListBox4->clear();
+    }
+
+    // Draw the points (or the whole coinciding graph) before their coordinates are rounded.
+    IdentIndex = r.identIndex;
+    canvas().setPenColor(kPointColour);
+    canvas().setPenWidth(4);
+    if (coincide()) {
+        MatchTolerance = 0;
+        drawPoints(true);
+        if (!merging) Label11->setCaption(q(texts::countOfCoinciding(PlotCount)));
+    } else {
+        drawPoints(false);
+    }
+
+    SampleStep = 0.001;
+    for (int g = 1; g <= GroupCount; ++g) {
+        graph_common::IntersectionPoint& p = Groups[static_cast<std::size_t>(g - 1)];
+        const graph_common::ListedPoint listed = graph_common::roundForList(p, SampleStep, MatchTolerance);
+        p.meanX = listed.x;
+        p.meanY = listed.y;
+        ListBox7->writeLine(q(texts::pointLine(g, p.meanX, p.meanY)));
+        ListBox8->writeLine(q(texts::rootLine(g, p.meanX)));
+        if (merging) {
+            ListBox1->writeLine(q(texts::sumLine("sx", g, p.sumX)));
+            ListBox2->writeLine(q(texts::sumLine("sy", g, p.sumY)));
+            ListBox3->writeLine(q(texts::sumLine("n", g, p.size)));
+        }
+    }
+}
+
+void TForm1::StaticText17Click() {
+    SpeedButton4->Hide();
+    SpeedButton6->Hide();
+    canvas().setPenColor(kEraseColour);
+    drawPoints(true);
+    Label8->Show();
+    redrawBothGraphs();
+}
+
+void TForm1::Label8Click() {
+    EntryMode = 5;
+    EntryBuffer.clear();
+    Edit4->Show();
+    SpeedButton4->Hide();
+    drawPoints(false);
+    redrawBothGraphs();
+}
+
+void TForm1::Edit4Change() {
+    SpeedButton4->Show();
+    SpeedButton6->Hide();
+    Label10->Hide();
+    EntryMode = 5;
+}
+
+void TForm1::Label6Click() {
+    Dragging = false;
+    canvas().setPenColor(kPointColour);
+    canvas().setPenWidth(std::min(canvas().penWidth() + 1, 7));
+    Label4->setCaption(QString::number(canvas().penWidth()));
+    drawPoints(true);
+}
+
+void TForm1::Label3MouseDown(int x, int y) {
+    DragStartX = x;
+    DragStartY = y;
+    Dragging = true;
+    canvas().setPenWidth(readInt(Label4));
+    canvas().setPenColor(kEraseColour);
+    drawPoints(true);
+    Shape4->Show();
+    Shape2->Show();
+}
+
+void TForm1::Label3MouseUp() {
+    Dragging = false;
+    canvas().setPenColor(kPointColour);
+    canvas().setPenWidth(std::max(canvas().penWidth() - 1, 4));
+    Label4->setCaption(QString::number(canvas().penWidth()));
+    drawPoints(true);
+    redrawBothGraphs();
+    canvas().setPenColor(kPointColour);
+    drawPoints(false);
+}
+
+} // namespace graph_intersections
