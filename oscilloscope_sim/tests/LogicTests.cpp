@@ -1,0 +1,275 @@
+// Bench geometry, front-panel rules and the sweep engine, as plain code.
+#include "oscilloscope_sim/logic/BenchLayout.h"
+#include "oscilloscope_sim/logic/FrontPanel.h"
+#include "oscilloscope_sim/logic/Sweep.h"
+
+#include <QTest>
+#include <algorithm>
+
+using namespace oscilloscope_sim;
+
+namespace {
+
+// Records what a sweep draws; its yield may start further sweeps.
+class Recorder : public SweepSurface {
+public:
+    struct Line {
+        int x, y, colour;
+    };
+    std::vector<Line> lines;
+    std::function<void()> onYield;
+    int yields = 0;
+    int colour = 0;
+
+    void setPen(const Rgb& c, int) override { colour = c.red; }
+    void moveTo(int, int) override {}
+    void lineTo(int x, int y) override { lines.push_back({x, y, colour}); }
+    void pause(int) override {}
+    void yield() override {
+        ++yields;
+        if (onYield) onYield();
+    }
+};
+
+SweepRequest tagged(int frequency, int tag) {
+    return traceRequest({frequency, 40, 0.05}, {}, Rgb{tag, 0, 0}, 3);
+}
+
+} // namespace
+
+class LogicTests : public QObject {
+    Q_OBJECT
+private slots:
+    void anchorPoints_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("square, half rounds to even") << 313 << 447 << 33 << 33 << 329 << 463;
+        QTest::newRow("lamp terminal 20x22") << 720 << 169 << 20 << 22 << 731 << 179;
+        QTest::newRow("switch terminal 25x29") << 507 << 484 << 25 << 29 << 521 << 496;
+        QTest::newRow("switch terminal 33x29") << 576 << 500 << 33 << 29 << 590 << 516;
+        QTest::newRow("low-voltage lamp 25x33") << 526 << 510 << 25 << 33 << 542 << 522;
+    }
+    void anchorPoints() {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QCOMPARE(anchorPoint(left, top, width, height), (PixelPoint{x, y}));
+    }
+
+    void traceSweepPoints_data() {
+        QTest::addColumn<int>("f");
+        QTest::addColumn<double>("amplitude");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<bool>("inverted");
+        QTest::addColumn<int>("firstX");
+        QTest::addColumn<int>("lastX");
+        QTest::addColumn<int>("minY");
+        QTest::addColumn<int>("maxY");
+        QTest::newRow("zero line") << 1 << 0.0 << 0 << 1 << false << 900 << 1123 << 214 << 214;
+        QTest::newRow("gain 40, three periods") << 3 << 80.0 << 0 << 1 << false << 900 << 1123 << 134 << 294;
+        QTest::newRow("offset 6, margin 8") << 6 << 20.0 << 6 << 8 << false << 906 << 1122 << 194 << 234;
+        QTest::newRow("inverted") << 1 << 30.0 << 0 << 1 << true << 900 << 1123 << 184 << 244;
+    }
+    void traceSweepPoints() {
+        QFETCH(int, f);
+        QFETCH(double, amplitude);
+        QFETCH(int, offset);
+        QFETCH(int, margin);
+        QFETCH(bool, inverted);
+        const auto points = tracePoints({f, amplitude, 0.005, offset, margin, inverted}, {900, 225, 214});
+        QFETCH(int, firstX);
+        QFETCH(int, lastX);
+        QFETCH(int, minY);
+        QFETCH(int, maxY);
+        QCOMPARE(points.front().x, firstX);
+        QCOMPARE(points.front().y, 214);
+        QCOMPARE(points.back().x, lastX);
+        const auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
+                                                  [](const PixelPoint& a, const PixelPoint& b) { return a.y < b.y; });
+        QCOMPARE(lo->y, minY);
+        QCOMPARE(hi->y, maxY);
+        // Positive values go up, inverted ones down: the first quarter period shows it.
+        const int quarter = static_cast<int>(points.size() / (4 * f));
+        QVERIFY(inverted ? points[quarter].y >= 214 : points[quarter].y <= 214);
+    }
+
+    void segmentCounts() {
+        const ScreenLine screen{900, 225, 214};
+        const auto one = tracePoints({1, 10, 0.005}, screen);
+        QVERIFY(one.size() > 1240 && one.size() < 1260);
+        const auto longest = tracePoints({171, 10, 0.005}, screen);
+        QVERIFY(longest.size() > 212000 && longest.size() < 216000);
+        QVERIFY(std::all_of(longest.begin(), longest.end(), [](const PixelPoint& p) { return p.x <= 1123; }));
+    }
+
+    void phaseSpanUsesExtendedPi() {
+        QCOMPARE(phaseSpanFor(1), 6.283185307179586);
+        // The product is formed in extended precision and rounded once.
+        QCOMPARE(phaseSpanFor(171), static_cast<double>(342.0L * 3.141592653589793238462643383279502884L));
+    }
+
+    void colourTable_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("b");
+        QTest::newRow("left end") << 890 << 248 << 252 << 248 << 254;
+        QTest::newRow("n = 36, last positive green") << 925 << 3 << 147 << 3 << 219;
+        QTest::newRow("n = 37, green -4") << 926 << -4 << 144 << 252 << 218;
+        QTest::newRow("right end") << 970 << -312 << 12 << 200 << 174;
+    }
+    void colourTable() {
+        QFETCH(int, left);
+        const TraceComponents c = colourSliderComponents(left);
+        QFETCH(int, green);
+        QCOMPARE(c.green, green);
+        QFETCH(int, r);
+        QFETCH(int, g);
+        QFETCH(int, b);
+        QCOMPARE(traceColour(c), (Rgb{r, g, b}));
+    }
+
+    void sliderRanges_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("value");
+        QTest::newRow("gain below") << 0 << 1000 << 0;
+        QTest::newRow("gain above") << 0 << 1100 << 40;
+        QTest::newRow("gain inside") << 0 << 1030 << 12;
+        QTest::newRow("frequency below") << 1 << 870 << 1;
+        QTest::newRow("frequency above") << 1 << 1200 << 171;
+        QTest::newRow("colour below") << 2 << 800 << 890;
+        QTest::newRow("colour above") << 2 << 1000 << 970;
+    }
+    void sliderRanges() {
+        QFETCH(int, slider);
+        QFETCH(int, left);
+        QFETCH(int, value);
+        if (slider == 0) QCOMPARE(gainAt(GainSlider.cut(left)), value);
+        if (slider == 1) QCOMPARE(sliderFrequencyAt(FrequencySlider.cut(left)), value);
+        if (slider == 2) QCOMPARE(ColourSlider.cut(left), value);
+    }
+
+    void dragBoundsAndParts_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("bound"); // -1: none
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("dy");
+        QTest::newRow("lamp") << "Image2" << 730 << "Image14" << 95 << 139;
+        QTest::newRow("open switch") << "Image21" << 600 << "Image20" << 92 << 100;
+        QTest::newRow("closed switch") << "Image18" << -1 << "Image15" << 113 << 7;
+        QTest::newRow("rheostat") << "Image25" << 540 << "Image28" << -8 << 38;
+        QTest::newRow("diode panel") << "Image67" << 580 << "Image85" << 176 << 200;
+        QTest::newRow("low-voltage lamp") << "Image70" << 660 << "Image89" << 78 << -50;
+    }
+    void dragBoundsAndParts() {
+        QFETCH(QString, body);
+        QFETCH(int, bound);
+        QFETCH(QString, part);
+        const DragRule* rule = dragRuleFor(body.toStdString());
+        QVERIFY(rule);
+        QCOMPARE(draggedLeft(*rule, 500, 5000, 0), bound < 0 ? 5500 : bound);
+        QCOMPARE(draggedLeft(*rule, 500, 0, 30), 470); // no lower bound
+        const auto it = std::find_if(rule->parts.begin(), rule->parts.end(),
+                                     [&](const CarriedPart& p) { return p.name == part.toStdString(); });
+        QVERIFY(it != rule->parts.end());
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QCOMPARE(it->dx, dx);
+        QCOMPARE(it->dy, dy);
+    }
+
+    void reversedPicturesStayBehind() {
+        const DragRule* panel = dragRuleFor("Image67");
+        for (const char* name : {"Image96", "Image97"})
+            QVERIFY(std::none_of(panel->parts.begin(), panel->parts.end(),
+                                 [&](const CarriedPart& p) { return p.name == name; }));
+        QVERIFY(dragRuleFor("Image31") == nullptr); // the source does not move
+    }
+
+    void sweepStartedInsideEndsTheOuterOne() {
+        Recorder surface;
+        SweepEngine engine(surface);
+        surface.onYield = [&] {
+            if (surface.yields == 10) engine.run(tagged(2, 2));
+        };
+        engine.run(tagged(1, 1));
+        const auto outer = std::count_if(surface.lines.begin(), surface.lines.end(), [](auto& l) { return l.colour == 1; });
+        QCOMPARE(outer, 10);
+        QCOMPARE(surface.lines.back().colour, 2);
+        QCOMPARE(surface.lines.back().x, 1123);
+        QCOMPARE(engine.PhaseSpan, phaseSpanFor(2));
+    }
+
+    void manyRestartsStayInBoundedDepth() {
+        // Every segment of the latest sweep starts a new one, 200 times: as a slider dragged
+        // through a long sweep does.
+        Recorder surface;
+        SweepEngine engine(surface);
+        int restarts = 0;
+        surface.onYield = [&] {
+            if (restarts < 200) {
+                ++restarts;
+                engine.run(tagged(1, 1 + restarts % 250));
+            }
+        };
+        engine.run(tagged(1, 0));
+        QCOMPARE(restarts, 200);
+        QVERIFY(engine.deepestNesting() <= SweepEngine::MaxNesting);
+        QCOMPARE(engine.depth(), 0);
+        // The last sweep runs to its end in its own colour; nothing is drawn after it.
+        const auto whole = tracePoints({1, 40, 0.05}, {});
+        const std::vector<Recorder::Line> tail(surface.lines.end() - static_cast<long>(whole.size()) + 1,
+                                               surface.lines.end());
+        QVERIFY(std::all_of(tail.begin(), tail.end(), [](auto& l) { return l.colour == 201; }));
+        QCOMPARE(surface.lines.back().x, whole.back().x);
+    }
+
+    void sweepsTakenOverKeepTheirOrder() {
+        // Two sweeps started by one handler inside the deepest sweep run one after the other.
+        Recorder surface;
+        SweepEngine engine(surface);
+        int depthSeen = 0;
+        bool issued = false;
+        surface.onYield = [&] {
+            if (engine.depth() < SweepEngine::MaxNesting) {
+                engine.run(tagged(1, 10 + engine.depth()));
+            } else if (!issued) {
+                issued = true;
+                depthSeen = engine.depth();
+                engine.run(tagged(1, 100));
+                engine.run(tagged(1, 101));
+            }
+        };
+        engine.run(tagged(1, 10));
+        QCOMPARE(depthSeen, SweepEngine::MaxNesting);
+        const auto first100 = std::find_if(surface.lines.begin(), surface.lines.end(), [](auto& l) { return l.colour == 100; });
+        const auto first101 = std::find_if(surface.lines.begin(), surface.lines.end(), [](auto& l) { return l.colour == 101; });
+        QVERIFY(first100 < first101 && first101 != surface.lines.end());
+        QCOMPARE(std::count_if(surface.lines.begin(), surface.lines.end(), [](auto& l) { return l.colour == 101; }),
+                 static_cast<long>(tracePoints({1, 40, 0.05}, {}).size()));
+    }
+
+    void afterSegmentRunsOncePerSegment() {
+        Recorder surface;
+        SweepEngine engine(surface);
+        SweepRequest r = tagged(1, 1);
+        int calls = 0;
+        r.afterSegment = [&] { ++calls; };
+        engine.run(std::move(r));
+        QCOMPARE(calls, static_cast<int>(surface.lines.size()));
+    }
+};
+
+QTEST_GUILESS_MAIN(LogicTests)
+#include "LogicTests.moc"
