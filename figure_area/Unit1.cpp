@@ -11,7 +11,10 @@ using figure_area::colors::clMenuBar;
 
 namespace {
 
+// Bold text of the layout. The stand-in for MS Sans Serif runs wider than the original face,
+// so its sizes shrink to keep the captions inside their boxes; Arial keeps its metrics.
 QFont bold(int size, const QString& family = "MS Sans Serif") {
+    if (family == "MS Sans Serif") size = (size * 17 + 10) / 20;
     return kit::font(family, size, kit::Bold);
 }
 
@@ -222,7 +225,7 @@ void TForm1::createControls() {
                     clCream);
     Label19->setAlignment(Qt::AlignCenter);
     StaticText1 = new kit::StaticText(this, "StaticText1", 752, 552, 289, 33, "Координаты точек пересечения");
-    StaticText1->setLabelFont(bold(16));
+    StaticText1->setLabelFont(bold(15));
     StaticText1->setFontColor(clYellow);
     StaticText1->setColor(clGradientActiveCaption);
     StaticText1->setAlignment(Qt::AlignCenter);

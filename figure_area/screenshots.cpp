@@ -4,16 +4,84 @@
 
 #include <QDir>
 
+namespace {
+
+void save(QWidget* w, const QString& folder, const QString& state) {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    w->grab().save(QDir(folder).filePath("figure_area-" + state + ".png"));
+}
+
+// Types both functions and the range, and plots.
+void plot(figure_area::TForm1* f, const QString& f1, const QString& f2, const QString& from,
+          const QString& to) {
+    f->Label1Click();
+    f->Edit1->setText(f1);
+    f->Label2Click();
+    f->Edit2->setText(f2);
+    f->Label3Click();
+    f->Edit3->setText(from);
+    f->Label4Click();
+    f->Edit4->setText(to);
+    f->SpeedButton1Click();
+}
+
+void limits(figure_area::TForm1* f, const QString& left, const QString& right) {
+    f->Label5Click();
+    f->Edit5->setText(left);
+    f->Label6Click();
+    f->Edit6->setText(right);
+    f->Button1Click();
+}
+
+// A closed loop over the top from left to right and back along a wavy bottom.
+void drawFigure(figure_area::TForm1* f) {
+    f->Button7Click();
+    QCoreApplication::processEvents();
+    f->Image3MouseDown(150, 150);
+    for (int x = 150; x <= 350; x += 4) f->Image3MouseMove(x, 150 - (x - 150) * (350 - x) / 250);
+    for (int x = 350; x >= 150; x -= 4) f->Image3MouseMove(x, 300 + ((x / 4) % 10) - (x - 150) * (350 - x) / 500);
+    f->Image3MouseMove(150, 150);
+    QCoreApplication::processEvents();
+    f->Image3MouseUp();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1"); // pictures at the window's own size
     kit::Application app(argc, argv);
     kit::setPauseScale(0);
     kit::setMessageSink([](const QString&) {});
-    const QDir out(argc > 1 ? argv[1] : ".");
+    const QString folder = argc > 1 ? argv[1] : ".";
+    QDir().mkpath(folder);
+
     figure_area::Program program;
     program.show();
-    QCoreApplication::processEvents();
-    program.form1()->grab().save(out.filePath("figure_area-start.png"));
+    figure_area::TForm1* f = program.form1();
+    save(f, folder, "start");
+
+    f->Label1Click();
+    save(f, folder, "notation");
+
+    plot(f, "sin(x)", "cos(x)", "-5", "5");
+    f->Label21Click();
+    save(f, folder, "graphs");
+
+    limits(f, "-2", "3");
+    f->Label7Click();
+    f->Edit7->setText("5000");
+    f->Button3Click();
+    f->Label19Click();
+    save(f, folder, "monte-carlo");
+
+    f->Button4Click();
+    f->Button5Click();
+    save(f, folder, "filling");
+
+    drawFigure(f);
+    f->Button6Click();
+    save(f, folder, "drawn-figure");
     return 0;
 }
