@@ -1,31 +1,10 @@
 #include "lens_optics/Unit3.h"
 
-#include "lens_optics/Unit2.h"
-
 namespace lens_optics {
 
-TForm3::TForm3(LensWindows& windows) : kit::Form("Form3", QSize(1016, 696)), windows_(windows) {
+TForm3::TForm3(LensWindows& windows)
+    : LensBench(windows, LensKind::Diverging, "Form3", QSize(1016, 696)) {
     setCaption(QString(93, ' ') + "Двояковогнутая линза");
-    setColor(kit::colors::clWhite);
-    setBorder(kit::Border::Single);
-    placeCentred();
-
-    Image1 = new kit::Picture(this, "Image1", 0, 0, 1017, 705);
-    Image1->loadSvg(":/lens_optics/assets/bench-background.svg");
-    Image1->setTransparent(true);
-
-    Button1 = new kit::PushButton(this, "Button1", 24, 600, 161, 49, "Перейти на главное меню");
-    Button1->setButtonFont(kit::font("MS Sans Serif", 13, kit::Bold));
-    Button1->setFontColor(kit::colors::clBlue);
-    Button1->Hide();
-
-    Button1->onClick = [this] { Button1Click(); };
-    onClose = [this] { windows_.Form2->show(); };
-}
-
-void TForm3::Button1Click() {
-    windows_.Form2->show();
-    hide();
 }
 
 } // namespace lens_optics

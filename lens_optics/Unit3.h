@@ -1,22 +1,17 @@
 #pragma once
-// Diverging lens bench ("Двояковогнутая линза").
-#include "lens_optics/Windows.h"
-#include "ui_kit/Kit.h"
+// Diverging lens bench ("Двояковогнутая линза"): the lens construction up to the images menu.
+#include "lens_optics/LensBench.h"
 
 namespace lens_optics {
 
-class TForm3 : public kit::Form {
+class TForm3 : public LensBench {
     Q_OBJECT
 public:
     explicit TForm3(LensWindows& windows);
 
-    kit::Picture* Image1;
-    kit::PushButton* Button1;
-
-    void Button1Click();
-
-private:
-    LensWindows& windows_;
+protected:
+    // The images menu hides the objects of this bench's image constructions.
+    void hideObjects() override {}
 };
 
 } // namespace lens_optics

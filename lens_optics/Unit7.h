@@ -1,22 +1,89 @@
 #pragma once
-// Converging lens bench ("Двояковыпуклая линза").
-#include "lens_optics/Windows.h"
-#include "ui_kit/Kit.h"
+// Converging lens bench ("Двояковыпуклая линза"): the lens construction with the parallel-ray
+// demonstration and the typed title, and the image of a point built by its rays.
+#include "lens_optics/LensBench.h"
+#include "lens_optics/logic/ThinLens.h"
 
 namespace lens_optics {
 
-class TForm7 : public kit::Form {
+class TForm7 : public LensBench {
     Q_OBJECT
 public:
     explicit TForm7(LensWindows& windows);
 
-    kit::Picture* Image1;
-    kit::PushButton* Button1;
+    // The point construction.
+    kit::Picture* Image24; // lens equation
+    kit::Picture* Image13;
+    kit::Picture* Image14;
+    kit::Picture* Image15;
+    kit::Picture* Image16;
+    kit::Picture* Image17;
+    kit::Shape* Tochka;
+    kit::Shape* TochkaD;
+    kit::Shape* TochkaM;
+    // The candle and the segment with their images and steps.
+    kit::Picture* Svecha;
+    kit::Picture* svechaD;
+    kit::Picture* svechaM;
+    kit::Shape* Otrezok;
+    kit::Shape* OtrezokD;
+    kit::Shape* OtrezokM;
+    kit::Picture* Image25;
+    kit::Picture* Image26;
+    kit::Picture* Image18;
+    kit::Picture* Image19;
+    kit::Timer* Timer2;
 
-    void Button1Click();
+    bool ParallelRaysOn = false;
+    QString TitleText;
+    bool Dragging = false;
+    int DragStartX = 0;
+    int DragStartY = 0;
+
+    // Lens construction steps of this bench only.
+    void Image22Click();
+    void Image5MouseDown(int x, int y);
+    void Image5MouseMove(int x, int y);
+    void Image5MouseUp(int x, int y);
+    void Timer2Timer();
+    void Shape1ContextPopup();
+
+    // The point.
+    void Image7Click();
+    void Image13Click();
+    void Image14Click();
+    void Image15Click();
+    void Image16Click();
+    void Image17Click();
+    void TochkaMouseDown(int x, int y);
+    void TochkaMouseMove(int x, int y);
+    void TochkaMouseUp();
+    void Image4MouseDown();
+    void Image4MouseMove();
+    void Image4MouseUp(int y);
+
+    // Quantities of the last construction (h, d, F, d′, h′, L).
+    const ConvergingImage& lastImage() const { return image_; }
+    // The four rays of a released object, with the marker, the backward extensions and the
+    // sentence; shared by every object of this bench.
+    void drawImageRays(int stepPauseMs = 7);
+
+protected:
+    void hideObjects() override;
+    void lensBodyBuilt(const std::vector<LensRow>& rows) override;
 
 private:
-    LensWindows& windows_;
+    void measurePoint();
+    void computeImage();
+    void showQuantities();
+    void showPointImage();
+    void penAtPoint();
+    void applyClassification();
+
+    int titleTyped_ = 0;
+    bool symbolHeld_ = false;
+    int x0_ = 0;
+    ConvergingImage image_;
 };
 
 } // namespace lens_optics

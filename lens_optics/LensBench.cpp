@@ -1,0 +1,497 @@
+#include "lens_optics/LensBench.h"
+
+#include "lens_optics/Unit2.h"
+#include "runtime/NumberText.h"
+
+#include <QFocusEvent>
+
+namespace lens_optics {
+
+namespace {
+
+// The radius entry is left when the pupil moves to another control (mouse or Tab); the window
+// losing activation (a message box, another window) or the entry being hidden is no exit.
+class RadiusEdit : public kit::Edit {
+public:
+    using kit::Edit::Edit;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        const Qt::FocusReason r = e->reason();
+        if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+            kit::Edit::focusOutEvent(e);
+        else
+            QLineEdit::focusOutEvent(e);
+    }
+};
+
+QString blanks(int n) { return QString(n, ' '); }
+
+struct Place {
+    int left, top, width, height;
+};
+
+// Where the two benches differ in their construction controls and texts.
+struct BenchLayout {
+    Place bubble, message, prompt, edit, circles, lens, back, opticAxis, symmetryAxis, material,
+        focus, focalCaption, focalValue, centreName1, centreName2, axisBar;
+    QString startMessage, prompt_, rangeError, symmetryMessage;
+};
+
+const BenchLayout& layoutOf(LensKind kind) {
+    static const BenchLayout converging{
+        {576, -16, 440, 177}, {580, 12, 320, 57}, {24, 64, 104, 52}, {136, 72, 41, 25},
+        {416, 568, 185, 57}, {416, 568, 185, 57}, {48, 520, 87, 28}, {416, 560, 228, 63},
+        {424, 560, 216, 60}, {376, 592, 289, 24}, {416, 568, 185, 57}, {24, 176, 161, 33},
+        {72, 200, 49, 25}, {200, 380, 16, 13}, {240, 380, 16, 13}, {192, 375, 717, 2},
+        blanks(10) + "Для построения линзы необходимо ввести" + blanks(18) +
+            "значение ее радиуса кривизны в пределах" + blanks(13) + "от 30 до 90 мм.",
+        blanks(2) + "Ввести радиус кривизны линзы" + blanks(10) + "в пределах" + blanks(2) +
+            "от 30 до 90 мм.",
+        "Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть в пределах от 30 "
+        "до 90 мм. Повторите ввод.",
+        "Ось симметрии проходит через центр линзы перпендикудярно оптическоой осии." + blanks(30) +
+            "Отрезок со стрелками -условное обозначение выпуклой линзы."};
+    static const BenchLayout diverging{
+        {592, -16, 423, 169}, {590, 10, 316, 58}, {24, 72, 105, 65}, {136, 88, 41, 25},
+        {400, 616, 185, 57}, {296, 152, 185, 57}, {56, 520, 87, 28}, {752, 408, 217, 49},
+        {640, 344, 216, 60}, {552, 288, 289, 24}, {704, 200, 185, 57}, {24, 144, 161, 33},
+        {72, 168, 49, 25}, {200, 384, 16, 13}, {224, 384, 16, 13}, {168, 376, 741, 2},
+        "Для построения линзы необходимо ввести значение ее радиуса кривизны в пределах" +
+            blanks(11) + "от 30 до 90.",
+        "Ввести радиус кривизны линзы" + blanks(5) + "в пределах" + blanks(7) + "от 30 до 90 мм.",
+        "Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть в пределах от 30 "
+        "до 90мм. Повторите ввод.",
+        "Ось симметрии проходит через центр линзы перпендикудярно оптическоой осии." + blanks(27) +
+            "Отрезок со стрелками -условное обозначение вогнутой линзы."};
+    return kind == LensKind::Converging ? converging : diverging;
+}
+
+template <class T, class... A> T* make(QWidget* parent, const QString& name, const Place& p, A&&... a) {
+    return new T(parent, name, p.left, p.top, p.width, p.height, std::forward<A>(a)...);
+}
+
+kit::Label* panelLabel(QWidget* parent, const QString& name, Place p, const QString& caption,
+                       const QFont& font) {
+    auto* l = make<kit::Label>(parent, name, p, caption);
+    l->setTransparent(true);
+    l->setFontColor(Qt::white);
+    l->setLabelFont(font);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setWordWrap(true);
+    l->Hide();
+    return l;
+}
+
+kit::Label* valueLabel(QWidget* parent, const QString& name, Place p) {
+    auto* l = panelLabel(parent, name, p, QString(), kit::font("MS Sans Serif", 19, kit::Bold));
+    l->setTransparent(false);
+    l->setColor(kit::colors::clGradientInactiveCaption);
+    l->setFontColor(Qt::white);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+kit::Shape* bar(QWidget* parent, const QString& name, Place p, const QString& hint) {
+    auto* s = make<kit::Shape>(parent, name, p, kit::ShapeKind::Rectangle);
+    s->setPenColor(Qt::black);
+    s->setBrushColor(Qt::black);
+    s->SetHint(hint);
+    s->Hide();
+    return s;
+}
+
+kit::Shape* centreMark(QWidget* parent, const QString& name, int left, int top) {
+    auto* s = new kit::Shape(parent, name, left, top, 6, 6, kit::ShapeKind::Circle);
+    s->setPenColor(Qt::red);
+    s->setPenWidth(6);
+    s->setBrushColor(Qt::red);
+    s->Hide();
+    return s;
+}
+
+kit::Picture* lensSymbol(QWidget* parent, const QString& name, int top) {
+    auto* p = new kit::Picture(parent, name, 507, top, 9, 137);
+    p->setStretch(true);
+    p->loadSvg(":/lens_optics/assets/lens-symbol.svg");
+    p->SetHandCursor(true);
+    p->Hide();
+    return p;
+}
+
+} // namespace
+
+LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name, const QSize& clientSize)
+    : kit::Form(name, clientSize), windows_(windows), kind_(kind) {
+    const BenchLayout& lay = layoutOf(kind);
+    const bool converging = kind == LensKind::Converging;
+    setColor(kit::colors::clWhite);
+    setBorder(kit::Border::Single);
+    placeCentred();
+
+    Image1 = new kit::Picture(this, "Image1", 0, 0, 1017, 705);
+    Image1->loadSvg(":/lens_optics/assets/bench-background.svg");
+    Image1->setTransparent(true);
+
+    Image11 = new kit::Picture(this, "Image11", 24, 0, 161, 660);
+    Image11->setStretch(true);
+    Image11->loadSvg(":/lens_optics/assets/side-panel.svg");
+
+    Image2 = make<kit::Picture>(this, "Image2", lay.bubble);
+    Image2->setStretch(true);
+    Image2->setTransparent(true);
+    Image2->loadSvg(":/lens_optics/assets/speech-bubble.svg");
+
+    Label18 = make<kit::Label>(this, "Label18", lay.message, lay.startMessage);
+    Label18->setTransparent(true);
+    Label18->setWordWrap(true);
+    Label18->setAlignment(Qt::AlignCenter);
+    Label18->setFontColor(kit::colors::clMaroon);
+    Label18->setLabelFont(kit::font("Tahoma", 11, kit::Bold));
+
+    Label19 = panelLabel(this, "Label19", lay.prompt, lay.prompt_, kit::font("MS Sans Serif", 13, kit::Bold));
+    Label19->Show();
+
+    Edit1 = make<RadiusEdit>(this, "Edit1", lay.edit, "0");
+    Edit1->setFont(kit::font("MS Sans Serif", 13, kit::Bold));
+
+    // The object buttons lie below the construction steps, so a lens built again in the same run
+    // shows its current step over them.
+    Image7 = stepButton("Image7", 192, 560, 233, 41, "Построить изображение точки");
+    Image10 = stepButton("Image10", 432, 560, 233, 41, "Построить изображение отрезка");
+    Image9 = stepButton("Image9", 680, 560, 241, 41, "Построить изображение предмета");
+    Image3 = stepButton("Image3", lay.circles.left, lay.circles.top, 185, 57, "Построить окружности");
+    Image8 = stepButton("Image8", lay.lens.left, lay.lens.top, 185, 57, "Построить линзу");
+
+    Label1 = make<kit::Label>(this, "Label1", lay.back, "<< назад");
+    Label1->setColor(kit::colors::clGradientInactiveCaption);
+    Label1->setFontColor(Qt::white);
+    Label1->setLabelFont(kit::font("Monotype Corsiva", 24, kit::Bold | kit::Italic));
+    Label1->SetHandCursor(true);
+    Label1->Hide();
+
+    Image20 = stepButton("Image20", lay.opticAxis.left, lay.opticAxis.top, lay.opticAxis.width,
+                         lay.opticAxis.height, "Показать оптическую ось");
+    Image21 = stepButton("Image21", lay.symmetryAxis.left, lay.symmetryAxis.top, 216, 60,
+                         "Показать ось симметрии");
+
+    ComboBox1 = make<kit::ComboBox>(this, "ComboBox1", lay.material,
+                                    QStringList{"Стекло -- 1.6", "Алмаз -- 2.2"}, false);
+    ComboBox1->setFont(kit::font("MS Sans Serif", 13, kit::Bold));
+    ComboBox1->setText("Выбрать показатель преломления");
+    ComboBox1->Hide();
+
+    Image6 = stepButton("Image6", lay.focus.left, lay.focus.top, 185, 57, "Показать точки фокуса");
+    if (converging) {
+        Image22 = stepButton("Image22", 424, 560, 233, 41, "Направить на линзу лучи");
+    } else {
+        Image22 = new kit::Picture(this, "Image22", 512, 144, 157, 56);
+        Image22->setTransparent(true);
+        Image22->loadSvg(":/lens_optics/assets/diverging-formula.svg");
+        Image22->Hide();
+    }
+    Image12 = stepButton("Image12", 400, 560, 217, 41, "На оглавление изображений");
+    if (converging) {
+        Image23 = new kit::Picture(this, "Image23", 568, 272, 141, 56);
+        Image23->setTransparent(true);
+        Image23->loadSvg(":/lens_optics/assets/converging-formula.svg");
+        Image23->Hide();
+    } else {
+        Image23 = stepButton("Image23", 424, 496, 81, 41, "Шаг 1");
+    }
+
+    Label2 = panelLabel(this, "Label2", lay.focalCaption, "Фокусное расстояние",
+                        kit::font("Times New Roman", 16, kit::Bold));
+    Label7 = valueLabel(this, "Label7", lay.focalValue);
+    Label7->setTransparent(true);
+
+    Shape3 = centreMark(this, "Shape3", 200, 372);
+    Shape4 = centreMark(this, "Shape4", 216, 372);
+    Label13 = make<kit::Label>(this, "Label13", lay.centreName1, "О1");
+    Label14 = make<kit::Label>(this, "Label14", lay.centreName2, "О2");
+    for (kit::Label* l : {Label13, Label14}) {
+        l->setTransparent(true);
+        l->setLabelFont(kit::font("MS Sans Serif", 11, kit::Bold));
+        l->Hide();
+    }
+
+    Shape2 = bar(this, "Shape2", lay.axisBar, "Главная оптическая ось");
+    Shape1 = bar(this, "Shape1", {511, 220, 2, 313}, "Ось симметрии");
+
+    // Quantities of the image constructions, down the side panel.
+    const QFont caption = kit::font("Arial", 13, kit::Bold);
+    Label3 = panelLabel(this, "Label3", {32, 232, 113, 17}, "Высота объекта ", caption);
+    Label8 = valueLabel(this, "Label8", {72, 256, 49, 25});
+    Label4 = panelLabel(this, "Label4", {27, 288, 128, 32}, "Расстояние объекта  до линзы ", caption);
+    Label9 = valueLabel(this, "Label9", {72, 328, 49, 25});
+    Label5 = panelLabel(this, "Label5", {32, 360, 145, 25}, "Высота изображения", caption);
+    Label10 = valueLabel(this, "Label10", {72, 384, 49, 25});
+    Label10->setTransparent(true);
+    Label6 = panelLabel(this, "Label6", {32, 416, 137, 49}, "Расстояние изображения до линзы",
+                        kit::font("MS Sans Serif", 13, kit::Bold));
+    Label11 = valueLabel(this, "Label11", {64, 472, 57, 25});
+    Label11->setTransparent(true);
+    Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label12 = make<kit::Label>(this, "Label12", Place{656, 78, 217, 16}, "Переместите объект мышкой");
+    Label12->setColor(kit::colors::clGradientInactiveCaption);
+    Label12->setFontColor(Qt::white);
+    Label12->setLabelFont(kit::font("MS Sans Serif", 13, kit::Bold));
+    Label12->Hide();
+
+
+    Image4 = lensSymbol(this, "Image4", 312);
+    Image5 = lensSymbol(this, "Image5", 309);
+    Image5->SetHint("Обозначение линзы");
+
+    Label25 = make<kit::Label>(this, "Label25", Place{32, 8, 145, 42});
+    Label25->setColor(kit::colors::clGradientInactiveCaption);
+    Label25->setFontColor(Qt::white);
+    Label25->setLabelFont(kit::font("MS Sans Serif", 17, kit::Bold | kit::Italic));
+    Label25->setAlignment(Qt::AlignCenter);
+    Label25->setWordWrap(true);
+    if (converging) Label25->Hide();
+    else Label25->setCaption("Двояковогнутая линза");
+
+    Button1 = new kit::PushButton(this, "Button1", 24, 600, 161, 49, "Перейти на главное меню");
+    Button1->setButtonFont(kit::font("MS Sans Serif", 13, kit::Bold));
+    Button1->setFontColor(kit::colors::clBlue);
+    Button1->setWordWrap(true);
+    Button1->setFocusPolicy(Qt::NoFocus);
+    Button1->Hide();
+
+    Edit1->onChange = [this] { Edit1Change(); };
+    Edit1->onExit = [this] { Edit1Exit(); };
+    Image3->onClick = [this] { Image3Click(); };
+    Label1->onClick = [this] { Label1Click(); };
+    Image8->onClick = [this] { Image8Click(); };
+    Image20->onClick = [this] { Image20Click(); };
+    Image21->onClick = [this] { Image21Click(); };
+    ComboBox1->onChange = [this] { ComboBox1Change(); };
+    Image6->onClick = [this] { Image6Click(); };
+    Image12->onClick = [this] { Image12Click(); };
+    Button1->onClick = [this] { Button1Click(); };
+    onClose = [this] { windows_.Form2->show(); };
+    onShow = [this] { Edit1->setFocus(); };
+}
+
+kit::Picture* LensBench::stepButton(const QString& name, int left, int top, int width, int height,
+                                    const QString& caption) {
+    auto* p = new kit::Picture(this, name, left, top, width, height);
+    p->setStepButton(caption);
+    p->SetHandCursor(true);
+    p->Hide();
+    return p;
+}
+
+int LensBench::readRadius() { return runtime::StrToInt(Edit1->text().toStdString()); }
+
+bool LensBench::radiusInRange(int radius) { return radius >= 30 && radius <= 90; }
+
+int LensBench::readFocalPx() { return focalPx(runtime::StrToInt(Label7->caption().toStdString())); }
+
+void LensBench::Edit1Change() { Image3->Show(); }
+
+void LensBench::Edit1Exit() {
+    if (kind_ != LensKind::Converging) return;
+    R = readRadius();
+    CentreDistance = centreDistance(kind_, R);
+    Image3->Show();
+}
+
+void LensBench::Image3Click() {
+    const BenchLayout& lay = layoutOf(kind_);
+    kit::Canvas& overlay = canvas();
+    if (kind_ == LensKind::Converging) Image3->Hide();
+    R = readRadius();
+    if (!radiusInRange(R)) {
+        kit::showMessage(lay.rangeError);
+        Edit1->setText(QString());
+        return;
+    }
+    const int e = halfCentreDistance(kind_, R);
+    if (kind_ == LensKind::Converging) {
+        Label1->Show();
+    } else {
+        // The flat top and bottom edges of the concave lens, with the current pen.
+        overlay.line(LensX - e, AxisY - R, LensX + e, AxisY - R);
+        overlay.line(LensX - e, AxisY + R, LensX + e, AxisY + R);
+    }
+    plotCircles(overlay, kind_, R, CircleColor);
+    if (kind_ == LensKind::Diverging) {
+        Image3->Hide();
+        Label1->Show();
+    }
+    Image8->Show();
+    setMessage("Точки О1 и О2- центры окружностей.");
+    Shape3->SetLeft(LensX - e - 5);
+    Shape4->SetLeft(LensX + e);
+    Shape3->Show();
+    Shape4->Show();
+    Label13->SetLeft(Shape3->Left() - 10);
+    Label14->SetLeft(Shape4->Left() + 5);
+    Label13->Show();
+    Label14->Show();
+}
+
+void LensBench::Label1Click() {
+    setBackgroundOpaque(true);
+    setBackgroundOpaque(false);
+    Image4->Hide();
+    Image5->Hide();
+    Image8->Hide();
+    Label1->Hide();
+    Edit1->Show();
+    Edit1->setText(kind_ == LensKind::Converging ? QString() : QString("0"));
+}
+
+void LensBench::Image8Click() {
+    kit::Canvas& overlay = canvas();
+    const bool converging = kind_ == LensKind::Converging;
+    Image20->Show();
+    if (!converging) Image4->Hide();
+    Label1->Hide();
+    R = readRadius();
+    CentreDistance = centreDistance(kind_, R);
+    builtRadius_ = R;
+    const std::vector<LensRow> rows = lensRows(kind_, R);
+    overlay.setPenColor(LensBodyColor);
+    overlay.setPenStyle(kit::PenStyle::Solid);
+    if (converging) overlay.setPenWidth(4);
+    for (const LensRow& r : rows) {
+        if (converging) {
+            overlay.line(r.fromX, r.y, r.toX, r.y);
+        } else {
+            for (int dy = 0; dy < 3; ++dy) overlay.line(r.fromX, r.y + dy, r.toX, r.y + dy);
+        }
+        kit::pause(20);
+    }
+    plotCircles(overlay, kind_, R, Qt::white);
+    if (!converging) {
+        const int e = halfCentreDistance(kind_, R);
+        const QColor pen = overlay.penColor();
+        overlay.setPenColor(Qt::white);
+        overlay.line(LensX - e, AxisY - R, LensX + e, AxisY - R);
+        overlay.line(LensX - e, AxisY + R, LensX + e, AxisY + R);
+        overlay.setPenColor(pen);
+    }
+    Image8->Hide();
+    lensBodyBuilt(rows);
+}
+
+void LensBench::Image20Click() {
+    setMessage("Через центры окружностей проходит главная оптическая ось линзы.");
+    kit::Canvas& overlay = canvas();
+    overlay.setPenColor(Qt::black);
+    overlay.setPenWidth(2);
+    overlay.setPenStyle(kit::PenStyle::Solid);
+    animateLine(overlay, {200, AxisY}, 4, 0, 169, 7);
+    Image20->Hide();
+    Image21->Show();
+}
+
+void LensBench::Image21Click() {
+    ComboBox1->Show();
+    Image21->Hide();
+    if (kind_ == LensKind::Converging) {
+        Image4->Show();
+        Image5->Hide();
+    }
+    setMessage(layoutOf(kind_).symmetryMessage);
+    kit::Canvas& overlay = canvas();
+    overlay.setPenColor(Qt::black);
+    overlay.setPenWidth(2);
+    overlay.setPenStyle(kit::PenStyle::Solid);
+    animateLine(overlay, {LensX, 220}, 0, 4, 72, 7);
+}
+
+void LensBench::ComboBox1Change() {
+    if (kind_ == LensKind::Converging) Image3->Hide();
+    R = readRadius();
+    // A typed text that names no item selects nothing, so the focal length stays as it was.
+    const int item = ComboBox1->findText(ComboBox1->currentText());
+    if (const auto n = refractiveIndex(item))
+        Label7->setCaption(QString::number(focalLengthMm(R, *n)));
+    ComboBox1->Hide();
+    Image6->Show();
+    if (kind_ == LensKind::Diverging) return;
+    setMessage(" ");
+    Shape3->Hide();
+    Shape4->Hide();
+    Label13->Hide();
+    Label14->Hide();
+    Shape2->Show();
+}
+
+void LensBench::Image6Click() {
+    if (kind_ == LensKind::Converging) {
+        Image22->Show();
+        Label13->Hide();
+        Label14->Hide();
+        ComboBox1->Hide();
+        Label2->Show();
+        Label7->Show();
+        Image23->Show();
+        FocalPx = readFocalPx();
+        drawFocalMarks(canvas(), int(FocalPx), FocalLetterY);
+        Image6->Hide();
+        return;
+    }
+    Shape3->Hide();
+    Shape4->Hide();
+    Label13->Hide();
+    Label14->Hide();
+    Label13->SetLeft(300);
+    Label14->SetLeft(300);
+    ComboBox1->Hide();
+    Label2->Show();
+    Label7->Show();
+    FocalPx = readFocalPx();
+    drawFocalMarks(canvas(), int(FocalPx), DivergingOverlayLetterY);
+    Image6->Hide();
+    Image12->Show();
+    Image22->Show();
+}
+
+void LensBench::Image12Click() {
+    const bool converging = kind_ == LensKind::Converging;
+    if (converging) {
+        setSymbolEnabled(Image4, true);
+        setSymbolEnabled(Image5, false);
+        Image23->Hide();
+    } else {
+        Image22->Hide();
+    }
+    setBackgroundOpaque(true);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{Button1, Image7, Shape1, Shape2, Image10, Image9})
+        c->Show();
+    Image12->Hide();
+    hideObjects();
+    if (converging) {
+        for (kit::Label* l : {Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11, Label12})
+            l->Hide();
+    } else {
+        Label3->Show();
+        Label4->Show();
+    }
+    setMessage(QString());
+    if (!converging)
+        for (kit::Label* l : {Label5, Label6, Label10, Label11, Label12}) l->Hide();
+    repaintLensBackground(LensRepaint::WithMarks);
+    if (converging) Image4->Show();
+}
+
+void LensBench::setSymbolEnabled(kit::Picture* symbol, bool enabled) {
+    symbol->SetEnabled(enabled);
+    symbol->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+void LensBench::Button1Click() {
+    windows_.Form2->show();
+    hide();
+}
+
+void LensBench::repaintLensBackground(LensRepaint variant) {
+    repaintLens(Image1->canvas(), kind_, builtRadius_, int(FocalPx), variant);
+}
+
+} // namespace lens_optics
