@@ -117,7 +117,8 @@ TForm1::TForm1()
     buildResults();
 
     Button3 = new kit::PushButton(this, "Button3", 744, 736, 161, 25, "ВЫХОД ИЗ ПРОГРАММЫ");
-    Button3->setButtonFont(boldArial);
+    Button3->setButtonFont(kit::font("Arial", 12, kit::Bold));
+    Button3->setWordWrap(false);
     Button3->setFontColor(clMaroon);
     Label4 = new kit::Label(this, "Label4", 0, 0, 8, 13, "4");
     Label4->Hide();

@@ -23,6 +23,9 @@ void build(function_roots::TForm1* f, const QString& function) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Pictures at the window's own size: the offscreen screen is small, and a fitted
+    // (shrunk) interface would not be what the pupil sees on a classroom screen.
+    qputenv("QT_SCALE_FACTOR", "1");
     kit::Application app(argc, argv);
     kit::setPauseScale(0);
     kit::setMessageSink([](const QString&) {});

@@ -1,0 +1,73 @@
+// The window's two long actions, offscreen: "Построить графики функций" for sin(x) (9601
+// samples drawn with an event pass after each) and the search of y = 0 (10000 lines in each
+// of two lists). The parser's own cost is shown beside them by tabulation alone.
+#include "function_roots/Program.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+function_roots::TForm1* form = nullptr;
+
+void enter(const QString& function) {
+    form->StaticText16Click();
+    form->Edit3->setText(function);
+    form->Label28Click();
+    QCoreApplication::processEvents();
+}
+
+void BM_BuildSineGraph(benchmark::State& state) {
+    enter("sin(x)");
+    for (auto _ : state) {
+        form->SpeedButton1Click();
+        benchmark::DoNotOptimize(form->N1);
+    }
+    state.counters["samples"] = form->N1;
+}
+BENCHMARK(BM_BuildSineGraph)->Unit(benchmark::kMillisecond);
+
+void BM_TabulateSineOnly(benchmark::State& state) {
+    enter("sin(x)");
+    form->Parser1.SetExpression("sin(x)");
+    form->Parser2.SetExpression("0");
+    for (auto _ : state) {
+        int n = 0;
+        for (double x = -4.8; x < 4.8; x += 0.001) {
+            form->Parser1.AssignVariable("x", x);
+            form->Parser2.AssignVariable("x", x);
+            benchmark::DoNotOptimize(form->Parser1.Value());
+            ++n;
+        }
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_TabulateSineOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ZeroFunctionSearch(benchmark::State& state) {
+    enter("0");
+    form->SpeedButton1Click();
+    for (auto _ : state) {
+        form->PlotCount = 0;
+        form->SpeedButton2Click();
+        benchmark::DoNotOptimize(form->ListBox7->count());
+    }
+    state.counters["lines"] = form->ListBox7->count();
+}
+BENCHMARK(BM_ZeroFunctionSearch)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    kit::Application app(argc, argv);
+    kit::setPauseScale(0);
+    kit::setMessageSink([](const QString&) {});
+    function_roots::Program program;
+    program.show();
+    form = program.form1();
+    QCoreApplication::processEvents();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
