@@ -32,6 +32,14 @@ bool canEnd(char c, bool dot) {
 
 constexpr std::uint32_t bit(int form) { return 1u << form; }
 
+// Spreads every bit of a (begin, end) key over the table's index bits.
+std::size_t slotOf(std::uint64_t key, std::size_t mask) {
+    key ^= key >> 31;
+    key *= 0x9E3779B97F4A7C15ull;
+    key ^= key >> 29;
+    return static_cast<std::size_t>(key) & mask;
+}
+
 struct FormSet {
     int count;
     TermRecognisers::Form forms[13];
@@ -214,7 +222,7 @@ bool TermRecognisers::balanced(int b, int e) const {
 
 TermRecognisers::MemoEntry* TermRecognisers::lookup(std::uint64_t key) {
     const std::size_t mask = memo_.size() - 1;
-    std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+    std::size_t i = slotOf(key, mask);
     while (true) {
         MemoEntry& entry = memo_[i];
         if (entry.key == key) return &entry;
@@ -236,30 +244,36 @@ void TermRecognisers::remember(std::uint64_t key, Form form, bool value) {
         for (const MemoEntry& entry : old)
             if (entry.key != ~0ull) {
                 const std::size_t mask = memo_.size() - 1;
-                std::size_t i = static_cast<std::size_t>((entry.key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+                std::size_t i = slotOf(entry.key, mask);
                 while (memo_[i].key != ~0ull) i = (i + 1) & mask;
                 memo_[i] = entry;
                 ++memoUsed_;
             }
     }
     const std::size_t mask = memo_.size() - 1;
-    std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+    std::size_t i = slotOf(key, mask);
     while (memo_[i].key != ~0ull) i = (i + 1) & mask;
     memo_[i] = MemoEntry{key, bit(form), value ? bit(form) : 0u};
     ++memoUsed_;
 }
 
-// The verdict of a form on [b, e), remembered. A check nested too deeply is handed back
-// to matches(), which evaluates it first and then retries.
+// The verdict of a form on [b, e), remembered. A check nested too deeply is deferred:
+// every check then answers at once without being remembered, and matches() evaluates
+// the deferred check first and then retries.
 bool TermRecognisers::verdict(Form form, int b, int e) {
-    if (!plausible(b, e)) return false;
+    if (deferred_ || !plausible(b, e)) return false;
     const std::uint64_t key = (static_cast<std::uint64_t>(b) << 32) | static_cast<std::uint32_t>(e);
     if (const MemoEntry* entry = lookup(key); entry && (entry->known & bit(form)))
         return (entry->value & bit(form)) != 0;
-    if (depth_ >= kMaxDepth) throw DeepCheck{form, b, e};
+    if (depth_ >= kMaxDepth) {
+        deferred_ = true;
+        deferredCheck_ = DeepCheck{form, b, e};
+        return false;
+    }
     ++depth_;
     const bool value = compute(form, b, e);
     --depth_;
+    if (deferred_) return false;
     remember(key, form, value);
     return value;
 }
@@ -270,14 +284,12 @@ bool TermRecognisers::matches(Form form, TextRange r) {
     while (!pending.empty()) {
         const DeepCheck check = pending.back();
         depth_ = 0;
-        try {
-            value = verdict(check.form, check.begin, check.end);
-            pending.pop_back();
-        } catch (const DeepCheck& deeper) {
-            pending.push_back(deeper);
-        }
+        deferred_ = false;
+        value = verdict(check.form, check.begin, check.end);
+        if (deferred_) pending.push_back(deferredCheck_);
+        else pending.pop_back();
     }
-    depth_ = 0;
+    deferred_ = false;
     return value;
 }
 
@@ -306,7 +318,7 @@ bool TermRecognisers::compute(Form form, int b, int e) {
     case kPow: return splitAt(form, b, e) != kNone;
     default: {
         const FormSet& set = membersOf(form);
-        for (int i = 0; i < set.count; ++i)
+        for (int i = 0; i < set.count && !deferred_; ++i)
             if (verdict(set.forms[i], b, e)) return true;
         return false;
     }
@@ -436,7 +448,7 @@ int TermRecognisers::splitAt(Form form, int b, int e) {
             if (p == kNone || p <= b || p + 3 >= e) return kNone;
             return verdict(kProductLeft, b, p) && verdict(kQuotientRight, p + 3, e) ? p : kNone;
         }
-        for (int p = after(op); p != kNone && p + 3 < e; p = nextAt(op, p + 1))
+        for (int p = after(op); p != kNone && p + 3 < e && !deferred_; p = nextAt(op, p + 1))
             if (verdict(kProductLeft, b, p) && verdict(kQuotientRight, p + 3, e)) return p;
         return kNone;
     }
@@ -445,7 +457,7 @@ int TermRecognisers::splitAt(Form form, int b, int e) {
         if (first == '+') return kNone;
         const int sure = after(kOpSurePlus);
         const int last = sure == kNone || sure >= e ? e - 2 : std::min(sure, e - 2);
-        for (int p = after(kOpPlus); p != kNone && p <= last; p = nextAt(kOpPlus, p + 1))
+        for (int p = after(kOpPlus); p != kNone && p <= last && !deferred_; p = nextAt(kOpPlus, p + 1))
             if (verdict(kSumLeft, b, p) && verdict(kSumRight, p + 1, e)) return p;
         return kNone;
     }
@@ -466,7 +478,7 @@ int TermRecognisers::splitAt(Form form, int b, int e) {
         }
         int p = nextAt(kOpMinus, from);
         if (p == b) p = nextAt(kOpMinus, b + 1);
-        for (; p != kNone && p <= last; p = nextAt(kOpMinus, p + 1))
+        for (; p != kNone && p <= last && !deferred_; p = nextAt(kOpMinus, p + 1))
             if (verdict(kSumLeft, b, p) && verdict(kProductRight, p + 1, e)) return p;
         return kNone;
     }
@@ -482,7 +494,8 @@ int TermRecognisers::splitF2(int b, int e) {
         match_[static_cast<std::size_t>(f)] != e - 1 || !functionName(tables_.functionsTwo, b, f))
         return kNone;
     const int inner = f + 1, close = e - 1;
-    for (int c = nextAt(kOpComma, inner); c != kNone && c < close; c = nextAt(kOpComma, c + 1)) {
+    for (int c = nextAt(kOpComma, inner); c != kNone && c < close && !deferred_;
+         c = nextAt(kOpComma, c + 1)) {
         if (c == inner || c == close - 1) return kNone;
         if (verdict(kValidTerm, inner, c) && verdict(kValidTerm, c + 1, close)) return c;
         if (tables_.dotNumbers) return kNone; // a valid term holds no comma of its level

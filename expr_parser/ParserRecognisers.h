@@ -5,7 +5,7 @@
 // A recogniser's verdict depends on the stretch alone, so verdicts are remembered per
 // stretch; bracket pairs and the operators of each bracket level are found once, up
 // front, so a recogniser looks only at the few operator positions that can split its
-// stretch. Deep chains of checks are evaluated without deep recursion.
+// stretch. Deep chains of checks are evaluated from their far end, without deep recursion.
 #include "expr_parser/ParserBuild.h"
 
 #include <cstdint>
@@ -113,6 +113,8 @@ private:
     std::vector<MemoEntry> memo_;
     std::size_t memoUsed_ = 0;
     int depth_ = 0;
+    bool deferred_ = false;
+    DeepCheck deferredCheck_{};
 };
 
 } // namespace expr_parser
