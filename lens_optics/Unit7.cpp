@@ -93,6 +93,7 @@ TForm7::TForm7(LensWindows& windows)
     Image4->onMouseDown = [this](kit::MouseButton, int, int) { Image4MouseDown(); };
     Image4->onMouseMove = [this](Qt::MouseButtons, int, int) { Image4MouseMove(); };
     Image4->onMouseUp = [this](kit::MouseButton, int, int y) { Image4MouseUp(y); };
+    wireCandleAndSegment();
 }
 
 void TForm7::hideObjects() {

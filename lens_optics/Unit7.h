@@ -2,6 +2,7 @@
 // Converging lens bench ("Двояковыпуклая линза"): the lens construction with the parallel-ray
 // demonstration and the typed title, and the image of a point built by its rays.
 #include "lens_optics/LensBench.h"
+#include "lens_optics/logic/SegmentImage.h"
 #include "lens_optics/logic/ThinLens.h"
 
 namespace lens_optics {
@@ -62,6 +63,29 @@ public:
     void Image4MouseMove();
     void Image4MouseUp(int y);
 
+    // The candle (Unit7Candle.cpp) and the segment (Unit7Segment.cpp).
+    void Image9Click();
+    void Image25Click();
+    void Image26Click();
+    void SvechaMouseDown(int x, int y);
+    void SvechaMouseMove(int x, int y);
+    void SvechaMouseUp();
+    void Image10Click();
+    void Image18Click();
+    void Image19Click();
+    void OtrezokMouseDown(int x, int y);
+    void OtrezokMouseMove(int x, int y);
+    void OtrezokMouseUp();
+    void OtrezokContextPopup();
+    void OtrezokDMouseDown(int x, int y);
+    void OtrezokDMouseUp(int y);
+    void OtrezokDContextPopup();
+    void OtrezokMMouseDown(int x, int y);
+    void OtrezokMMouseUp(int y);
+    // Step counts left over from the last stroke and from the growing image of the segment.
+    int RaySteps = 0;
+    int GrowSteps = 0;
+
     // Quantities of the last construction (h, d, F, d′, h′, L).
     const ConvergingImage& lastImage() const { return image_; }
     // The four rays of a released object, with the marker, the backward extensions and the
@@ -79,6 +103,16 @@ private:
     void showPointImage();
     void penAtPoint();
     void applyClassification();
+
+    void wireCandleAndSegment();
+    void measureCandleTip();
+    void drawObjectRays(const std::array<Stroke, 4>& rays, int stepPauseMs = 7);
+    void drawVirtualCandleLines();
+    void measureSegment();
+    void constructSegmentImage();
+    void pressSegmentImage(int x, int y);
+    void remeasureForImageClick();
+    void drawJoiningRay(const JoiningRay& ray);
 
     int titleTyped_ = 0;
     bool symbolHeld_ = false;
