@@ -1,0 +1,208 @@
+// The bench as the pupil uses it: placing, dragging, deleting, the eraser and the wires.
+#include "oscilloscope_sim/Program.h"
+#include "oscilloscope_sim/Unit1.h"
+#include "ui_kit/testing/KitTest.h"
+
+#include <memory>
+
+using namespace oscilloscope_sim;
+using namespace kit::testing;
+
+namespace {
+
+// The offscreen screen is smaller than the bench: keep the interface at its own size so that
+// pointer positions and pixels are the layout's.
+const bool unscaled = qputenv("QT_SCALE_FACTOR", "1");
+
+// Whether anything is drawn on the window surface within `r` of (x, y).
+bool drawnNear(TForm1& f, int x, int y, int r = 2) {
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            if (overlayPixel(&f, x + dx, y + dy).alpha() > 0) return true;
+    return false;
+}
+
+void drag(QWidget* c, QPoint from, QPoint by) {
+    QVERIFY(press(c, from));
+    moveTo(c, from + by, Qt::LeftButton);
+    release(c, from);
+    settle();
+}
+
+} // namespace
+
+class BenchTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> program;
+    TForm1* f = nullptr;
+
+private slots:
+    void init() {
+        program = std::make_unique<Program>();
+        program->show();
+        f = program->form1();
+        settle();
+    }
+    void cleanup() { program.reset(); }
+
+    void windowAtStart() {
+        QCOMPARE(f->objectName(), QString("Form1"));
+        QVERIFY(f->caption().startsWith(QString(75, ' ') + "Компьютерная"));
+        QCOMPARE(f->size(), QSize(1226, 812));
+        for (const char* hidden : {"Image2", "Image21", "Image25", "Image31", "Image47", "Image67", "Image70",
+                                   "Image58", "Button2", "Button5", "Image5", "Label1"})
+            QVERIFY2(find(f, hidden)->isHidden(), hidden);
+        for (const char* disabled : {"Image41", "Image69", "Image68", "Image86", "Image51", "Image44", "Image8"})
+            QVERIFY2(!find(f, disabled)->isEnabled(), disabled);
+        QCOMPARE(find(f, "Image73")->toolTip(), QString("Низковольтная лампочка для опыта с генератором"));
+    }
+
+    void fourDeviceClicksShowTheWiringButton() {
+        for (int i = 0; i < 3; ++i) QVERIFY(click(f->Image1));
+        QVERIFY(f->Button2->isHidden());
+        QVERIFY(click(f->Image1));
+        QVERIFY(!f->Button2->isHidden());
+        QVERIFY(click(f->Image1));
+        QCOMPARE(f->DeviceCount, 5);
+        QVERIFY(!f->Button2->isHidden());
+    }
+
+    void deletingTheLampAtFourAndAtSix_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("buttonStays");
+        QTest::newRow("at 4") << 4 << false;
+        QTest::newRow("at 6") << 6 << true;
+    }
+    void deletingTheLampAtFourAndAtSix() {
+        QFETCH(int, clicks);
+        for (int i = 0; i < clicks; ++i) click(f->Image1);
+        QVERIFY(rightClick(f->Image2));
+        QVERIFY(!f->Label1->isHidden());
+        QVERIFY(click(f->Label1));
+        QVERIFY(f->Image2->isHidden() && f->Image13->isHidden() && f->Label1->isHidden());
+        QCOMPARE(f->DeviceCount, clicks - 1);
+        QFETCH(bool, buttonStays);
+        QCOMPARE(!f->Button2->isHidden(), buttonStays);
+    }
+
+    void switchShownOnItsFirstClickOnly() {
+        QVERIFY(click(f->Image17));
+        QVERIFY(!f->Image21->isHidden() && !f->Image15->isHidden() && !f->Image19->isHidden());
+        QVERIFY(rightClick(f->Image21));
+        QVERIFY(click(f->Label23));
+        QVERIFY(f->Image21->isHidden());
+        QVERIFY(click(f->Image17));
+        QVERIFY(f->Image21->isHidden());
+        QCOMPARE(f->SwitchToolClicks, 2);
+        QCOMPARE(f->DeviceCount, 1); // raised twice, lowered once
+    }
+
+    void closedSwitchOffersTheLowVoltageLampsCommand() {
+        click(f->Image17);
+        click(f->Image73);
+        f->Image21->Hide(); // closed look
+        f->Image18->Show();
+        QVERIFY(rightClick(f->Image18));
+        QVERIFY(!f->Label50->isHidden());
+        QVERIFY(f->Label23->isHidden());
+        QVERIFY(click(f->Label50));
+        for (const char* gone : {"Image70", "Image71", "Image72", "Image89", "Image18", "Image19", "Image20", "Label50"})
+            QVERIFY2(find(f, gone)->isHidden(), gone);
+    }
+
+    void lampDragStopsAtItsBoundWithItsParts() {
+        click(f->Image1);
+        QVERIFY(f->Image2->transparent());
+        drag(f->Image2, QPoint(40, 60), QPoint(200, 25));
+        QCOMPARE(f->Image2->Left(), 730);
+        QCOMPARE(f->Image2->Top(), 55);
+        QCOMPARE(QPoint(f->Image14->Left(), f->Image14->Top()), QPoint(825, 194));
+        QCOMPARE(QPoint(f->Shape12->Left(), f->Shape12->Top()), QPoint(774, 66));
+        QCOMPARE(QPoint(f->Label1->Left(), f->Label1->Top()), QPoint(750, 175));
+        QVERIFY(!f->Image2->transparent());
+        QVERIFY(!f->DragActive);
+    }
+
+    void diodePanelLeavesTheReversedPicturesBehind() {
+        click(f->Image50);
+        click(f->Image69);
+        f->Image96->Show();
+        drag(f->Image67, QPoint(200, 300), QPoint(-40, 10));
+        QCOMPARE(f->Image67->Left(), 432);
+        QCOMPARE(f->Image74->Left(), 544);
+        QCOMPARE(f->Image96->Left(), 584);
+    }
+
+    void eraserRepaintsAlongItsPathAndReturns() {
+        f->canvas().setPenWidth(4);
+        f->canvas().setPenColor(Qt::red);
+        f->canvas().line(250, 76, 400, 76);
+        QVERIFY(click(f->ImagLastik));
+        QVERIFY(f->ImagLastik->isHidden());
+        QCOMPARE(QPoint(f->Image58->Left(), f->Image58->Top()), QPoint(264, 64));
+        QVERIFY(press(f->Image58, QPoint(16, 12)));
+        moveTo(f->Image58, QPoint(16 + 60, 12), Qt::LeftButton);
+        settle();
+        QVERIFY(!drawnNear(*f, 280, 76, 0)); // where it started
+        QVERIFY(!drawnNear(*f, 340, 76, 0)); // where it went
+        QVERIFY(drawnNear(*f, 390, 76, 0));  // beyond its path
+        release(f->Image58, QPoint(16, 12));
+        settle();
+        QVERIFY(f->Image58->isHidden());
+        QVERIFY(!f->ImagLastik->isHidden());
+        QCOMPARE(QPoint(f->Image58->Left(), f->Image58->Top()), QPoint(20, 56));
+    }
+
+    void terminalClicksShareThePen() {
+        click(f->Image26);
+        f->canvas().moveTo(100, 700); // the end of whatever was drawn last
+        QVERIFY(click(f->Image29));   // move-to
+        f->Image28->SetEnabled(true);
+        QVERIFY(click(f->Image28)); // line-to from the rheostat's right terminal
+        const PixelPoint a = f->anchorOf(f->Image29), b = f->anchorOf(f->Image28);
+        QVERIFY(drawnNear(*f, (a.x + b.x) / 2, (a.y + b.y) / 2));
+        QCOMPARE(overlayPixel(f, b.x, b.y), QColor(Qt::red));
+        QVERIFY(!drawnNear(*f, 100, 700, 3));
+    }
+
+    void xConditionNeedsBothXTerminals() {
+        f->ImagVyklClick();
+        f->Image51->SetEnabled(true);
+        f->Image52->SetEnabled(true);
+        QVERIFY(click(f->Image51));
+        QVERIFY(click(f->Image51));
+        QVERIFY(f->Image45->isHidden());
+        QVERIFY(click(f->Image52));
+        QVERIFY(!f->Image45->isHidden() && f->Image45->isEnabled());
+        QVERIFY(f->Image4->isHidden());
+    }
+
+    void wiringButtonDrawsAndItsPartnerErases() {
+        for (QWidget* tool : {static_cast<QWidget*>(f->Image1), static_cast<QWidget*>(f->Image17),
+                              static_cast<QWidget*>(f->Image26)})
+            click(tool);
+        f->Image41->SetEnabled(true);
+        click(f->Image41);
+        QVERIFY(click(f->Button2));
+        const PixelPoint a = f->anchorOf(f->Image34), b = f->anchorOf(f->Image28);
+        const QPoint mid((a.x + b.x) / 2, (a.y + b.y) / 2);
+        QCOMPARE(overlayPixel(f, mid.x(), mid.y()), TForm1::WireColor);
+        QVERIFY(!f->Button5->isHidden());
+        QVERIFY(!f->Image33->isHidden() && f->Image33->isEnabled());
+        QVERIFY(!f->Image24->isHidden() && f->Image24->isEnabled());
+        QVERIFY(click(f->Button5));
+        QVERIFY(!drawnNear(*f, mid.x(), mid.y()));
+        QVERIFY(f->Button5->isHidden());
+        QVERIFY(!f->Image25->isHidden()); // devices stay
+    }
+
+    void exitClosesTheProgram() {
+        kit::Application::resetQuitRequest();
+        QVERIFY(click(f->Button1));
+        QVERIFY(kit::Application::quitRequested());
+        kit::Application::resetQuitRequest();
+    }
+};
+
+KIT_TEST_MAIN(BenchTests)
+#include "BenchTests.moc"

@@ -1,0 +1,181 @@
+// The oscilloscope: power, the screen and its refresh, the sliders, the knob and the sweeps.
+#include "oscilloscope_sim/Program.h"
+#include "oscilloscope_sim/Unit1.h"
+#include "ui_kit/testing/KitTest.h"
+
+#include <memory>
+
+using namespace oscilloscope_sim;
+using namespace kit::testing;
+
+namespace {
+
+// The offscreen screen is smaller than the bench: keep the interface at its own size so that
+// pointer positions and pixels are the layout's.
+const bool unscaled = qputenv("QT_SCALE_FACTOR", "1");
+
+// The rows of the screen on which something is drawn, top and bottom (-1 when none).
+std::pair<int, int> drawnRows(TForm1& f) {
+    int top = -1, bottom = -1;
+    for (int y = 100; y < 330; ++y)
+        for (int x = 900; x < 1126; ++x)
+            if (overlayPixel(&f, x, y).alpha() > 0) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    return {top, bottom};
+}
+
+// A pointer movement with the left button held, straight to the pressed control (the kit's
+// helper takes negative points for "the centre", and sliders are dragged to the left too).
+void moveHeld(QWidget* c, QPoint local) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(local), QPointF(c->mapToGlobal(local)), Qt::NoButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(c, &e);
+}
+
+void drag(QWidget* c, int dx) {
+    const QPoint from(7, 4);
+    QVERIFY(press(c, from));
+    moveHeld(c, from + QPoint(dx, 0));
+    release(c, from);
+    settle();
+}
+
+} // namespace
+
+class ScopeTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> program;
+    TForm1* f = nullptr;
+
+    // Power on and press the colour slider once, so that every control works.
+    void readyScope() {
+        QVERIFY(click(f->ImagVykl));
+        QVERIFY(click(f->Image8));
+        settle();
+    }
+
+private slots:
+    void init() {
+        program = std::make_unique<Program>();
+        program->show();
+        f = program->form1();
+        settle();
+    }
+    void cleanup() { program.reset(); }
+
+    void powerOnDrawsTheZeroLine() {
+        QVERIFY(click(f->ImagVykl));
+        QVERIFY(!f->Image5->isHidden() && !f->Kontrlamp->isHidden() && !f->ImagVkluch->isHidden());
+        QVERIFY(f->ImagVykl->isHidden() && f->ImagHlazok->isHidden());
+        QVERIFY(!f->Label37->isHidden() && !f->Label8->isHidden());
+        QCOMPARE(f->Shape14->brushStyle(), kit::BrushStyle::Clear);
+        QVERIFY(f->Image8->isEnabled() && f->Image47->isEnabled());
+        QCOMPARE(QPoint(f->ScreenCenterX, f->ScreenCenterY), QPoint(1012, 214));
+        for (int x : {900, 1000, 1120}) QCOMPARE(overlayPixel(f, x, 214), QColor(Qt::white));
+        QCOMPARE(overlayPixel(f, 1127, 214).alpha(), 0);
+        QCOMPARE(drawnRows(*f), std::make_pair(213, 215));
+    }
+
+    void powerOffHidesTheScreenAndKeepsTheValues() {
+        readyScope();
+        drag(f->Image9, 20);
+        drag(f->Image8, 36);
+        const QColor colour = f->TraceColor;
+        QCOMPARE(colour, QColor(144, 252, 218));
+        QVERIFY(click(f->ImagVkluch));
+        settle();
+        QVERIFY(f->Image5->isHidden() && f->Label37->isHidden() && !f->ImagHlazok->isHidden());
+        QCOMPARE(f->Shape14->brushStyle(), kit::BrushStyle::Solid);
+        QCOMPARE(drawnRows(*f).first, -1); // hiding the screen removed the traces
+        QVERIFY(f->Image9->isEnabled());
+        QVERIFY(click(f->ImagVykl));
+        QCOMPARE(f->Gain, 20);
+        QCOMPARE(f->TraceColor, colour);
+        QCOMPARE(f->InternalFrequency(), 1);
+        QCOMPARE(drawnRows(*f), std::make_pair(214 - 40 - 1, 214 + 40 + 1));
+    }
+
+    void gainFortyAndKnobPositionThree() {
+        readyScope();
+        drag(f->Image9, 100);
+        QCOMPARE(f->Image9->Left(), 1058);
+        QCOMPARE(f->Gain, 40);
+        QVERIFY(click(f->KnobLabels[2]));
+        for (int i = 0; i < 8; ++i) QCOMPARE(f->KnobPictures[i]->isHidden(), i != 2);
+        QCOMPARE(f->KnobPictures[2]->objectName(), QString("Image62"));
+        QCOMPARE(f->Label37->caption(), QString("3"));
+        QCOMPARE(f->InternalFrequency(), 3);
+        // y = 134 and 294 are reached; the pen of width 3 adds one pixel.
+        QCOMPARE(drawnRows(*f), std::make_pair(133, 295));
+        // Three periods: the trace crosses the centre line going up at a third of the width.
+        QCOMPARE(overlayPixel(f, 975, 214), QColor(Qt::white));
+    }
+
+    void refreshTakesEffectAtTheNextTurnOfTheLoop() {
+        readyScope();
+        QVERIFY(overlayPixel(f, 1000, 214).alpha() > 0);
+        f->refreshScreen();
+        QVERIFY(overlayPixel(f, 1000, 214).alpha() > 0); // not yet
+        settle();
+        QCOMPARE(overlayPixel(f, 1000, 214).alpha(), 0);
+        // Setting the flag to the value it has does nothing.
+        f->canvas().setPenColor(Qt::red);
+        f->canvas().line(950, 150, 1050, 150);
+        f->setScreenFlag(false);
+        settle();
+        QVERIFY(overlayPixel(f, 1000, 150).alpha() > 0);
+    }
+
+    void frequencySliderEnds() {
+        readyScope();
+        drag(f->Image7, -50);
+        QCOMPARE(f->Image7->Left(), 880);
+        QCOMPARE(f->SliderFrequency, 1);
+        drag(f->Image7, 9);
+        QCOMPARE(f->SliderFrequency, 10);
+        QVERIFY(click(f->KnobLabels[4]));
+        QCOMPARE(f->Label37->caption(), QString("5"));
+        // Releasing without moving redraws at the slider's value and shows it again.
+        drag(f->Image7, 0);
+        QCOMPARE(f->Label37->caption(), QString("10"));
+        drag(f->Image7, 500);
+        QCOMPARE(f->Image7->Left(), 1050);
+        QCOMPARE(f->SliderFrequency, 171);
+        QCOMPARE(f->InternalFrequency(), 171);
+    }
+
+    void sweepBeforeTheFirstPowerOnDrawsNothing() {
+        QVERIFY(click(f->KnobLabels[0]));
+        QCOMPARE(f->ScreenCenterY, 214);
+        QCOMPARE(drawnRows(*f).first, -1);
+        for (int x = 900; x < 1126; ++x) QCOMPARE(overlayPixel(f, x, 0).alpha(), 0);
+    }
+
+    void draggingThroughALongSweepRestartsItInBoundedDepth() {
+        readyScope();
+        f->sweeps().resetCounters();
+        // 200 movements of the pressed colour slider are waiting when its press starts a
+        // sweep: each one restarts the sweep from inside the one before.
+        for (int i = 0; i < 200; ++i) {
+            const QPointF at(7 + (i % 4 == 0 ? 1 : 0), 4);
+            QCoreApplication::postEvent(f->Image8, new QMouseEvent(QEvent::MouseMove, at, f->Image8->mapToGlobal(at),
+                                                                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
+        }
+        QVERIFY(press(f->Image8, QPoint(7, 4)));
+        release(f->Image8, QPoint(7, 4));
+        settle();
+        QVERIFY(f->sweeps().deepestNesting() > 1);
+        QVERIFY(f->sweeps().deepestNesting() <= SweepEngine::MaxNesting);
+        QCOMPARE(f->sweeps().depth(), 0);
+        QCOMPARE(f->Image8->Left(), 890 + 50);
+        // The last sweep is drawn in the colour of the slider's last place.
+        QCOMPARE(f->TraceColor, QColor(255 - 3 * 51, (255 - 7 * 51) & 0xFF, 255 - 51));
+        QCOMPARE(overlayPixel(f, 1100, 214), f->TraceColor);
+    }
+};
+
+KIT_TEST_MAIN(ScopeTests)
+#include "ScopeTests.moc"
