@@ -118,6 +118,7 @@ private:
     void tabulateF1(bool progress);
     void tabulateF2(bool progress);
     void showProgress(int pct);
+    bool intervalsTooWide() const;
     // Drawing.
     void drawGraphSample(double x, double y, const QColor& colour);
     void redrawBothGraphs();

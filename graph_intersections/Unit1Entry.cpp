@@ -176,6 +176,15 @@ void TForm1::tabulateF2(bool progress) {
     Graphs.setRun(EquationNo, 2, ArgStart[2], N2);
 }
 
+bool TForm1::intervalsTooWide() const {
+    try {
+        return graph_common::exceedsSampleCap(readFloat(Edit1), readFloat(Edit2), 0.001) ||
+               graph_common::exceedsSampleCap(readFloat(Edit6), readFloat(Edit7), 0.001);
+    } catch (const runtime::ConversionError&) {
+        return false;
+    }
+}
+
 void TForm1::SpeedButton2Click() {
     ArgEnd[2] = readFloat(Edit7);
     const bool endRefused = outsideBounds(ArgEnd[2]);
@@ -188,6 +197,12 @@ void TForm1::SpeedButton2Click() {
         // The store keeps 200 equations; a further one is refused before anything changes.
         if (GraphStore::outside(EquationNo + 1)) {
             kit::showMessage(q(texts::kStoreFull));
+            return;
+        }
+        // So is an interval with more samples than a function holds (bounds typed in after
+        // their check); bounds that are no numbers fail below, where they are read.
+        if (intervalsTooWide()) {
+            kit::showMessage(q(texts::kIntervalTooWide));
             return;
         }
         for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4}) l->clear();
@@ -210,12 +225,6 @@ void TForm1::SpeedButton2Click() {
         ArgEnd[1] = readFloat(Edit2);
         ArgStart[2] = readFloat(Edit6);
         ArgEnd[2] = readFloat(Edit7);
-        // Bounds typed in after their check could ask for more samples than a function holds.
-        if (graph_common::exceedsSampleCap(ArgStart[1], ArgEnd[1], SampleStep) ||
-            graph_common::exceedsSampleCap(ArgStart[2], ArgEnd[2], SampleStep)) {
-            kit::showMessage(q(texts::kIntervalTooWide));
-            return;
-        }
 
         SpeedButton1->Show();
         StaticText1->setCaption(q(texts::kHeading1));

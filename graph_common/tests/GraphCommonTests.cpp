@@ -1,3 +1,4 @@
+#include "graph_common/FormulaSampling.h"
 #include "graph_common/Intersections.h"
 #include "graph_common/PlotTransform.h"
 #include "graph_common/Sampling.h"
@@ -189,6 +190,19 @@ private slots:
         QCOMPARE(p.x, 0.0);
         QVERIFY(p.y < 0.01 && p.y > 0.0099);
         QCOMPARE(pointPerSample(near).size(), std::size_t(40));
+    }
+
+    void sampleCompiledFormula() {
+        expr_parser::TParser p;
+        p.SetExpression("x^2");
+        const Samples s = sampleFormula(p, 0, 0.005);
+        QCOMPARE(s.count(), 5);
+        QCOMPARE(s.x[2], 0.001 + 0.001);
+        QCOMPARE(s.y[2], s.x[2] * s.x[2]);
+        // From -0.001 the second argument is exactly 0: the evaluation error propagates.
+        p.SetExpression("1/x");
+        QVERIFY_THROWS_EXCEPTION(runtime::FloatDivideByZero, sampleFormula(p, -0.001, 1));
+        QVERIFY_THROWS_EXCEPTION(SampleCapExceeded, sampleFormula(p, -50, 50));
     }
 
     void snapping_data() {

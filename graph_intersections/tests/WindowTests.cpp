@@ -1,0 +1,290 @@
+#include "graph_intersections/Program.h"
+#include "ui_kit/testing/KitTest.h"
+
+#include <QTimer>
+#include <memory>
+
+using namespace kit::testing;
+using graph_intersections::TForm1;
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kYellow(255, 255, 0);
+
+struct Bounds {
+    QString start1 = "-5", end1 = "5", start2 = "-5", end2 = "5";
+};
+
+} // namespace
+
+class WindowTests : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<graph_intersections::Program> program;
+    TForm1* f = nullptr;
+
+    template <class T = QWidget> T* w(const char* name) { return find<T>(f, name); }
+    QString text(const char* name) { return textOf(w(name)); }
+    QStringList lines(const char* name) { return linesOf(w(name)); }
+
+    // The pupil's road up to the tables: equation, then the four bounds, each confirmed.
+    void enterEquation(const QString& equation, const Bounds& b = {}) {
+        QVERIFY(click(f, "Label7"));
+        QVERIFY(typeInto(w("Edit3"), equation));
+        QVERIFY(click(f, "Label28"));
+        QVERIFY(click(f, "Label1"));
+        QVERIFY(typeInto(w("Edit1"), b.start1));
+        QVERIFY(click(f, "Label2"));
+        QVERIFY(typeInto(w("Edit2"), b.end1));
+        QVERIFY(click(f, "Label21"));
+        QVERIFY(typeInto(w("Edit6"), b.start2));
+        QVERIFY(click(f, "Label22"));
+        QVERIFY(typeInto(w("Edit7"), b.end2));
+    }
+    void tabulateAndPlot(const QString& equation, const Bounds& b = {}) {
+        enterEquation(equation, b);
+        QVERIFY(click(f, "SpeedButton2"));
+        QVERIFY(click(f, "SpeedButton1"));
+    }
+
+private slots:
+    void init() {
+        program = std::make_unique<graph_intersections::Program>();
+        program->show();
+        f = program->form1();
+        settle();
+        clearMessages();
+    }
+    void cleanup() {
+        program.reset();
+        f = nullptr;
+    }
+
+    void typicalRoadSineAgainstHalfLine() {
+        enterEquation("sin(x)=x/2");
+        QCOMPARE(text("Label29"), "f1=sin(x)");
+        QCOMPARE(text("Label18"), "f2=x/2");
+        QVERIFY(click(f, "SpeedButton2"));
+        QCOMPARE(text("Label10"), "Кол-во значений 1-ой функции N1=10000");
+        QCOMPARE(text("Label23"), "Кол-во  значений 2-ой функции N2=10000");
+        QCOMPARE(text("StaticText18"), "100%");
+        const QStringList x1 = lines("ListBox1");
+        QCOMPARE(x1.size(), 10000);
+        QCOMPARE(x1.first(), "x1(1)=-5");
+        QVERIFY(x1.last().startsWith("x1(10000)=4,99"));
+        QCOMPARE(lines("ListBox4").first(), "y2(1)=-2,5");
+        QCOMPARE(text("StaticText5"), "y1(1)=sin(x)");
+        QCOMPARE(text("StaticText6"), "y2(1)=x/2");
+        QCOMPARE(text("Label12"), "1");
+
+        QVERIFY(click(f, "SpeedButton1"));
+        QCOMPARE(overlayPixel(f, 870, 344), kBlue); // sin(1) ≈ 0.84: 42 pixels above the axis
+        QCOMPARE(lines("ListBox1").size(), 20000); // the common interval tabulated again below
+        QVERIFY(isShown(w("SpeedButton6")));
+        QVERIFY(isShown(w("StaticText16")));
+
+        QVERIFY(click(f, "SpeedButton6"));
+        QCOMPARE(text("Label11"), "Количество точек пересечения: 3");
+        const QStringList points = lines("ListBox7");
+        QCOMPARE(points.size(), 3);
+        QVERIFY(points[0].startsWith("x(1)=-1,89"));
+        QCOMPARE(points[1], "x(2)=0           y(2)=0");
+        QVERIFY(points[2].startsWith("x(3)=1,89"));
+        QCOMPARE(lines("ListBox8")[1], "x(2)=0");
+        QCOMPARE(lines("ListBox3"), QStringList({"n(1)=4", "n(2)=9", "n(3)=4"}));
+        QCOMPARE(overlayPixel(f, 820, 386), kYellow);
+        QVERIFY(messages().isEmpty());
+    }
+
+    void squareAgainstConstantBothSearches() {
+        tabulateAndPlot("x^2=0.01");
+        QVERIFY(click(f, "SpeedButton6"));
+        const QStringList merged = lines("ListBox7");
+        QCOMPARE(merged.size(), 1);
+        QVERIFY(merged[0].startsWith("x(1)=0           y(1)=0,0099"));
+        QCOMPARE(lines("ListBox3"), QStringList({"n(1)=40"}));
+
+        QVERIFY(click(f, "StaticText17"));
+        QVERIFY(click(f, "Label8"));
+        for (const char* key : {"SpeedButton13", "SpeedButton12", "SpeedButton13", "SpeedButton13", "SpeedButton15"})
+            QVERIFY(click(f, key)); // 0,002 on the keypad
+        QCOMPARE(text("Edit4"), "0,002");
+        QVERIFY(click(f, "SpeedButton4"));
+        QCOMPARE(lines("ListBox7").size(), 40);
+        QCOMPARE(lines("ListBox8").size(), 40);
+        QCOMPARE(text("Label11"), "Количество точек пересечения основных и приближенных:  40");
+    }
+
+    void toleranceOutsideItsRangeIsRefused() {
+        tabulateAndPlot("x=x/2", {"-1", "1", "-1", "1"});
+        QVERIFY(click(f, "SpeedButton6"));
+        QVERIFY(click(f, "StaticText17"));
+        QVERIFY(click(f, "Label8"));
+        QVERIFY(typeInto(w("Edit4"), "0,081"));
+        QVERIFY(click(f, "SpeedButton4"));
+        QCOMPARE(lastMessage(), "Допущена ошибка ввода погрешности.");
+        QCOMPARE(text("Edit4"), "");
+        QVERIFY(w("SpeedButton4")->isHidden());
+    }
+
+    void parallelLinesHaveNoPoint() {
+        tabulateAndPlot("x=x+1");
+        QVERIFY(click(f, "SpeedButton6"));
+        QCOMPARE(lines("ListBox7"), QStringList({"Точек пересечения нет"}));
+        QCOMPARE(lines("ListBox8"), QStringList({"Корней уравнения нет"}));
+        QCOMPARE(text("Label11"), "Количество точек пересечения: 0");
+    }
+
+    void sameFormulaOnBothSides() {
+        tabulateAndPlot("x*x=x*x", {"-1", "1", "-1", "1"});
+        QVERIFY(click(f, "SpeedButton6"));
+        const QStringList coords = lines("ListBox7");
+        QCOMPARE(coords.size(), 2000 + 1);
+        QCOMPARE(coords.first(), "x(1)=-1      y(1)=1");
+        QCOMPARE(lines("ListBox8")[1], "x(2)=-0,999");
+        QCOMPARE(overlayPixel(f, 845, 374), kYellow); // x = 0.5, y = 0.25 painted with dots
+    }
+
+    void boundsAreCheckedAgainstMinusFiveToFive_data() {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        const QString start = "Допущена ошибка ввода начального значения аргумента.";
+        const QString end = "Допущена ошибка ввода конечного значения аргумента.";
+        for (int which = 0; which < 4; ++which) {
+            const QString m = which % 2 ? end : start;
+            const QByteArray tag = QByteArray::number(which);
+            QTest::newRow(tag + " -5") << which << "-5" << "";
+            QTest::newRow(tag + " 5") << which << "5" << "";
+            QTest::newRow(tag + " -5,001") << which << "-5,001" << m;
+            QTest::newRow(tag + " 5,001") << which << "5,001" << m;
+        }
+    }
+    void boundsAreCheckedAgainstMinusFiveToFive() {
+        QFETCH(int, which);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        // Each bound is keyed into its edit and checked by the next prompt (the last by the tables).
+        const char* edits[4] = {"Edit1", "Edit2", "Edit6", "Edit7"};
+        const char* confirms[4] = {"Label2", "Label21", "Label22", "SpeedButton2"};
+        QVERIFY(click(f, "Label7"));
+        QVERIFY(typeInto(w("Edit3"), "x=1"));
+        QVERIFY(click(f, "Label28"));
+        QVERIFY(click(f, "Label1"));
+        for (int i = 0; i <= which; ++i) {
+            QVERIFY(typeInto(w(edits[i]), i == which ? value : "0"));
+            QVERIFY(click(f, confirms[i]));
+        }
+        QCOMPARE(messages().isEmpty() ? QString() : messages().first(), message);
+        QCOMPARE(text(edits[which]), message.isEmpty() ? value : QString());
+    }
+
+    void startEqualToEndGivesNoSamples() {
+        enterEquation("x=1", {"2", "2", "2", "2"});
+        QVERIFY(click(f, "SpeedButton2"));
+        QCOMPARE(text("Label10"), "Кол-во значений 1-ой функции N1=0");
+        QVERIFY(lines("ListBox1").isEmpty());
+    }
+
+    void keypadWritesIntoTheEditOfItsMode() {
+        QVERIFY(click(f, "Label7"));
+        for (const char* key : {"Label9", "SpeedButton8", "SpeedButton11", "SpeedButton9", "SpeedButton24",
+                                "Label27", "SpeedButton15"})
+            QVERIFY(click(f, key));
+        QCOMPARE(text("Edit3"), "sin(x)=^2");
+        QVERIFY(click(f, "Label28"));
+        QVERIFY(click(f, "Label1")); // mode 3: the start of f1
+        for (const char* key : {"SpeedButton23", "SpeedButton15", "SpeedButton12", "SpeedButton18"})
+            QVERIFY(click(f, key));
+        QCOMPARE(text("Edit1"), "-2,5");
+        QVERIFY(click(f, "SpeedButton11")); // "x" is no key of mode 3
+        QCOMPARE(text("Edit1"), "-2,5");
+        QCOMPARE(f->EntryBuffer, std::string("-2,5x"));
+        QCOMPARE(text("Edit3"), "sin(x)=^2");
+    }
+
+    void movingAStoredGraphByItsMarker() {
+        tabulateAndPlot("sin(x)=x/2");
+        QVERIFY(click(f, "StaticText5"));
+        QWidget* marker = w("Shape5");
+        QVERIFY(isShown(marker));
+        QVERIFY(press(marker, QPoint(8, 8)));
+        QCOMPARE(overlayPixel(f, 870, 344), TForm1::kEraseColour); // erased where it was
+        // Each move shifts the marker by the pointer's place in it, less the pressed place, plus 5.
+        QVERIFY(moveTo(marker, QPoint(53, 0))); // 50 right, 3 up
+        for (int i = 0; i < 15; ++i) QVERIFY(moveTo(marker, QPoint(3, 0)));
+        QVERIFY(moveTo(marker, QPoint(3, 1))); // 50 up in all
+        QVERIFY(release(marker, QPoint(3, 3)));
+        auto* shape = find<kit::Shape>(f, "Shape5");
+        QCOMPARE(QPoint(shape->Left(), shape->Top()), QPoint(866, 332));
+        // Redrawn with its origin at the marker's centre (870, 336): one unit right and up.
+        QCOMPARE(overlayPixel(f, 920, 294), kBlue);
+        QCOMPARE(overlayPixel(f, 920, 295), kBlue);
+        QCOMPARE(overlayPixel(f, 820, 150), QColor(Qt::black)); // then the axes with ticks
+        QVERIFY(isShown(w("Label12")));
+    }
+
+    void deletingAStoredGraph() {
+        tabulateAndPlot("sin(x)=x/2");
+        f->Button1Click(); // no row picked yet: names no graph
+        QCOMPARE(overlayPixel(f, 870, 344), kBlue);
+        QVERIFY(click(f, "StaticText5"));
+        QVERIFY(click(f, "Button1"));
+        QCOMPARE(overlayPixel(f, 870, 344), TForm1::kEraseColour);
+        QVERIFY(w("Button1")->isHidden());
+    }
+
+    void clearingAllStartsAgainAtEquationOne() {
+        tabulateAndPlot("sin(x)=x/2");
+        QVERIFY(click(f, "StaticText16"));
+        settle();
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit6", "Edit7", "ListBox1", "ListBox7",
+                                 "StaticText5", "StaticText6", "SpeedButton6", "StaticText16", "Label24"})
+            QVERIFY2(w(name)->isHidden(), name);
+        QVERIFY(lines("ListBox1").isEmpty());
+        QCOMPARE(overlayPixel(f, 870, 344).alpha(), 0); // all drawing gone
+        QCOMPARE(f->EquationNo, 0);
+        enterEquation("cos(x)=x");
+        QVERIFY(click(f, "SpeedButton2"));
+        QCOMPARE(text("Label12"), "1");
+        QCOMPARE(text("StaticText5"), "y1(1)=cos(x)");
+    }
+
+    void storesAreNeverWrittenPast() {
+        // Bounds typed in after their check: more samples than a function holds.
+        enterEquation("x=1");
+        QVERIFY(typeInto(w("Edit2"), "100"));
+        QVERIFY(click(f, "SpeedButton2"));
+        QCOMPARE(lastMessage(), "Слишком широкий промежуток: у функции может быть не более 20000 значений аргумента.");
+        QVERIFY(lines("ListBox1").isEmpty());
+        // A sixth equation gets no row; the 201st is refused.
+        clearMessages();
+        enterEquation("x=2", {"0", "0,001", "0", "0,001"});
+        for (int i = 0; i < 200; ++i) f->SpeedButton2Click();
+        QCOMPARE(text("Label12"), "200");
+        QVERIFY(w("StaticText5")->isVisible());
+        QCOMPARE(text("StaticText13"), "y1(5)=x");
+        QVERIFY(messages().isEmpty());
+        QVERIFY(click(f, "SpeedButton2"));
+        QCOMPARE(lastMessage(), "Сохранено 200 уравнений. Нажмите \"Удалить графики\", чтобы начать заново.");
+        QCOMPARE(text("Label12"), "200");
+    }
+
+    void secondClickWhilePlottingKeepsSamplesSound() {
+        enterEquation("sin(x)=x/2");
+        QVERIFY(click(f, "SpeedButton2"));
+        QVERIFY(typeInto(w("Edit2"), "5,5")); // unchecked: the plot loop passes the samples
+        bool clickedAgain = false;
+        QTimer::singleShot(0, f, [&] { clickedAgain = click(f, "SpeedButton1"); });
+        QVERIFY(click(f, "SpeedButton1"));
+        QVERIFY(clickedAgain);
+        QCOMPARE(text("Label10"), "Кол-во значений 1-ой функции N1=10000");
+        QVERIFY(isShown(w("SpeedButton6")));
+        QVERIFY(click(f, "SpeedButton6"));
+        QCOMPARE(text("Label11"), "Количество точек пересечения: 3");
+    }
+};
+
+KIT_TEST_MAIN(WindowTests)
+#include "WindowTests.moc"
