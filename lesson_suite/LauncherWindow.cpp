@@ -50,6 +50,7 @@ LauncherWindow::LauncherWindow() : kit::Form("LauncherForm", QSize(600, 560)) {
     Status->setLabelFont(kit::font("Arial", 13));
     Status->setWordWrap(true);
 
+    launcherDir = QCoreApplication::applicationDirPath();
     startProcess = [](const QString& exe, const QString& dir) {
         // Fixed executable and no arguments: nothing from outside shapes the command.
         return QProcess::startDetached(exe, {}, dir);
@@ -57,7 +58,7 @@ LauncherWindow::LauncherWindow() : kit::Form("LauncherForm", QSize(600, 560)) {
 }
 
 QString LauncherWindow::findExecutable(const QString& id) const {
-    const std::string here = QCoreApplication::applicationDirPath().toStdString();
+    const std::string here = launcherDir.toStdString();
     for (const std::string& c : executableCandidates(here, id.toStdString())) {
         const QFileInfo f(QString::fromStdString(c));
         if (f.isFile() && f.isExecutable()) return f.canonicalFilePath();
@@ -66,7 +67,7 @@ QString LauncherWindow::findExecutable(const QString& id) const {
 }
 
 QString LauncherWindow::findWorkingDir(const QString& id) const {
-    const std::string here = QCoreApplication::applicationDirPath().toStdString();
+    const std::string here = launcherDir.toStdString();
     for (const std::string& c : workingDirCandidates(here, id.toStdString())) {
         const QFileInfo f(QString::fromStdString(c));
         if (f.isDir()) return f.canonicalFilePath();

@@ -17,6 +17,8 @@ public:
 
     void start(int index);
     kit::Label* Status;
+    // Where the programs are looked for: the launcher's own folder (changed in tests).
+    QString launcherDir;
 
 private:
     QString findExecutable(const QString& id) const;

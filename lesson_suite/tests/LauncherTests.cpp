@@ -3,6 +3,8 @@
 #include "ui_kit/testing/KitTest.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace kit::testing;
 
@@ -32,9 +34,21 @@ private slots:
             started << exe;
             return true;
         };
-        // The test binary's folder has no programs beside it.
+        QTemporaryDir installed;
+        QFile exe(installed.path() + "/function_roots");
+        QVERIFY(exe.open(QIODevice::WriteOnly));
+        exe.close();
+        exe.setPermissions(exe.permissions() | QFile::ExeOwner);
+        w.launcherDir = installed.path();
         QVERIFY(click(find(&w, "Name_function_roots")));
-        QVERIFY(started.isEmpty());
+        QCOMPARE(started.size(), 1);
+        QVERIFY(started.front().endsWith("/function_roots"));
+        QVERIFY(w.Status->text().contains("Запущена"));
+
+        QTemporaryDir empty;
+        w.launcherDir = empty.path();
+        QVERIFY(click(find(&w, "Icon_lens_optics")));
+        QCOMPARE(started.size(), 1);
         QVERIFY(w.Status->text().contains("не найдена"));
     }
 
