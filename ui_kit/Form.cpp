@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <vector>
 
 namespace kit {
@@ -144,6 +145,15 @@ bool Form::event(QEvent* e) {
         return true;
     }
     if (e->type() == FlushEvent) {
+        // A loop that runs events after every stroke must not repaint per stroke: within the
+        // display interval the flush waits for the rest of it.
+        const qint64 elapsed = sinceFlush_.elapsed();
+        if (elapsed < FlushIntervalMs) {
+            QTimer::singleShot(int(FlushIntervalMs - elapsed), this, [this] {
+                QCoreApplication::postEvent(this, new QEvent(FlushEvent));
+            });
+            return true;
+        }
         flushPosted_ = false;
         if (!dirty_.isEmpty()) {
             overlay_->update(dirty_);
