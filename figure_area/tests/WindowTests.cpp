@@ -1,16 +1,313 @@
-// The figure area window walked as a pupil would.
+// The figure area window walked as a pupil would: entry, plotting, crossings, the marker,
+// limits, Monte Carlo runs, the area by filling and the hand-drawn figure.
+#include "figure_area/FigureColors.h"
 #include "figure_area/Program.h"
 #include "ui_kit/testing/KitTest.h"
 
+#include <memory>
+
 using namespace kit::testing;
+using figure_area::TForm1;
+
+namespace {
+
+struct Window {
+    Window() : program(std::make_unique<figure_area::Program>()) {
+        program->show();
+        settle();
+        clearMessages();
+    }
+    TForm1* f() const { return program->form1(); }
+    QWidget* operator[](const QString& name) const { return find(f(), name); }
+    bool clickOn(const QString& name) const { return click((*this)[name]); }
+    bool type(const QString& edit, const QString& text) const { return typeInto((*this)[edit], text); }
+
+    // The pupil's road up to the plotted graphs.
+    void plot(const QString& f1, const QString& f2, const QString& from, const QString& to) const {
+        QVERIFY(clickOn("Label1"));
+        QVERIFY(type("Edit1", f1));
+        QVERIFY(clickOn("Label2"));
+        QVERIFY(type("Edit2", f2));
+        QVERIFY(clickOn("Label3"));
+        QVERIFY(type("Edit3", from));
+        QVERIFY(clickOn("Label4"));
+        QVERIFY(type("Edit4", to));
+        QVERIFY(plotClick());
+    }
+    // "Удалить графики" lies over the plotting button once shown; its lower strip stays free.
+    bool plotClick() const { return click((*this)["SpeedButton1"], QPoint(96, 28)); }
+    void limits(const QString& left, const QString& right) const {
+        QVERIFY(clickOn("Label5"));
+        QVERIFY(type("Edit5", left));
+        QVERIFY(clickOn("Label6"));
+        QVERIFY(type("Edit6", right));
+        QVERIFY(clickOn("Button1"));
+    }
+    void run(const QString& n) const {
+        QVERIFY(type("Edit7", n));
+        QVERIFY(clickOn("Button3"));
+    }
+    QStringList lines(const QString& list) const { return linesOf((*this)[list]); }
+
+    std::unique_ptr<figure_area::Program> program;
+};
+
+} // namespace
 
 class WindowTests : public QObject {
     Q_OBJECT
 private slots:
-    void startsWithTheFirstStep() {
-        figure_area::Program program;
-        program.show();
-        QVERIFY(isShown(find(program.form1(), "Label1")));
+    void keypadFollowsTheEntryMode() {
+        Window w;
+        QVERIFY(!w["Panel1"]->isEnabled());
+        QVERIFY(w.clickOn("Label1"));
+        QVERIFY(w.clickOn("SpeedButton14")); // "1"
+        QVERIFY(w.clickOn("SpeedButton23")); // "-"
+        QVERIFY(w.clickOn("SpeedButton15")); // "2"
+        QCOMPARE(textOf(w["Edit1"]), QString("1-2"));
+        QVERIFY(isShown(w["Label2"]));
+        QVERIFY(w.clickOn("Label2"));
+        QVERIFY(textOf(w["Edit2"]).isEmpty());
+        w.f()->Label14Click(); // "tan" joins the buffer and reaches the second formula
+        QCOMPARE(textOf(w["Edit2"]), QString("tan"));
+        w.f()->EntryMode = 7;
+        w.f()->Edit7->setText("5");
+        QVERIFY(w.clickOn("SpeedButton12")); // "," only extends the buffer in mode 7
+        QCOMPARE(textOf(w["Edit7"]), QString("5"));
+        QVERIFY(w.clickOn("SpeedButton13"));
+        QCOMPARE(textOf(w["Edit7"]), QString("tan,0"));
+    }
+
+    void plotsAndListsCrossings() {
+        Window w;
+        w.plot("x", "x*x", "-2", "2");
+        QCOMPARE(w.f()->Samples.count, 4001); // the sums stay just below 2
+        QCOMPARE(w.lines("ListBox1"), (QStringList{"x(1)=0", "x(2)=1"}));
+        QVERIFY(!isShown(w["ListBox1"]));
+        QVERIFY(w.clickOn("Label21"));
+        QVERIFY(isShown(w["ListBox1"]) && isShown(w["StaticText1"]));
+        QVERIFY(isShown(w["Label5"]));
+        QVERIFY(!isShown(w["SpeedButton1"]));
+        // Graph pixels: (1, 1) lies at (880, 202) on both graphs.
+        settle();
+        QCOMPARE(overlayPixel(w.f(), 880, 202), QColor(128, 0, 0)); // the second graph on top
+        QCOMPARE(overlayPixel(w.f(), 830 + 50 * -1, 252 + 50), QColor(0, 0, 255)); // (-1, -1) on y = x
+    }
+
+    void identicalFormulasShowTheSharedGraph() {
+        Window w;
+        w.plot("sin(x)", "sin(x)", "0", "1");
+        QCOMPARE(w.lines("ListBox1"), QStringList{"Графики функций совпадают"});
+        QVERIFY(w.f()->Found.points.empty());
+    }
+
+    void markerWritesTheLeftLimit() {
+        Window w;
+        w.plot("x", "x*x", "-2", "2");
+        QVERIFY(w.clickOn("Label5"));
+        QWidget* marker = w["Shape1"];
+        QVERIFY(isShown(marker));
+        QVERIFY(press(marker, QPoint(5, 5)));
+        QVERIFY(moveTo(marker, QPoint(5 + 875 - 826, 5)));
+        QVERIFY(release(marker, QPoint(5, 5)));
+        settle();
+        QCOMPARE(w.f()->Shape1->Left(), 875);
+        QCOMPARE(textOf(w["Edit5"]), QString("1"));
+        QCOMPARE(w.f()->Shape2->Left(), 880);
+        QVERIFY(isShown(w["Shape2"]));
+        QVERIFY(!isShown(w["Label13"]));
+    }
+
+    void rangeAndLimitMessages() {
+        Window w;
+        QVERIFY(w.clickOn("Label1"));
+        QVERIFY(w.type("Edit1", "2"));
+        QVERIFY(w.clickOn("Label2"));
+        QVERIFY(w.type("Edit2", "0"));
+        QVERIFY(w.clickOn("Label3"));
+        QVERIFY(w.type("Edit3", "5,5"));
+        QVERIFY(w.clickOn("Label4"));
+        QCOMPARE(lastMessage(), QString("Допущена ошибка ввода начального значения аргумента."));
+        QVERIFY(!isShown(w["Edit3"]) && !isShown(w["Label4"]));
+        QVERIFY(w.clickOn("Label3"));
+        QVERIFY(w.type("Edit3", "-5"));
+        QVERIFY(w.clickOn("Label4"));
+        QVERIFY(w.type("Edit4", "6"));
+        QVERIFY(w.plotClick());
+        QCOMPARE(lastMessage(), QString("Допущена ошибка ввода конечного значения аргумента."));
+        QVERIFY(!isShown(w["Edit4"]) && isShown(w["Label4"]));
+        QVERIFY(w.clickOn("Label4"));
+        QVERIFY(w.type("Edit4", "5"));
+        QVERIFY(w.plotClick());
+        QCOMPARE(w.f()->Samples.count, 10000);
+
+        struct Case {
+            QString left, right, message;
+        };
+        const Case cases[] = {
+            {"-6", "", "Допущена ошибка ввода левого предела заливки."},
+            {"0", "7", "Допущена ошибка ввода правого предела заливки."},
+            {"2", "1", "Допущена ошибка: Значение левого предела должно быть < правого."},
+        };
+        for (const Case& c : cases) {
+            clearMessages();
+            QVERIFY(w.clickOn("Label5"));
+            QVERIFY(w.type("Edit5", c.left));
+            QVERIFY(w.clickOn("Label6"));
+            if (!c.right.isEmpty()) {
+                QVERIFY(w.type("Edit6", c.right));
+                QVERIFY(w.clickOn("Button1"));
+            }
+            QCOMPARE(messages(), QStringList{c.message});
+        }
+        QVERIFY(!isShown(w["Edit5"]) && !isShown(w["Edit6"]) && !isShown(w["Button1"]));
+        QVERIFY(!isShown(w["Label7"])); // nothing was hatched
+    }
+
+    void constantFunctionsRoad() {
+        Window w;
+        w.plot("2", "0", "-5", "5");
+        QVERIFY(w.lines("ListBox1").isEmpty());
+        w.limits("0", "1");
+        QVERIFY(isShown(w["Label7"]));
+        // The hatching fills the band between y = 0 and y = 2 over 0 … 1.
+        settle();
+        QVERIFY(overlayPixel(w.f(), 855, 227).alpha() > 0);
+        QCOMPARE(overlayPixel(w.f(), 900, 227).alpha(), 0);
+        QVERIFY(w.clickOn("Label7"));
+        w.run("1000");
+        QCOMPARE(w.f()->Points.rectBottom, 0.0);
+        QCOMPARE(w.f()->Points.rectTop, 2.0);
+        // Every point of the rectangle lies in the band: the share of hits is 1.
+        QCOMPARE(w.lines("ListBox8"), QStringList{"N(1)=1000"});
+        QCOMPARE(w.lines("ListBox2"), QStringList{"M(1)=1000"});
+        QCOMPARE(w.lines("ListBox4"), QStringList{"Sпрям.(1)=2"});
+        QCOMPARE(w.lines("ListBox3"), QStringList{"Sфигур(1)=2"});
+        QVERIFY(isShown(w["Button4"]) && isShown(w["Label19"]));
+
+        QVERIFY(w.clickOn("Button4"));
+        QVERIFY(w.clickOn("Button5"));
+        QCOMPARE(w.f()->RectPixels, 1001.0 * 100);
+        QCOMPARE(w.f()->FigurePixels, 1001.0 * 100);
+        QCOMPARE(w.lines("ListBox5"), QStringList{"Sфигуры(1)=2"});
+        QVERIFY(w.clickOn("Button11"));
+        QCOMPARE(w.lines("ListBox5"), QStringList{"Sфигуры(2)=2"});
+        QVERIFY(isShown(w["Button7"]));
+    }
+
+    void triangleEstimates() {
+        Window w;
+        w.plot("x", "0", "-5", "5");
+        w.limits("0", "1");
+        QVERIFY(w.clickOn("Label7"));
+        w.run("20000");
+        const QString area = w.lines("ListBox3").value(0);
+        QVERIFY2(area.startsWith("Sфигур(1)=0,4") || area.startsWith("Sфигур(1)=0,5"), qPrintable(area));
+        QCOMPARE(w.lines("ListBox4"), QStringList{"Sпрям.(1)=1"});
+        QVERIFY(w.clickOn("Label19"));
+        QCOMPARE(w.f()->canvas().penWidth(), 2);
+        for (int i = 0; i < 8; ++i) w.f()->Label19Click();
+        QCOMPARE(w.f()->canvas().penWidth(), 7);
+        QVERIFY(w.clickOn("Button4"));
+        QVERIFY(w.clickOn("Button5"));
+        const double fill = w.f()->FillArea;
+        QVERIFY2(std::fabs(fill - 0.5) < 0.01, qPrintable(QString::number(fill)));
+    }
+
+    void pointCountsAndRunNumbers() {
+        Window w;
+        w.plot("2", "0", "-5", "5");
+        w.limits("0", "1");
+        QVERIFY(w.clickOn("Label7"));
+        for (const char* refused : {"0", "20001"}) {
+            clearMessages();
+            w.run(refused);
+            QCOMPARE(messages(), QStringList{"Допущена ошибка ввода числа Монте-Карло."});
+            QVERIFY(!isShown(w["Edit7"]) && !isShown(w["Button3"]));
+            QVERIFY(w.clickOn("Label7"));
+        }
+        w.run("20000");
+        QCOMPARE(w.lines("ListBox8"), QStringList{"N(3)=20000"});
+        // A selected line is replaced by the next run's line.
+        w.f()->ListBox3->setItemIndex(0);
+        w.run("500");
+        QCOMPARE(w.lines("ListBox3"), QStringList{"Sфигур(4)=2"});
+        QCOMPARE(w.lines("ListBox8"), (QStringList{"N(3)=20000", "N(4)=500"}));
+    }
+
+    void evaluationErrorLeavesTheProgramUsable() {
+        Window w;
+        w.plot("ln(x)", "0", "-1", "3");
+        QCOMPARE(messages(), QStringList{"Invalid floating point operation"});
+        QCOMPARE(w.f()->Samples.count, 0);
+        QVERIFY(!isShown(w["Label5"]));
+        QVERIFY(w.clickOn("Label3"));
+        QVERIFY(w.type("Edit3", "0,1"));
+        QVERIFY(w.clickOn("Label4"));
+        QVERIFY(w.type("Edit4", "3"));
+        QVERIFY(w.plotClick());
+        QCOMPARE(w.f()->Samples.count, 2901);
+        QCOMPARE(w.lines("ListBox1"), QStringList{"x(1)=1"});
+        // A limit left of the plotted samples hatches only the stored ones; a Monte Carlo
+        // point at a negative x ends in the error box.
+        clearMessages();
+        w.limits("-1", "2");
+        QVERIFY(messages().isEmpty());
+        QVERIFY(w.clickOn("Label7"));
+        QCOMPARE(messages(), QStringList{"Invalid floating point operation"});
+        QVERIFY(isShown(w["Edit7"]));
+    }
+
+    void eraseButtonClearsTheDrawing() {
+        Window w;
+        w.plot("2", "0", "-5", "5");
+        settle();
+        QVERIFY(overlayPixel(w.f(), 880, 152).alpha() > 0);
+        QVERIFY(w.clickOn("Button2"));
+        settle();
+        QCOMPARE(overlayPixel(w.f(), 880, 152).alpha(), 0);
+        QVERIFY(!isShown(w["Edit1"]) && !isShown(w["Button2"]) && isShown(w["Label1"]));
+    }
+
+    void handDrawnRectangleLoop() {
+        Window w;
+        w.f()->Button7->Show();
+        QVERIFY(w.clickOn("Button7"));
+        QWidget* picture = w["Image3"];
+        QVERIFY(isShown(picture) && !isShown(w["Image1"]));
+        QVERIFY(press(picture, QPoint(100, 200)));
+        for (int x = 100; x <= 200; x += 10) QVERIFY(moveTo(picture, QPoint(x, 200)));
+        for (int x = 200; x >= 100; x -= 10) QVERIFY(moveTo(picture, QPoint(x, 250)));
+        QVERIFY(release(picture, QPoint(100, 200))); // where the driver last put the pointer
+        settle();
+        QCOMPARE(w.f()->DrawnStroke.count, 22);
+        QCOMPARE(w.lines("ListBox3").size(), 11);
+        QCOMPARE(w.lines("ListBox3").first(), QString("y1(1)=1,04"));
+        QCOMPARE(w.lines("ListBox5").first(), QString("y2(1)=0,04"));
+        QVERIFY(messages().isEmpty());
+        QVERIFY(w.clickOn("Button6"));
+        QCOMPARE(w.lines("ListBox6"), QStringList{"Sпрямоуг.(1) = 2"});
+        QCOMPARE(w.lines("ListBox7"), QStringList{"Sфигуры(1) = 2,2"});
+
+        // Deleting the figure leaves the picture's ground where the stroke ran.
+        QVERIFY(w.clickOn("Button8"));
+        QVERIFY(!isShown(picture) && isShown(w["Image1"]) && isShown(w["Button7"]));
+        QCOMPARE(w.f()->Image3->canvas().pixel(150, 200), figure_area::colors::clActiveBorder);
+        QCOMPARE(w.f()->Image3->canvas().pixel(100, 225), figure_area::colors::clActiveBorder);
+    }
+
+    void strokeTooSmallIsExplained() {
+        Window w;
+        w.f()->Button7Click();
+        settle();
+        QWidget* picture = w["Image3"];
+        QVERIFY(press(picture, QPoint(50, 50)));
+        for (int x = 50; x < 80; x += 3) QVERIFY(moveTo(picture, QPoint(x, 60)));
+        QVERIFY(release(picture, QPoint(80, 60)));
+        settle();
+        QCOMPARE(messages(), QStringList{figure_area::kStrokeTooSmall});
+        QVERIFY(!isShown(w["Button6"]));
+        QVERIFY(isShown(w["Button8"]));
     }
 };
 
