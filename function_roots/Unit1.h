@@ -8,6 +8,8 @@
 #include "graph_common/PlotTransform.h"
 #include "ui_kit/Kit.h"
 
+#include <QElapsedTimer>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -92,6 +94,9 @@ public:
     // The grey of the plot picture, with which drawn points are erased.
     static QColor eraseColor();
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
     void buildKeypad();
     void buildCards();
@@ -110,6 +115,8 @@ private:
     kit::Picture* card(Card c) const;
 
     graph_common::PlotTransform plot_;
+    QElapsedTimer sinceScreenUpdate_;
+    bool screenUpdateHeld_ = false;
 };
 
 } // namespace function_roots

@@ -3,12 +3,15 @@
 #include "function_roots/Program.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 namespace {
 
 void save(QWidget* w, const QString& folder, const QString& state) {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    // Long lists are laid out in batches by timer: let them finish before the picture.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     w->grab().save(QDir(folder).filePath("function_roots-" + state + ".png"));
 }
 

@@ -40,6 +40,7 @@ private slots:
     void resetEmptiesTheFunction();
     void changedFunctionWithdrawsTheSearches();
     void rejectedFunctionLeavesNoSearch();
+    void graphStaysInsideThePlotPicture();
 };
 
 void WindowTests::keypadWritesFunctionsAlwaysAndDigitsByMode() {
@@ -228,6 +229,20 @@ void WindowTests::rejectedFunctionLeavesNoSearch() {
     QCOMPARE(lastMessage(), QString("Expression has blanks"));
     QVERIFY(f->SpeedButton6->isHidden());
     QVERIFY(isShown(w("SpeedButton1")));
+}
+
+void WindowTests::graphStaysInsideThePlotPicture() {
+    // 1/x passes within 1e-13 of 0: values far beyond any pixel range must not stop the plot.
+    build("1/x");
+    QVERIFY2(messages().isEmpty(), qPrintable(messages().join("; ")));
+    QCOMPARE(f->N1, 9601);
+    QVERIFY(isShown(w("Image11")));
+    // x*x-6 reaches -6 at x = 0, below the picture: nothing is drawn over the result area.
+    QVERIFY(click(w("StaticText16")));
+    build("x*x-6");
+    settle();
+    QCOMPARE(overlayPixel(f, 818, 254 + 300).alpha(), 0);
+    QCOMPARE(overlayPixel(f, 818 + 100, 254 + 100), QColor(0, 0, 255)); // x = 2: y = -2
 }
 
 KIT_TEST_MAIN(WindowTests)
