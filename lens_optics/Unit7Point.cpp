@@ -137,7 +137,8 @@ void TForm7::TochkaMouseUp() {
     Image12->Show();
     measurePoint();
     computeImage();
-    for (kit::Label* l : {Label3, Label4, Label5, Label6}) l->Show();
+    // The image values are shown with their captions, as for the other objects.
+    for (kit::Label* l : {Label3, Label4, Label5, Label6, Label10, Label11}) l->Show();
     showQuantities();
     drawImageRays();
 }

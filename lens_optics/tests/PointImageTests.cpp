@@ -1,0 +1,230 @@
+// The image of a point on the converging bench, glass R = 60 (f = 50 mm, F = 100 pixels):
+// the guided steps, dragging with its limit, the construction on release and the free rays.
+#include "lens_optics/Program.h"
+#include "lens_optics/Unit7.h"
+#include "runtime/Round.h"
+#include "ui_kit/testing/KitTest.h"
+
+using namespace kit::testing;
+using namespace lens_optics;
+using runtime::Round;
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+
+bool blueNear(kit::Form& f, int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (overlayPixel(&f, x + dx, y + dy).rgba() == Blue.rgba()) return true;
+    return false;
+}
+
+// A bench at the images menu with the glass lens R = 60.
+struct Bench {
+    Program p;
+    TForm7& f = p.form7();
+    Bench() {
+        f.show();
+        settle();
+        typeInto(f.Edit1, "60");
+        for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
+            click(w);
+        f.ComboBox1->setCurrentIndex(0);
+        emit f.ComboBox1->activated(0);
+        settle();
+        click(f.Image6);
+        click(f.Image22);
+        click(f.Image12);
+        clearMessages();
+    }
+    // Presses on the point, drags it so that its left edge and its height become as asked,
+    // and releases it there.
+    void dragPointTo(int left, int h, bool releaseIt = true) {
+        kit::Shape* t = f.Tochka;
+        QVERIFY(press(t, QPoint(2, 2)));
+        settle();
+        // Window coordinates: the helpers read a negative local point as "the centre".
+        const int top = AxisY - h - 2;
+        moveTo(&f, QPoint(left + 2, top + 2));
+        if (!releaseIt) return;
+        release(t, QPoint(2, 2));
+        settle();
+    }
+};
+
+} // namespace
+
+class PointImageTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearMessages(); }
+
+    void guidedStepsEndWithARealImage() {
+        Bench b;
+        TForm7& f = b.f;
+        QVERIFY(click(f.Image7));
+        QCOMPARE(f.Tochka->Left(), 220);
+        QCOMPARE(f.Tochka->Top(), AxisY - 52); // round(101 / 2 + 2) = round(52.5) = 52
+        QCOMPARE(f.Label18->caption(), QString("Последовательно нажимайте на каждую кнопку 4-х шагов, а затем \"Готово\"."));
+        QVERIFY(!isShown(f.Edit1) && !isShown(f.Label19) && !isShown(f.Image7) && !isShown(f.Button1));
+        QCOMPARE(f.Label8->caption(), QString("50"));
+        QCOMPARE(f.Label9->caption(), QString("146")); // d = 291, 145.5 to even
+        QVERIFY(!click(f.Image15)); // later steps wait their turn
+
+        const QStringList steps{"Первый луч направлен от точки параллельно главной оптической оси.",
+                                "После преломления луч проходит через фокус после линзы.",
+                                "Второй луч направлен от точки и до центра линзы.",
+                                "После преломления луч своего направления не меняет."};
+        kit::Picture* buttons[] = {f.Image13, f.Image14, f.Image15, f.Image16};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(click(buttons[i]));
+            QCOMPARE(f.Label18->caption(), steps[i]);
+            QVERIFY(!isShown(buttons[i]));
+        }
+        QVERIFY(isShown(f.Image24));
+        QVERIFY(!isShown(f.Label11));
+        QVERIFY(blueNear(f, 300, AxisY - 50)); // the parallel ray
+        QVERIFY(click(f.Image17));
+        QCOMPARE(f.Label18->caption(), QString("Изображение действительное уменьшенное и находится под главной оптической осью."));
+        // d′ = round(29100 / 191) = 152, h′ = round(50·152 / 291) = 26; marker 3 raised to 4.
+        QCOMPARE(f.Label11->caption(), QString("76"));
+        QCOMPARE(f.Label10->caption(), QString("26"));
+        QVERIFY(isShown(f.TochkaD) && isShown(f.Label12) && isShown(f.Image12) && isShown(f.Label7));
+        QCOMPARE(f.TochkaD->Left(), LensX + 152);
+        QCOMPARE(f.TochkaD->Top(), AxisY + 26);
+        QCOMPARE(f.TochkaD->Width(), 4);
+        QVERIFY(!isShown(f.Image24) && !isShown(f.Image17));
+        QVERIFY(messages().isEmpty());
+    }
+
+    void releaseBuildsTheImage_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("imageDistance");
+        QTest::addColumn<QString>("imageHeight");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("marker"); // 1 real, -1 virtual, 0 none
+        const QString real = "Изображение действительное, ";
+        QTest::newRow("d = 3F") << 211 << 60 << "150" << "75" << "30" << real + "уменьшенное и находится под главной оптической осью." << 1;
+        QTest::newRow("d = 2F") << 311 << 60 << "100" << "100" << "60" << real + "равное величине предмета и находится под главной оптической осью." << 1;
+        QTest::newRow("d = 1.2F, off screen") << 391 << 60 << "60" << "300" << "300" << real + "увеличенное и находится под главной оптической осью, находится за пределами экрана." << 1;
+        QTest::newRow("inside F") << 451 << 60 << "30" << "-75" << "-150" << "Изображение мнимое, увеличенное и находится над главной оптической осью." << -1;
+        QTest::newRow("below the axis, real") << 211 << -40 << "150" << "75" << "-20" << real + "уменьшенное и находится над главной оптической осью." << 1;
+        QTest::newRow("below the axis, virtual") << 451 << -40 << "30" << "-75" << "100" << "Изображение мнимое, увеличенное и находится под главной оптической осью." << -1;
+        QTest::newRow("on the axis, real") << 211 << 0 << "150" << "75" << "0" << real + "уменьшенное и находится под главной оптической осью." << 1;
+        QTest::newRow("on the axis, virtual") << 451 << 0 << "30" << "-75" << "0" << "" << -1;
+        QTest::newRow("at the focus") << 411 << 60 << "50" << "∞" << "∞" << "Преломнённые лучи параллельны и изображение отсутствует." << 0;
+    }
+    void releaseBuildsTheImage() {
+        QFETCH(int, left);
+        QFETCH(int, h);
+        QFETCH(int, marker);
+        Bench b;
+        TForm7& f = b.f;
+        QVERIFY(click(f.Image7));
+        b.dragPointTo(left, h);
+        QCOMPARE(f.Tochka->Left(), left);
+        QCOMPARE(f.Label8->caption(), QString::number(h));
+        QTEST(f.Label9->caption(), "distance");
+        QTEST(f.Label11->caption(), "imageDistance");
+        QTEST(f.Label10->caption(), "imageHeight");
+        QTEST(f.Label18->caption(), "message");
+        QCOMPARE(isShown(f.TochkaD), marker == 1);
+        QCOMPARE(isShown(f.TochkaM), marker == -1);
+        QVERIFY(isShown(f.Label11) && isShown(f.Image12) && isShown(f.Label12));
+        QVERIFY(messages().isEmpty());
+        const ConvergingImage& im = f.lastImage();
+        if (marker == 1) {
+            // The marker is centred on the image point.
+            const QRect r = f.TochkaD->geometry();
+            QVERIFY(std::abs(r.center().x() - (LensX + im.dPrime)) <= 2);
+            QVERIFY(std::abs(r.center().y() - (AxisY + im.hPrime)) <= 2);
+        }
+        if (marker == -1) {
+            // Negative sizes: drawn left of and above its stored corner, centred on the image.
+            QVERIFY(f.TochkaM->Width() < 0);
+            const QRect r = f.TochkaM->geometry();
+            QCOMPARE(r.right() + 1, f.TochkaM->Left());
+            QVERIFY(std::abs(r.center().x() - (LensX + im.dPrime)) <= 1);
+        }
+        if (marker == 0) {
+            // Both refracted rays run parallel up to the right edge.
+            QVERIFY(blueNear(f, 1014, AxisY - h + Round(503.0 * h / 100)));
+            QVERIFY(blueNear(f, 1014, AxisY + Round(503.0 * h / 100)));
+        }
+    }
+
+    void pointStaysLeftOfTheLens() {
+        Bench b;
+        TForm7& f = b.f;
+        QVERIFY(click(f.Image7));
+        b.dragPointTo(700, 30, false);
+        QCOMPARE(f.Tochka->Left(), 505);
+        QCOMPARE(f.Label9->caption(), QString("3")); // live labels while dragging
+        release(f.Tochka, QPoint(2, 2));
+        settle();
+        QCOMPARE(f.Tochka->Left(), 505);
+        QCOMPARE(f.Label18->caption(), QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
+    }
+
+    void raysStayUntilTheNextPress() {
+        Bench b;
+        TForm7& f = b.f;
+        QVERIFY(click(f.Image7));
+        b.dragPointTo(211, 60);
+        QVERIFY(blueNear(f, 300, AxisY - 60)); // the parallel ray
+        QVERIFY(blueNear(f, 611, AxisY));      // through the focus
+        QVERIFY(press(f.Tochka, QPoint(2, 2)));
+        settle();
+        QVERIFY(!blueNear(f, 300, AxisY - 60));
+        QVERIFY(!blueNear(f, 611, AxisY));
+        release(f.Tochka, QPoint(2, 2));
+        settle();
+        QVERIFY(blueNear(f, 300, AxisY - 60));
+        // The images menu clears them and hides the objects.
+        QVERIFY(click(f.Image12));
+        QVERIFY(!blueNear(f, 300, AxisY - 60));
+        QVERIFY(!isShown(f.Tochka) && !isShown(f.TochkaD) && !isShown(f.Label8));
+        QVERIFY(isShown(f.Image7));
+    }
+
+    void virtualImageHasDottedExtensions() {
+        Bench b;
+        TForm7& f = b.f;
+        QVERIFY(click(f.Image7));
+        b.dragPointTo(451, 60);
+        // The dotted line from the lens back to the virtual marker's corner (367, 232), and the
+        // refracted ray in one piece as far as the ray before the lens: 16 steps, to x = 575.
+        const int cx = f.TochkaM->Left(), cy = f.TochkaM->Top();
+        int blue = 0;
+        for (int i = 1; i < 20; ++i) {
+            const int x = LensX + (cx - LensX) * i / 20, y = (AxisY - 60) + (cy - (AxisY - 60)) * i / 20;
+            blue += blueNear(f, x, y);
+        }
+        QVERIFY(blue > 10);
+        QVERIFY(blueNear(f, 575, AxisY - 60 + 38));
+        QVERIFY(!blueNear(f, 590, AxisY - 60 + 47));
+    }
+
+    void freeRaysThroughTheLensSymbol() {
+        Bench b;
+        TForm7& f = b.f;
+        QVERIFY(click(f.Image7));
+        b.dragPointTo(211, 60);
+        const int y = f.Image4->Top() + 10;
+        QVERIFY(!blueNear(f, (507 + 661) / 2, (y + f.TochkaD->Top()) / 2));
+        QVERIFY(click(f.Image4, QPoint(4, 10)));
+        // From the clicked lens point to the image and back to the object point.
+        QVERIFY(blueNear(f, (507 + 661) / 2, (y + f.TochkaD->Top()) / 2));
+        QVERIFY(blueNear(f, (507 + 211) / 2, (y + f.Tochka->Top()) / 2));
+        QVERIFY(click(f.Image4, QPoint(4, 90)));
+        const int y2 = f.Image4->Top() + 90;
+        QVERIFY(blueNear(f, (507 + 661) / 2, (y2 + f.TochkaD->Top()) / 2));
+        QVERIFY(blueNear(f, (507 + 661) / 2, (y + f.TochkaD->Top()) / 2)); // each click adds one
+    }
+};
+
+KIT_TEST_MAIN(PointImageTests)
+#include "PointImageTests.moc"
