@@ -1,0 +1,198 @@
+// The candle and the segment on the converging bench and the three objects on the diverging
+// bench, walked by clicking and dragging as a pupil would, on a glass lens of R = 60 (F = 100).
+#include "lens_optics/Program.h"
+#include "lens_optics/Unit3.h"
+#include "lens_optics/Unit7.h"
+#include "lens_optics/logic/CandleImage.h"
+#include "ui_kit/testing/KitTest.h"
+
+using namespace kit::testing;
+using namespace lens_optics;
+
+namespace {
+
+const QColor RayBlue(0, 0, 255);
+
+void pick(kit::ComboBox* box, int item) {
+    box->setCurrentIndex(item);
+    emit box->activated(item);
+    settle();
+}
+
+// From the radius entry to the images menu, glass.
+void buildLens(LensBench& f, int radius) {
+    f.show();
+    settle();
+    QVERIFY(typeInto(f.Edit1, QString::number(radius)));
+    QVERIFY(click(f.Image3));
+    QVERIFY(click(f.Image8));
+    QVERIFY(click(f.Image20));
+    QVERIFY(click(f.Image21));
+    pick(f.ComboBox1, 0);
+    QVERIFY(click(f.Image6));
+    if (f.kind() == LensKind::Converging) QVERIFY(click(f.Image22));
+    QVERIFY(click(f.Image12));
+}
+
+// Presses the object, moves it by (dx, dy) and releases it there.
+void drag(QWidget* object, int dx, int dy, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint grip(1, 1);
+    QVERIFY(press(object, grip, button));
+    // In window coordinates: the helpers take a negative local point for the centre.
+    QVERIFY(moveTo(object->window(), object->pos() + grip + QPoint(dx, dy), button));
+    QVERIFY(release(object, grip, button));
+    settle();
+}
+
+QRect boundsOf(const kit::Control* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
+
+bool blueNear(kit::Form& f, int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (overlayPixel(&f, x + dx, y + dy).rgba() == RayBlue.rgba()) return true;
+    return false;
+}
+
+QString message(LensBench& f) { return textOf(f.Label18); }
+
+} // namespace
+
+class ObjectConstructionTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearMessages(); }
+    void cleanup() { QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | "))); }
+
+    void candleGuidedThenDraggedInsideTheFocus() {
+        Program p;
+        TForm7& f = p.form7();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image9));
+        QVERIFY(isShown(f.Svecha));
+        QCOMPARE(textOf(f.Label8), QString("105"));
+        QCOMPARE(textOf(f.Label9), QString("139")); // d = 511 − 233 = 278
+        QCOMPARE(textOf(f.Label12), QString("Переместите предмет мышкой"));
+        QVERIFY(!f.Image4->isEnabled());
+        QVERIFY(click(f.Image25));
+        QVERIFY(f.Image26->isEnabled());
+        QVERIFY(click(f.Image26));
+        // The real image hangs below the axis, flame down, and the distance shows in pixels.
+        QVERIFY(isShown(f.svechaD));
+        QCOMPARE(boundsOf(f.svechaD), QRect(662, AxisY, 11, 59));
+        QCOMPARE(textOf(f.Label11), QString("156"));
+        QCOMPARE(textOf(f.Label10), QString("59"));
+
+        // Dragged upwards and to d = 60: only sideways, and the pale candle stands upright.
+        drag(f.Svecha, 218, -80);
+        QCOMPARE(f.Svecha->Top(), CandleTop);
+        QCOMPARE(f.Svecha->Left(), 442);
+        QVERIFY(isShown(f.svechaM));
+        QVERIFY(!isShown(f.svechaD));
+        QCOMPARE(boundsOf(f.svechaM), QRect(357, AxisY, -48, -265));
+        QCOMPARE(f.svechaM->geometry(), QRect(309, 111, 48, 265));
+        QCOMPARE(textOf(f.Label11), QString("-75")); // millimetres again after a release
+        QCOMPARE(message(f), QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
+        // The dotted backward line reaches the virtual candle's tip.
+        QVERIFY(blueNear(f, 358, 112) || blueNear(f, 434, 191));
+    }
+
+    void segmentReleasedAtItsStartAndItsImageClicked() {
+        Program p;
+        TForm7& f = p.form7();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image10));
+        QCOMPARE(f.Otrezok->Left(), 307);
+        QCOMPARE(textOf(f.Label8), QString("58"));
+        QVERIFY(click(f.Otrezok));
+        QCOMPARE(textOf(f.Label11), QString("98")); // d′ = 196
+        QCOMPARE(textOf(f.Label10), QString("56"));
+        QCOMPARE(boundsOf(f.OtrezokD), QRect(707, 374, 3, 58));
+        QCOMPARE(message(f), QString("Изображение действительное, уменьшенное и находится под главной оптической осью."));
+
+        // A click 20 pixels down the image joins (707, 394) through the centre to (307, 357).
+        QVERIFY(click(f.OtrezokD, QPoint(1, 20)));
+        QVERIFY(blueNear(f, 609, 385)); // on the image side of the centre
+        QVERIFY(blueNear(f, 409, 367)); // on the object side
+        QCOMPARE(f.Tochka->Top(), 357);
+        QCOMPARE(f.TochkaD->Top(), 394);
+        QVERIFY(f.Image4->isEnabled());
+    }
+
+    void segmentGuidedStepsGrowTheImage() {
+        Program p;
+        TForm7& f = p.form7();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image10));
+        QVERIFY(click(f.Image18));
+        QVERIFY(isShown(f.TochkaD));
+        QVERIFY(click(f.Image19));
+        QCOMPARE(boundsOf(f.OtrezokD), QRect(706, AxisY, 3, 58));
+        QCOMPARE(textOf(f.Label11), QString("196"));
+        QVERIFY(isShown(f.Image12));
+    }
+
+    void segmentBelowTheAxisAndInsideTheFocus() {
+        Program p;
+        TForm7& f = p.form7();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image10));
+        drag(f.Otrezok, 54, 120); // left 361, top 438: h = −62, d = 150
+        QCOMPARE(message(f), QString("Изображение действительное, увеличенное и находится над главной оптической осью."));
+        drag(f.Otrezok, 90, -122); // left 451, top 316: d = 60, h = 60
+        QVERIFY(isShown(f.OtrezokM));
+        QCOMPARE(boundsOf(f.OtrezokM), QRect(361, AxisY, -8, -150));
+        QCOMPARE(message(f), QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
+        // The segment never reaches the lens.
+        drag(f.Otrezok, 300, 0);
+        QCOMPARE(f.Otrezok->Left(), 505);
+    }
+
+    void divergingPointReleasedAt311() {
+        Program p;
+        TForm3& f = p.form3();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image7));
+        QCOMPARE(f.Tochka->Left(), 314);
+        drag(f.Tochka, -3, 0);
+        QCOMPARE(f.Tochka->Left(), 311);
+        QCOMPARE(textOf(f.Label11), QString("34"));
+        const QRect m = f.TochkaM->geometry();
+        QCOMPARE(m.left() + (m.width() + 1) / 2, 444);
+        QCOMPARE(message(f), QString("Изображение мнимое, неперевёрнутое, уменьшенное."));
+        QVERIFY(!isShown(f.Image4) && !isShown(f.Image5));
+        // The dotted focus line starts at the left focus.
+        QVERIFY(blueNear(f, 412, 375));
+        // Past 491 the point jumps to 501.
+        drag(f.Tochka, 181, 0);
+        QCOMPARE(f.Tochka->Left(), 501);
+    }
+
+    void divergingCandleAndSegment() {
+        Program p;
+        TForm3& f = p.form3();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image9));
+        QCOMPARE(f.Svecha->Top(), AxisY - 106);
+        QVERIFY(click(f.Image23));
+        QVERIFY(click(f.Image24));
+        // d = 282: the pale candle, round(106·74 / 282) = 28 high, stands on the axis.
+        QCOMPARE(boundsOf(f.svechaM), QRect(437, 348, 5, 28));
+        QCOMPARE(message(f), QString("Изображение мнимое, неперевёрнутое, уменьшенное."));
+        drag(f.Svecha, 400, 0);
+        QCOMPARE(f.Svecha->Left(), 501);
+
+        QVERIFY(click(f.Image12));
+        QVERIFY(click(f.Image10));
+        QVERIFY(click(f.Image18));
+        QVERIFY(click(f.Image19));
+        QVERIFY(isShown(f.OtrezokM));
+        QCOMPARE(boundsOf(f.OtrezokM), QRect(LensX - 67, AxisY - 20, 1, 20));
+        drag(f.Otrezok, 400, 0);
+        QCOMPARE(f.Otrezok->Left(), 508);
+        QVERIFY(isShown(f.OtrezokM));
+        QVERIFY(!isShown(f.Image4) && !isShown(f.Image5));
+    }
+};
+
+KIT_TEST_MAIN(ObjectConstructionTests)
+#include "ObjectConstructionTests.moc"
