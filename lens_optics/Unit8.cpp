@@ -74,6 +74,13 @@ TForm8::TForm8(LensWindows& windows)
     wireHandlers();
 }
 
+TForm8::~TForm8() {
+    // Closing and focus changes while the window goes away must not reach its handlers.
+    onClose = nullptr;
+    hide();
+    for (kit::Edit* e : {Edit1, Edit2, Edit4, Edit7}) e->onExit = e->onChange = nullptr;
+}
+
 void TForm8::createEntryAndTable() {
     Label12 = new kit::Label(this, "Label12", 16, 8, 273, 41,
                              "Ввести радиус кривизны линзы в пределах от 40 до 150 мм.");

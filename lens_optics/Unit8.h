@@ -18,6 +18,7 @@ class TForm8 : public kit::Form {
     Q_OBJECT
 public:
     explicit TForm8(LensWindows& windows);
+    ~TForm8() override;
 
     // Bench, ruler and the lens entry.
     kit::Picture* Image1;

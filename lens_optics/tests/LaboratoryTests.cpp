@@ -1,0 +1,239 @@
+// The focal-length laboratory as the pupil works it: the radius check, the lens kept whole
+// while lamp and screen move, the lamp's limit, the sharp image, the d check, the series of
+// three and the measurements that would divide by zero.
+#include "lens_optics/Program.h"
+#include "lens_optics/Unit8.h"
+#include "runtime/NumberText.h"
+#include "ui_kit/testing/KitTest.h"
+
+using namespace kit::testing;
+using lens_optics::Program;
+using lens_optics::TForm8;
+
+namespace {
+const QColor LensBlue(160, 216, 255);
+
+QString num(double v) { return QString::fromStdString(runtime::FloatToStr(v)); }
+
+void openLaboratory(Program& p) {
+    p.form8().show();
+    settle();
+}
+
+// Radius 60, glass (F = 50), thickness 4 mm, lamp and screen shown.
+void buildLens(TForm8& lab, const QString& radius = "60") {
+    QVERIFY(typeInto(lab.Edit1, radius));
+    QVERIFY(click(lab.Image7));
+    QVERIFY(click(lab.Image6));
+    lab.ComboBox1->setCurrentIndex(0);
+    emit lab.ComboBox1->activated(0);
+    QVERIFY(typeInto(lab.Edit7, "4"));
+    QVERIFY(click(lab.Image12));
+}
+
+// Moves go through the background at window points (the pressed control receives them).
+void dragLampBy(TForm8& lab, int dx) {
+    QVERIFY(press(lab.svecha, QPoint(10, 60)));
+    moveTo(lab.Image1, QPoint(lab.svecha->Left() + 10 + dx, lab.svecha->Top() + 60));
+    release(lab.svecha, QPoint(10, 60));
+    settle();
+}
+
+void dragLampTo(TForm8& lab, int left) { dragLampBy(lab, left - lab.svecha->Left()); }
+
+// Presses the left half (which aligns the halves and the axis) and moves the axis to x.
+void dragScreenAxisTo(TForm8& lab, int x) {
+    QVERIFY(press(lab.Image4, QPoint(20, 100)));
+    settle();
+    moveTo(lab.Image1, QPoint(lab.Image4->Left() + 20 + x - lab.Shape1->Left(), lab.Image4->Top() + 100));
+    release(lab.Image4, QPoint(20, 100));
+    settle();
+}
+
+void measure(TForm8& lab, const QString& d, const QString& f) {
+    QVERIFY(typeInto(lab.Edit2, d));
+    QVERIFY(typeInto(lab.Edit4, f));
+    QVERIFY(click(lab.Image2));
+}
+} // namespace
+
+class LaboratoryTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearMessages(); }
+
+    void radiusOutsideItsRangeIsRefused_data() {
+        QTest::addColumn<QString>("radius");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("39") << "39" << false;
+        QTest::newRow("40") << "40" << true;
+        QTest::newRow("150") << "150" << true;
+        QTest::newRow("151") << "151" << false;
+    }
+    void radiusOutsideItsRangeIsRefused() {
+        QFETCH(QString, radius);
+        QFETCH(bool, accepted);
+        Program p;
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        QVERIFY(typeInto(lab.Edit1, radius));
+        QVERIFY(click(lab.Image7));
+        QCOMPARE(isShown(lab.Image6), accepted);
+        if (accepted) {
+            QVERIFY(messages().isEmpty());
+            return;
+        }
+        QCOMPARE(lastMessage(), QString("Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть "
+                                        "в пределах от 40 до 150 мм. Повторите ввод."));
+        QCOMPARE(lab.Edit1->text(), QString());
+    }
+
+    void lensStaysWholeWhileLampAndScreenMoveAndLampStopsAt490() {
+        Program p;
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        // The lamp passes over the lens and is cut at Left 490 (d = -2).
+        dragLampBy(lab, 600);
+        QCOMPARE(lab.svecha->Left(), 490);
+        QCOMPARE(lab.Label9->text(), QString("-2"));
+        QCOMPARE(lab.Label11->text(), QString()); // no image with the lamp in the lens
+        for (int y : {340, 384, 420}) QCOMPARE(overlayPixel(&lab, 512, y), LensBlue);
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 530); // the screen over the lens
+        dragScreenAxisTo(lab, 700);
+        for (int y : {340, 384, 420}) QCOMPARE(overlayPixel(&lab, 512, y), LensBlue);
+        QVERIFY(messages().isEmpty());
+    }
+
+    void sharpImageOpensTheEntriesAndDIsChecked() {
+        Program p;
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        dragLampTo(lab, 288);
+        QCOMPARE(lab.Label9->text(), QString("200"));
+        QCOMPARE(lab.Label11->text(), QString("67"));
+        QCOMPARE(lab.Label10->text(), QString("46"));
+        QVERIFY(!isShown(lab.Edit2));
+
+        dragScreenAxisTo(lab, 583); // one pixel too far
+        QVERIFY(!isShown(lab.Edit2));
+        QVERIFY(!isShown(lab.svechaD));
+        dragScreenAxisTo(lab, 581);
+        QCOMPARE(lab.Label14->text(), QString("67"));
+        for (QWidget* w : std::initializer_list<QWidget*>{lab.Label13, lab.Edit2, lab.Label15, lab.Edit4,
+                                                          lab.svechaD, lab.Image8, lab.Image10})
+            QVERIFY2(isShown(w), qPrintable(w->objectName()));
+        QVERIFY(!isShown(lab.Label11));
+        QCOMPARE(QRect(lab.svechaD->Left(), lab.svechaD->Top(), lab.svechaD->Width(), lab.svechaD->Height()),
+                 QRect(573, 384, 16, 46));
+
+        QVERIFY(typeInto(lab.Edit2, "201"));
+        QVERIFY(typeInto(lab.Edit4, "67"));
+        QCOMPARE(messages(), QStringList{"Допущена ошибка ввода d."});
+        QCOMPARE(lab.Edit2->text(), QString());
+        QVERIFY(isShown(lab.Image2));
+    }
+
+    void seriesOfThreeGivesTheAveragesAndTheNextStartsAfresh() {
+        Program p;
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 579);
+        measure(lab, "200", "67");
+        QCOMPARE(lab.Label22->text(), QString("1"));
+        QCOMPARE(lab.Label1->text(), QString("50"));
+        QCOMPARE(lab.Label23->text(), QString("20"));
+        QCOMPARE(lab.Label24->text(), QString("f1=0,067"));
+        QVERIFY(isShown(lab.Image11));
+        measure(lab, "200", "66");
+        QCOMPARE(lab.Label1->text(), QString("50"));
+        measure(lab, "200", "68");
+        QCOMPARE(lab.Label26->text(), QString("f3=0,068"));
+        QCOMPARE(lab.Label17->text(), QString("0,067"));
+        const double Fav = 151.0 / 3000;
+        QCOMPARE(lab.Label20->text(), num(Fav));
+        QCOMPARE(lab.Label20->text(), QString("0,0503333333333333"));
+        QCOMPARE(lab.Label19->text(), num(1 / Fav));
+        QCOMPARE(lab.Label1->text(), num(Fav));
+        QCOMPARE(lab.Label2->text(), QString("Фокусное расстояние линзы в метрах="));
+        QCOMPARE(lab.Label32->text(), num(1 / Fav));
+        QCOMPARE(lab.Label37->text(), QString("—"));
+        QCOMPARE(lab.Label31->text(), "+" + num(0.2 * (0.004 / 2 * 0.2) + 0.067 * (0.004 / 0.067)));
+        for (kit::Label* l : {lab.Label32, lab.Label33, lab.Label37, lab.Label35, lab.Label34, lab.Label38,
+                              lab.Label36, lab.Label29, lab.Label31, lab.Label39})
+            QVERIFY2(isShown(l), qPrintable(l->objectName()));
+        QVERIFY(!isShown(lab.Label23));
+        // The band's parts do not overlap.
+        QVERIFY(lab.Label33->Left() >= lab.Label32->Left() + lab.Label32->Width());
+        QVERIFY(lab.Label29->Left() >= lab.Label36->Left() + lab.Label36->Width());
+        // The pointer goes back to the lamp.
+        QVERIFY(lab.svecha->isEnabled());
+        QVERIFY(!lab.Image4->isEnabled());
+
+        // The next series starts from zero sums.
+        QCOMPARE(lab.RoundNumber(), 0);
+        dragLampTo(lab, 188); // d = 300: f = 60
+        dragScreenAxisTo(lab, 572);
+        measure(lab, "300", "60");
+        QCOMPARE(lab.Label22->text(), QString("1"));
+        QCOMPARE(lab.series().focalLengthSum(), 50.0);
+        QCOMPARE(lab.series().imageDistanceSum(), 0.06);
+        QVERIFY(!isShown(lab.Label32));
+        QCOMPARE(lab.Label2->text(), QString("Фокусное расстояние линзы в мм.="));
+    }
+
+    void measurementsThatCannotBeComputedLeaveTheSeriesAsItWas() {
+        Program p;
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 579);
+        measure(lab, "200", "67");
+        clearMessages();
+
+        // f = -200 with d = 200: d + f = 0.
+        QVERIFY(typeInto(lab.Edit4, "-200"));
+        QVERIFY(click(lab.Image2));
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().front().startsWith("Сумма d + f равна нулю"));
+        QCOMPARE(lab.RoundNumber(), 1);
+        QCOMPARE(lab.Label22->text(), QString("1"));
+
+        // An empty thickness: the conversion message; the field comes back for the pupil.
+        lab.Edit7->setText("");
+        QVERIFY(typeInto(lab.Edit4, "66"));
+        clearMessages();
+        QVERIFY(click(lab.Image2));
+        QCOMPARE(messages(), QStringList{"'' is not a valid floating point value"});
+        QCOMPARE(lab.RoundNumber(), 1);
+        QCOMPARE(lab.series().focalLengthSum(), 50.0);
+        QVERIFY(isShown(lab.Edit7));
+    }
+
+    void lampInTheFocusOrInsideItNeverFails() {
+        Program p;
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        dragLampTo(lab, 438); // d = F = 50
+        QCOMPARE(lab.Label11->text(), QString("∞"));
+        QCOMPARE(lab.Label10->text(), QString("∞"));
+        QVERIFY(!isShown(lab.svechaM));
+        dragLampTo(lab, 468); // d = 20: the pale upright image behind the lamp
+        QCOMPARE(lab.Label11->text(), QString("-33"));
+        QVERIFY(isShown(lab.svechaM));
+        QCOMPARE(QRect(lab.svechaM->Left(), lab.svechaM->Top(), lab.svechaM->Width(), lab.svechaM->Height()),
+                 QRect(439, 158, 81, 226));
+        dragScreenAxisTo(lab, 600);
+        QVERIFY(!isShown(lab.Edit2));
+        QVERIFY(messages().isEmpty());
+    }
+};
+
+KIT_TEST_MAIN(LaboratoryTests)
+#include "LaboratoryTests.moc"
