@@ -1,7 +1,7 @@
 #include "function_roots/Unit1.h"
 
 #include "function_roots/logic/FamilyTable.h"
-#include "graph_common/Sampling.h"
+#include "graph_common/FormulaSampling.h"
 #include "runtime/NumberText.h"
 
 #include <QTimer>
@@ -379,17 +379,13 @@ void TForm1::tabulate() {
     N1 = 0;
     for (CurX = XStart; CurX < XEnd; CurX += SampleStep) {
         ++N1;
-        Parser1.AssignVariable("x", CurX);
         Parser2.AssignVariable("x", CurX);
-        SampleF1[N1 - 1] = Parser1.Value();
-        SampleX1[N1 - 1] = Parser1.VariableValue("x");
+        SampleF1[N1 - 1] = graph_common::evaluateAt(Parser1, CurX, SampleX1[N1 - 1]);
     }
-    N2 = 0;
-    for (CurX = XStart; CurX < XEnd; CurX += SampleStep) {
-        ++N2;
-        Parser2.AssignVariable("x", CurX);
-        SampleF2[N2 - 1] = Parser2.Value();
-    }
+    // The x-axis y = 0, against which the roots are sought.
+    const graph_common::Samples axis = graph_common::sampleFormula(Parser2, XStart, XEnd, SampleStep, kStore);
+    N2 = axis.count();
+    std::copy(axis.y.begin(), axis.y.end(), SampleF2.begin());
 }
 
 void TForm1::drawGraphSample(double x, double y) {
