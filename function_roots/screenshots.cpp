@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
 
     build(f, "sin(x)");
     f->SpeedButton6Click();
+    for (int i = 0; i < 3; ++i) f->Label6Click(); // the largest dots, as a teacher shows them
     save(f, folder, "sine-roots");
 
     f->StaticText17Click();
