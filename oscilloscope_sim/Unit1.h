@@ -12,6 +12,7 @@
 #include "ui_kit/Kit.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <functional>
 #include <initializer_list>
 
@@ -254,6 +255,8 @@ private:
     void yield() override;
 
     SweepEngine sweeps_{*this};
+    QElapsedTimer sinceInput_;
+    bool firstSegment_ = true;
 };
 
 // The window's pictures, by file name under the program's resources.

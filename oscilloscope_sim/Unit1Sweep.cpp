@@ -4,6 +4,8 @@
 
 #include "runtime/Round.h"
 
+#include <QCoreApplication>
+
 namespace oscilloscope_sim {
 
 ScreenLine TForm1::screenLine() const { return {Image5->Left(), Image5->Width(), ScreenCenterY}; }
@@ -31,6 +33,7 @@ void TForm1::computeScreenCenter() {
 }
 
 void TForm1::setPen(const Rgb& colour, int width) {
+    firstSegment_ = true;
     canvas().setPenColor(QColor(colour.red, colour.green, colour.blue));
     canvas().setPenWidth(width);
 }
@@ -40,12 +43,25 @@ void TForm1::moveTo(int x, int y) { canvas().moveTo(x, y); }
 void TForm1::lineTo(int x, int y) {
     // An oscilloscope that has never been switched on shows nothing: the sweep still runs
     // (phase, displays, pen position) but draws no line along the window's top edge.
-    if (EverPoweredOn) canvas().lineTo(x, y);
-    else canvas().moveTo(x, y);
+    if (!EverPoweredOn) return canvas().moveTo(x, y);
+    // Most steps of a dense sweep stay on the same pixel: the round end of the line before
+    // already covers that dot, and the next line starts there, so it is not drawn again.
+    if (canvas().penPos() == QPoint(x, y) && !firstSegment_) return;
+    firstSegment_ = false;
+    canvas().lineTo(x, y);
 }
 
 void TForm1::pause(int ms) { kit::pause(ms); }
 
-void TForm1::yield() { processMessages(); }
+void TForm1::yield() {
+    // The window's posted events (pending clears and repaints, queued pointer events) run
+    // after every segment; the platform's input queue is read at least once a millisecond,
+    // which keeps a sweep of 200 000 segments near the cost of its drawing.
+    QCoreApplication::sendPostedEvents();
+    if (!sinceInput_.isValid() || sinceInput_.nsecsElapsed() >= 1'000'000) {
+        sinceInput_.start();
+        processMessages();
+    }
+}
 
 } // namespace oscilloscope_sim
