@@ -5,6 +5,8 @@ namespace function_roots {
 Program::Program() : Form1(std::make_unique<TForm1>()) {}
 Program::~Program() = default;
 
-void Program::show() { Form1->show(); }
+void Program::show() {
+    Form1->show();
+}
 
 } // namespace function_roots

@@ -15,8 +15,12 @@ using namespace kit::colors;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string text(const QLineEdit* e) { return e->text().toStdString(); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string text(const QLineEdit* e) {
+    return e->text().toStdString();
+}
 
 const QColor kGraphBlue{0, 0, 255};
 const QColor kPointYellow{255, 255, 0};
@@ -53,7 +57,8 @@ TForm1::TForm1()
     const QFont bold = kit::font("MS Sans Serif", 13, kit::Bold);
     const QFont boldArial = kit::font("Arial", 13, kit::Bold);
 
-    Label32 = styled(new kit::Label(this, "Label32", 40, 93, 19, 24, "y="), kit::font("Arial", 16, kit::Bold), clBlue);
+    Label32 = styled(new kit::Label(this, "Label32", 40, 93, 19, 24, "y="),
+                     kit::font("Arial", 16, kit::Bold), clBlue);
     Label32->setColor(clWhite);
     Label32->setAlignment(Qt::AlignCenter);
     Edit3 = new kit::Edit(this, "Edit3", 56, 93, 97, 24);
@@ -70,33 +75,41 @@ TForm1::TForm1()
     Label28->setColor(clMaroon);
     Label28->setAlignment(Qt::AlignCenter);
     Label28->Hide();
-    SpeedButton1 = new kit::SpeedButton(this, "SpeedButton1", 372, 93, 181, 24, "Построить графики функций");
+    SpeedButton1 =
+        new kit::SpeedButton(this, "SpeedButton1", 372, 93, 181, 24, "Построить графики функций");
     SpeedButton1->setButtonFont(boldArial);
     SpeedButton1->setFontColor(clGreen);
     SpeedButton1->Hide();
-    StaticText16 = styled(new kit::StaticText(this, "StaticText16", 160, 93, 209, 22, "Удалить функцию и график"),
-                          boldArial, clMaroon);
+    StaticText16 = styled(
+        new kit::StaticText(this, "StaticText16", 160, 93, 209, 22, "Удалить функцию и график"),
+        boldArial, clMaroon);
     StaticText16->setColor(clWhite);
     StaticText16->setAlignment(Qt::AlignCenter);
     StaticText16->Hide();
 
-    StaticText17 = styled(new kit::StaticText(this, "StaticText17", 176, 122, 177, 25, "Изменить погрешность"), bold, clTeal);
+    StaticText17 =
+        styled(new kit::StaticText(this, "StaticText17", 176, 122, 177, 25, "Изменить погрешность"),
+               bold, clTeal);
     StaticText17->setSunken(true);
     StaticText17->setAlignment(Qt::AlignCenter);
     StaticText17->Hide();
-    Label8 = styled(new kit::Label(this, "Label8", 124, 128, 237, 16, "Ввод погрешности   от  0 до 0,08"), bold, clGreen);
+    Label8 = styled(
+        new kit::Label(this, "Label8", 124, 128, 237, 16, "Ввод погрешности   от  0 до 0,08"), bold,
+        clGreen);
     Label8->Hide();
     Edit4 = new kit::Edit(this, "Edit4", 384, 122, 129, 27);
     Edit4->setFont(kit::font("Arial", 16, kit::Bold));
     Edit4->setFontColor(clBlue);
     Edit4->Hide();
-    SpeedButton25 = new kit::SpeedButton(this, "SpeedButton25", 384, 96, 180, 24, "Удалить погрешность");
+    SpeedButton25 =
+        new kit::SpeedButton(this, "SpeedButton25", 384, 96, 180, 24, "Удалить погрешность");
     SpeedButton25->setButtonFont(bold);
     SpeedButton25->setFontColor(clMaroon);
     SpeedButton25->Hide();
     const QString search = "Показать точки пересечения графиков и их координаты";
-    for (auto [button, name] : {std::pair{&SpeedButton6, "SpeedButton6"}, std::pair{&SpeedButton4, "SpeedButton4"},
-                                std::pair{&SpeedButton2, "SpeedButton2"}}) {
+    for (auto [button, name] :
+         {std::pair{&SpeedButton6, "SpeedButton6"}, std::pair{&SpeedButton4, "SpeedButton4"},
+          std::pair{&SpeedButton2, "SpeedButton2"}}) {
         *button = new kit::SpeedButton(this, name, 104, 152, 393, 33, search);
         (*button)->setButtonFont(kit::font("Arial", 14, kit::Bold));
         (*button)->setFontColor(clTeal);
@@ -104,8 +117,8 @@ TForm1::TForm1()
     }
 
     buildCards();
-    Label1 = styled(new kit::Label(this, "Label1", 48, 684, 475, 24), kit::font("Tahoma", 15, kit::Bold | kit::Italic),
-                    clWhite);
+    Label1 = styled(new kit::Label(this, "Label1", 48, 684, 475, 24),
+                    kit::font("Tahoma", 15, kit::Bold | kit::Italic), clWhite);
     Label1->setColor(clGradientActiveCaption);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->Hide();
@@ -157,10 +170,12 @@ bool TForm1::event(QEvent* e) {
         } else {
             if (!screenUpdateHeld_) {
                 screenUpdateHeld_ = true;
-                QTimer::singleShot(kDisplayIntervalMs - int(sinceScreenUpdate_.elapsed()), this, [this] {
-                    screenUpdateHeld_ = false;
-                    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-                });
+                QTimer::singleShot(
+                    kDisplayIntervalMs - int(sinceScreenUpdate_.elapsed()), this, [this] {
+                        screenUpdateHeld_ = false;
+                        QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest),
+                                                    Qt::LowEventPriority);
+                    });
             }
             return true;
         }
@@ -174,10 +189,14 @@ void TForm1::buildKeypad() {
     };
     // The function keys are coloured labels, each with a colour pair of its own.
     const std::map<std::string, Look> looks = {
-        {"Label9", {clYellow, QColor(120, 190, 255)}}, {"Label13", {clRed, clYellow}},
-        {"Label14", {clBlue, clLime}},                 {"Label15", {clRed, QColor(211, 211, 211)}},
-        {"Label16", {clBlack, clFuchsia}},             {"Label17", {clGreen, clSilver}},
-        {"Label20", {clMaroon, clSkyBlue}},            {"Label27", {clRed, clOlive}},
+        {"Label9", {clYellow, QColor(120, 190, 255)}},
+        {"Label13", {clRed, clYellow}},
+        {"Label14", {clBlue, clLime}},
+        {"Label15", {clRed, QColor(211, 211, 211)}},
+        {"Label16", {clBlack, clFuchsia}},
+        {"Label17", {clGreen, clSilver}},
+        {"Label20", {clMaroon, clSkyBlue}},
+        {"Label27", {clRed, clOlive}},
         {"Label19", {clRed, clLime}},
     };
     for (const KeyDef& key : keypadKeys()) {
@@ -185,7 +204,8 @@ void TForm1::buildKeypad() {
         kit::MouseHandlers* handlers = nullptr;
         if (key.look == KeyLook::Label) {
             const int width = key.caption.size() > 3 ? 34 : 28;
-            auto* l = new kit::Label(Panel1, qs(key.name), key.left, key.top, width, 20, qs(key.caption));
+            auto* l =
+                new kit::Label(Panel1, qs(key.name), key.left, key.top, width, 20, qs(key.caption));
             styled(l, kit::font("Arial", 14, kit::Bold), looks.at(key.name).font);
             l->setColor(looks.at(key.name).back);
             l->setAlignment(Qt::AlignCenter);
@@ -193,7 +213,8 @@ void TForm1::buildKeypad() {
             w = l;
             handlers = l;
         } else {
-            auto* b = new kit::SpeedButton(Panel1, qs(key.name), key.left, key.top, 25, 25, qs(key.caption));
+            auto* b = new kit::SpeedButton(Panel1, qs(key.name), key.left, key.top, 25, 25,
+                                           qs(key.caption));
             b->setButtonFont(kit::font("Arial", 15, kit::Bold));
             w = b;
             handlers = b;
@@ -235,7 +256,8 @@ void TForm1::buildResults() {
         s->setBrushColor(clBlack);
         s->Hide();
     }
-    StaticText15 = styled(new kit::StaticText(this, "StaticText15", 568, 520, 281, 17, "Координаты  точек пересечения"),
+    StaticText15 = styled(new kit::StaticText(this, "StaticText15", 568, 520, 281, 17,
+                                              "Координаты  точек пересечения"),
                           bold, clTeal);
     StaticText15->setAlignment(Qt::AlignCenter);
     StaticText15->Hide();
@@ -243,7 +265,8 @@ void TForm1::buildResults() {
     ListBox7->setFont(bold);
     ListBox7->setFontColor(clNavy);
     ListBox7->Hide();
-    StaticText20 = styled(new kit::StaticText(this, "StaticText20", 848, 519, 209, 23), boldArial, clGreen);
+    StaticText20 =
+        styled(new kit::StaticText(this, "StaticText20", 848, 519, 209, 23), boldArial, clGreen);
     StaticText20->setSunken(true);
     StaticText20->setColor(clYellow);
     StaticText20->setAlignment(Qt::AlignCenter);
@@ -257,27 +280,36 @@ void TForm1::buildResults() {
     Label11->setColor(clWhite);
     Label11->setAutoSize(true);
     Label11->Hide();
-    Label3 = styled(new kit::Label(this, "Label3", 768, 447, 22, 25, "<"), kit::font("Arial", 24, kit::Bold), clRed);
+    Label3 = styled(new kit::Label(this, "Label3", 768, 447, 22, 25, "<"),
+                    kit::font("Arial", 24, kit::Bold), clRed);
     Label3->setColor(clPurple);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->Hide();
-    StaticText19 = styled(new kit::StaticText(this, "StaticText19", 784, 447, 49, 25, "Размер точек"),
-                          kit::font("MS Sans Serif", 9, kit::Bold), clYellow);
+    StaticText19 =
+        styled(new kit::StaticText(this, "StaticText19", 784, 447, 49, 25, "Размер точек"),
+               kit::font("MS Sans Serif", 9, kit::Bold), clYellow);
     StaticText19->setColor(clMaroon);
     StaticText19->setWordWrap(true);
     StaticText19->setAlignment(Qt::AlignCenter);
     StaticText19->Hide();
-    Label6 = styled(new kit::Label(this, "Label6", 832, 447, 22, 25, ">"), kit::font("Arial", 24, kit::Bold), clRed);
+    Label6 = styled(new kit::Label(this, "Label6", 832, 447, 22, 25, ">"),
+                    kit::font("Arial", 24, kit::Bold), clRed);
     Label6->setColor(clMaroon);
     Label6->setAlignment(Qt::AlignCenter);
     Label6->Hide();
 }
 
-QColor TForm1::eraseColor() { return QColor(180, 180, 180); }
+QColor TForm1::eraseColor() {
+    return QColor(180, 180, 180);
+}
 
-int TForm1::PointSize() const { return runtime::StrToInt(Label4->caption().toStdString()); }
+int TForm1::PointSize() const {
+    return runtime::StrToInt(Label4->caption().toStdString());
+}
 
-void TForm1::setPointSize(int size) { Label4->setCaption(QString::number(size)); }
+void TForm1::setPointSize(int size) {
+    Label4->setCaption(QString::number(size));
+}
 
 QList<kit::Picture*> TForm1::cards() const {
     return {Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11};
@@ -285,22 +317,33 @@ QList<kit::Picture*> TForm1::cards() const {
 
 kit::Picture* TForm1::card(Card c) const {
     switch (c) {
-    case Card::Linear: return Image2;
-    case Card::Exponential: return Image3;
-    case Card::Zero: return Image4;
-    case Card::Quadratic: return Image5;
-    case Card::Power: return Image6;
-    case Card::Sine: return Image7;
-    case Card::Cosine: return Image8;
-    case Card::Tangent: return Image9;
-    case Card::Logarithm: return Image10;
-    case Card::Reciprocal: return Image11;
+    case Card::Linear:
+        return Image2;
+    case Card::Exponential:
+        return Image3;
+    case Card::Zero:
+        return Image4;
+    case Card::Quadratic:
+        return Image5;
+    case Card::Power:
+        return Image6;
+    case Card::Sine:
+        return Image7;
+    case Card::Cosine:
+        return Image8;
+    case Card::Tangent:
+        return Image9;
+    case Card::Logarithm:
+        return Image10;
+    case Card::Reciprocal:
+        return Image11;
     }
     return nullptr;
 }
 
 void TForm1::computeOrigin() {
-    plot_ = graph_common::centredOn(Image1->Left(), Image1->Top(), Image1->Width(), Image1->Height());
+    plot_ =
+        graph_common::centredOn(Image1->Left(), Image1->Top(), Image1->Width(), Image1->Height());
     OriginX = plot_.originX;
     OriginY = plot_.originY;
 }
@@ -310,9 +353,14 @@ void TForm1::computeOrigin() {
 void TForm1::KeyClick(const KeyDef& key) {
     EntryBuffer += key.appends;
     switch (keypadTarget(key.kind, EntryMode)) {
-    case EntryTarget::FunctionEdit: Edit3->setText(qs(EntryBuffer)); break;
-    case EntryTarget::ToleranceEdit: Edit4->setText(qs(EntryBuffer)); break;
-    case EntryTarget::None: break;
+    case EntryTarget::FunctionEdit:
+        Edit3->setText(qs(EntryBuffer));
+        break;
+    case EntryTarget::ToleranceEdit:
+        Edit4->setText(qs(EntryBuffer));
+        break;
+    case EntryTarget::None:
+        break;
     }
 }
 
@@ -325,8 +373,9 @@ void TForm1::Edit3Change() {
     EntryMode = 1;
     Label28->Show();
     computeOrigin();
-    for (QWidget* w : std::initializer_list<QWidget*>{StaticText17, StaticText15, ListBox7, StaticText20, ListBox8,
-                                                      SpeedButton6, SpeedButton4, SpeedButton2})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{StaticText17, StaticText15, ListBox7, StaticText20,
+                                         ListBox8, SpeedButton6, SpeedButton4, SpeedButton2})
         w->hide();
     StaticText16->Show();
     forceRepaint();
@@ -364,7 +413,8 @@ void TForm1::showFamily() {
     Label1->Show();
     const Recognition r = recogniseFamily(text(Edit3));
     if (r.familyText) Label1->setCaption(qs(*r.familyText));
-    for (Card c : r.cards) card(c)->Show();
+    for (Card c : r.cards)
+        card(c)->Show();
     XStart = r.xStart;
     if (r.rootsHeading) StaticText20->setCaption(qs(*r.rootsHeading));
     if (r.zeroSearch) {
@@ -375,7 +425,8 @@ void TForm1::showFamily() {
 
 void TForm1::tabulate() {
     XEnd = 4.8;
-    if (graph_common::exceedsSampleCap(XStart, XEnd, SampleStep, kStore)) throw graph_common::SampleCapExceeded();
+    if (graph_common::exceedsSampleCap(XStart, XEnd, SampleStep, kStore))
+        throw graph_common::SampleCapExceeded();
     N1 = 0;
     for (CurX = XStart; CurX < XEnd; CurX += SampleStep) {
         ++N1;
@@ -383,7 +434,8 @@ void TForm1::tabulate() {
         SampleF1[N1 - 1] = graph_common::evaluateAt(Parser1, CurX, SampleX1[N1 - 1]);
     }
     // The x-axis y = 0, against which the roots are sought.
-    const graph_common::Samples axis = graph_common::sampleFormula(Parser2, XStart, XEnd, SampleStep, kStore);
+    const graph_common::Samples axis =
+        graph_common::sampleFormula(Parser2, XStart, XEnd, SampleStep, kStore);
     N2 = axis.count();
     std::copy(axis.y.begin(), axis.y.end(), SampleF2.begin());
 }
@@ -419,17 +471,20 @@ void TForm1::drawDot(int x, int y) {
 void TForm1::drawPoints(bool coincidenceTest) {
     const auto ident = static_cast<std::size_t>(IdentIndex - 1);
     if (coincidenceTest && ident < SampleF1.size() && SampleF1[ident] == 0) {
-        for (int i = 0; i < PlotCount; ++i) drawDot(plot_.pixelXApart(SampleX1[i]), plot_.pixelY(SampleF2[i]));
+        for (int i = 0; i < PlotCount; ++i)
+            drawDot(plot_.pixelXApart(SampleX1[i]), plot_.pixelY(SampleF2[i]));
         return;
     }
-    for (const auto& p : Points) drawDot(plot_.pixelXApart(p.meanX), plot_.pixelY(p.meanY));
+    for (const auto& p : Points)
+        drawDot(plot_.pixelXApart(p.meanX), plot_.pixelY(p.meanY));
 }
 
 void TForm1::runSearch(SearchKind kind) {
     ListBox7->clear();
     ListBox8->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{ListBox7, ListBox8, StaticText17, StaticText19, Label3,
-                                                      Label6, Label11, StaticText15, StaticText20})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ListBox7, ListBox8, StaticText17, StaticText19, Label3,
+                                         Label6, Label11, StaticText15, StaticText20})
         w->show();
     if (kind == SearchKind::Merged) StaticText20->setCaption(qs(rootsHeading(text(Edit3))));
 
@@ -444,8 +499,10 @@ void TForm1::runSearch(SearchKind kind) {
     canvas().setPenWidth(4);
     drawPoints(kind == SearchKind::Merged);
     Label11->setCaption(qs(r.countText));
-    for (const std::string& line : r.pointLines) ListBox7->writeLine(qs(line));
-    for (const std::string& line : r.rootLines) ListBox8->writeLine(qs(line));
+    for (const std::string& line : r.pointLines)
+        ListBox7->writeLine(qs(line));
+    for (const std::string& line : r.rootLines)
+        ListBox8->writeLine(qs(line));
 }
 
 void TForm1::SpeedButton6Click() {
@@ -571,19 +628,23 @@ void TForm1::Label3MouseUp() {
 // ---- Reset and exit -------------------------------------------------------------------------
 
 void TForm1::StaticText16Click() {
-    for (kit::Picture* c : cards()) c->Hide();
+    for (kit::Picture* c : cards())
+        c->Hide();
     Panel1->SetEnabled(true);
     Panel1->Show();
     StaticText16->Hide();
     forceRepaint();
     Edit3->setText(QString());
     EntryBuffer.clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label8, Label28, Label11, Edit4, StaticText17, StaticText20,
-                                                      SpeedButton6, SpeedButton4, SpeedButton2, SpeedButton1,
-                                                      SpeedButton25, ListBox7, ListBox8, Label3, Label6, StaticText19})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             Label8, Label28, Label11, Edit4, StaticText17, StaticText20, SpeedButton6,
+             SpeedButton4, SpeedButton2, SpeedButton1, SpeedButton25, ListBox7, ListBox8, Label3,
+             Label6, StaticText19})
         w->hide();
 }
 
-void TForm1::Button3Click() { close(); }
+void TForm1::Button3Click() {
+    close();
+}
 
 } // namespace function_roots

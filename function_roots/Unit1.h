@@ -30,7 +30,8 @@ public:
     kit::SpeedButton* SpeedButton1;
     kit::StaticText* StaticText16;
     kit::Label* Label1;
-    kit::Picture *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9, *Image10, *Image11;
+    kit::Picture *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9, *Image10,
+        *Image11;
     kit::Picture* Image1;
     kit::ListBox* ListBox6;
     kit::PushButton* Button3;

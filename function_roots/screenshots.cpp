@@ -11,7 +11,8 @@ void save(QWidget* w, const QString& folder, const QString& state) {
     // Long lists are laid out in batches by timer: let them finish before the picture.
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (t.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     w->grab().save(QDir(folder).filePath("function_roots-" + state + ".png"));
 }
 
@@ -42,7 +43,8 @@ int main(int argc, char** argv) {
 
     build(f, "sin(x)");
     f->SpeedButton6Click();
-    for (int i = 0; i < 3; ++i) f->Label6Click(); // the largest dots, as a teacher shows them
+    for (int i = 0; i < 3; ++i)
+        f->Label6Click(); // the largest dots, as a teacher shows them
     save(f, folder, "sine-roots");
 
     f->StaticText17Click();

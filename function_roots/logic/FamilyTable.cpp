@@ -10,10 +10,10 @@ const std::string kPrefix = "Запись функции с коэффициен
 
 struct Row {
     std::vector<std::string> spellings;
-    std::string text;                   // empty: the row leaves the family text as it is
+    std::string text; // empty: the row leaves the family text as it is
     std::optional<Card> card;
     double xStart = -4.8;
-    bool constantHeading = false;       // heading "y=" + text
+    bool constantHeading = false; // heading "y=" + text
     bool zeroSearch = false;
 };
 
@@ -23,16 +23,23 @@ const std::vector<Row>& rows() {
         {{"sin(x)", "Sin(x)", "Sinx", "sinx"}, kPrefix + " y=aSin(x+b)+c", Card::Sine},
         {{"cos(x)", "Cos(x)", "Cosx", "cosx"}, kPrefix + "  y=aCos(x+b)+c", Card::Cosine},
         {{"tg(x)", "Tg(x)", "tan(x)", "Tan(x)"}, kPrefix + " y=aTg(x+b)+c", Card::Tangent},
-        {{"ctg(x)", "Ctg(x)", "Ctgx", "ctgx", "1/tan(x)"}, kPrefix + " y=aCtg(x+b)+c", std::nullopt},
+        {{"ctg(x)", "Ctg(x)", "Ctgx", "ctgx", "1/tan(x)"},
+         kPrefix + " y=aCtg(x+b)+c",
+         std::nullopt},
         {{"x*x", "X*X", "X^2", "x^2"}, kPrefix + " y=ax^2+bx+c", Card::Quadratic},
         {{"|x|", "|X|", "abs(X)", "abs(x)"}, kPrefix + " y=a|x-b|+c", std::nullopt},
         {{"1/x", "1/X"}, kPrefix + " y=(a/x)+c", Card::Reciprocal},
-        {{"2^x", "3^x", "4^x", "5^x", "6^x", "7^x", "8^x", "9 ^x", "10^x"}, kPrefix + " y=(a^x)+c",
+        {{"2^x", "3^x", "4^x", "5^x", "6^x", "7^x", "8^x", "9 ^x", "10^x"},
+         kPrefix + " y=(a^x)+c",
          Card::Exponential},
-        {{"x^2", "x^3", "x^4", "x^5", "x^6", "x^7", "x^8", "x^9", "x^10"}, kPrefix + " y=(a^x)+c",
+        {{"x^2", "x^3", "x^4", "x^5", "x^6", "x^7", "x^8", "x^9", "x^10"},
+         kPrefix + " y=(a^x)+c",
          Card::Power},
         {{"ln(x)", "Ln(x)"}, kPrefix + " y=aln(x+b)", Card::Logarithm, 0.001},
-        {{"1", "2", "3", "4", "-1", "-2", "-3", "-4", "-5", "5"}, kPrefix + " y=", std::nullopt, -4.8,
+        {{"1", "2", "3", "4", "-1", "-2", "-3", "-4", "-5", "5"},
+         kPrefix + " y=",
+         std::nullopt,
+         -4.8,
          true},
         {{"0"}, "", Card::Zero, -4.8, true, true},
     };
@@ -47,16 +54,26 @@ bool contains(const std::vector<std::string>& list, const std::string& text) {
 
 std::string cardControl(Card card) {
     switch (card) {
-    case Card::Linear: return "Image2";
-    case Card::Exponential: return "Image3";
-    case Card::Zero: return "Image4";
-    case Card::Quadratic: return "Image5";
-    case Card::Power: return "Image6";
-    case Card::Sine: return "Image7";
-    case Card::Cosine: return "Image8";
-    case Card::Tangent: return "Image9";
-    case Card::Logarithm: return "Image10";
-    case Card::Reciprocal: return "Image11";
+    case Card::Linear:
+        return "Image2";
+    case Card::Exponential:
+        return "Image3";
+    case Card::Zero:
+        return "Image4";
+    case Card::Quadratic:
+        return "Image5";
+    case Card::Power:
+        return "Image6";
+    case Card::Sine:
+        return "Image7";
+    case Card::Cosine:
+        return "Image8";
+    case Card::Tangent:
+        return "Image9";
+    case Card::Logarithm:
+        return "Image10";
+    case Card::Reciprocal:
+        return "Image11";
     }
     return {};
 }

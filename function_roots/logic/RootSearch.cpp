@@ -15,7 +15,8 @@ RootSearchResult searchRoots(std::span<const double> x, std::span<const double> 
     r.tolerance = tolerance;
     const auto count = static_cast<std::size_t>(std::max(0, n));
     const std::vector<double> axis(count, 0.0);
-    const auto near = graph_common::scanNearSamples(x.first(count), f.first(count), axis, tolerance);
+    const auto near =
+        graph_common::scanNearSamples(x.first(count), f.first(count), axis, tolerance);
     r.candidateCount = static_cast<int>(near.size());
     if (near.empty()) {
         r.tolerance = 0;
@@ -25,9 +26,10 @@ RootSearchResult searchRoots(std::span<const double> x, std::span<const double> 
     r.points = kind == SearchKind::Merged ? graph_common::mergeNearSamples(near)
                                           : graph_common::pointPerSample(near);
     const int groups = static_cast<int>(r.points.size());
-    r.countText = (kind == SearchKind::Merged ? "Количество точек пересечения: "
-                                              : "Количество точек пересечения основных и приближенных: ") +
-                  IntToStr(groups);
+    r.countText =
+        (kind == SearchKind::Merged ? "Количество точек пересечения: "
+                                    : "Количество точек пересечения основных и приближенных: ") +
+        IntToStr(groups);
 
     r.identIndex = groups > 0 ? groups + 1 : 2;
     const auto ident = static_cast<std::size_t>(r.identIndex - 1);

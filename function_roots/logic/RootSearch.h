@@ -15,11 +15,13 @@ enum class SearchKind {
 };
 
 struct RootSearchResult {
-    double tolerance = 0;  // the tolerance after the search (0 when nothing was near or all coincide)
+    double tolerance =
+        0; // the tolerance after the search (0 when nothing was near or all coincide)
     int candidateCount = 0;
     std::vector<graph_common::IntersectionPoint> points; // unrounded means, as they are drawn
-    int identIndex = 2;    // sample number of the coincidence test
-    bool coincides = false; // the sample at identIndex is exactly 0 (tested by the merged search only)
+    int identIndex = 2;                                  // sample number of the coincidence test
+    bool coincides =
+        false; // the sample at identIndex is exactly 0 (tested by the merged search only)
     std::vector<std::string> pointLines; // coordinates list
     std::vector<std::string> rootLines;  // roots list
     std::string countText;

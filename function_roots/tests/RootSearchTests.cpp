@@ -28,7 +28,8 @@ Store sampled(const std::function<double(double)>& fn, double start) {
 
 QStringList qlines(const std::vector<std::string>& lines) {
     QStringList out;
-    for (const auto& l : lines) out << QString::fromStdString(l);
+    for (const auto& l : lines)
+        out << QString::fromStdString(l);
     return out;
 }
 
@@ -58,9 +59,11 @@ void RootSearchTests::sineHasThreeRoots() {
     QCOMPARE(r.countText, std::string("Количество точек пересечения: 3"));
     const QStringList points = qlines(r.pointLines);
     QCOMPARE(points.size(), 3);
-    QVERIFY2(points[0].startsWith("x(1)=-3,141") && points[0].endsWith("         y(1)=0"), qPrintable(points[0]));
+    QVERIFY2(points[0].startsWith("x(1)=-3,141") && points[0].endsWith("         y(1)=0"),
+             qPrintable(points[0]));
     QCOMPARE(points[1], QString("x(2)=0         y(2)=0"));
-    QVERIFY2(points[2].startsWith("x(3)=3,141") && points[2].endsWith("         y(3)=0"), qPrintable(points[2]));
+    QVERIFY2(points[2].startsWith("x(3)=3,141") && points[2].endsWith("         y(3)=0"),
+             qPrintable(points[2]));
     QCOMPARE(qlines(r.rootLines)[1], QString("x(2)=0"));
     QVERIFY(!r.coincides);
 }
@@ -125,7 +128,8 @@ void RootSearchTests::zeroFunctionListsTenThousandRoots() {
     QCOMPARE(z.x.size(), std::size_t(10000));
     QCOMPARE(QString::fromStdString(z.pointLines.front()), QString("x(1)=-5      y(1)=0"));
     QCOMPARE(QString::fromStdString(z.rootLines.front()), QString("x(1)=-5"));
-    QVERIFY2(QString::fromStdString(z.rootLines.back()).startsWith("x(10000)=4,99"), z.rootLines.back().c_str());
+    QVERIFY2(QString::fromStdString(z.rootLines.back()).startsWith("x(10000)=4,99"),
+             z.rootLines.back().c_str());
     QVERIFY(std::fabs(z.x.back() - 4.999) < 1e-9);
     QCOMPARE(zeroFunctionRoots(7).pointLines.front(), std::string("x(8)=-5      y(8)=0"));
 }

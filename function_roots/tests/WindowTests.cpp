@@ -55,7 +55,8 @@ void WindowTests::keypadWritesFunctionsAlwaysAndDigitsByMode() {
     f->Image2Click();
     QCOMPARE(textOf(w("Edit3")), QString("sin(x)-0^"));
 
-    // Tolerance mode: digits and the comma go to the tolerance edit, the rest still to the function.
+    // Tolerance mode: digits and the comma go to the tolerance edit, the rest still to the
+    // function.
     f->Panel1->SetEnabled(true);
     f->Label8->Show();
     QVERIFY(click(w("Label8")));
@@ -86,7 +87,8 @@ void WindowTests::sineIsPlottedAndHasThreeRoots() {
     QCOMPARE(f->CandidateCount, 13);
     const QStringList points = linesOf(w("ListBox7"));
     QCOMPARE(points.size(), 3);
-    QVERIFY2(points[0].startsWith("x(1)=-3,141") && points[0].endsWith("         y(1)=0"), qPrintable(points[0]));
+    QVERIFY2(points[0].startsWith("x(1)=-3,141") && points[0].endsWith("         y(1)=0"),
+             qPrintable(points[0]));
     QCOMPARE(points[1], QString("x(2)=0         y(2)=0"));
     QVERIFY(points[2].startsWith("x(3)=3,141"));
     QCOMPARE(linesOf(w("ListBox8")).size(), 3);
@@ -145,7 +147,8 @@ void WindowTests::zeroFunctionHasItsOwnSearch() {
     QCOMPARE(textOf(w("StaticText15")), QString("Координаты точек пересечения"));
     QVERIFY(f->SpeedButton2->isHidden());
     settle();
-    for (int x : {818 - 240, 818, 818 + 240}) QCOMPARE(overlayPixel(f, x, 254), QColor(255, 255, 0));
+    for (int x : {818 - 240, 818, 818 + 240})
+        QCOMPARE(overlayPixel(f, x, 254), QColor(255, 255, 0));
 }
 
 void WindowTests::enteredToleranceListsEveryNearSample() {
@@ -157,7 +160,9 @@ void WindowTests::enteredToleranceListsEveryNearSample() {
     QVERIFY(isShown(w("Edit4")) && isShown(w("Label8")));
     QVERIFY(f->StaticText17->isHidden());
     settle();
-    QCOMPARE(overlayPixel(f, 818, 254).alpha() == 0 || overlayPixel(f, 818, 254) != QColor(255, 255, 0), true);
+    QCOMPARE(overlayPixel(f, 818, 254).alpha() == 0 ||
+                 overlayPixel(f, 818, 254) != QColor(255, 255, 0),
+             true);
 
     // Out of range: the message, and the edit keeps the wrong text.
     key("SpeedButton13");
@@ -176,7 +181,8 @@ void WindowTests::enteredToleranceListsEveryNearSample() {
     const QStringList points = linesOf(w("ListBox7"));
     QCOMPARE(points.size(), 89);
     QVERIFY(points[0].contains("           y(1)="));
-    QCOMPARE(textOf(w("Label11")), QString("Количество точек пересечения основных и приближенных: 89"));
+    QCOMPARE(textOf(w("Label11")),
+             QString("Количество точек пересечения основных и приближенных: 89"));
     QCOMPARE(textOf(w("StaticText20")), QString("Корни уравнения:  x^2=0")); // left as it was
     QVERIFY(f->Edit4->isHidden() && f->Label8->isHidden());
 }
@@ -193,7 +199,8 @@ void WindowTests::pointSizeButtons() {
     QVERIFY(click(w("Label3")));
     QCOMPARE(f->Label4->caption(), QString("6"));
     QVERIFY(isShown(w("Shape2")) && isShown(w("Shape4")));
-    for (int i = 0; i < 4; ++i) QVERIFY(click(w("Label3")));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(click(w("Label3")));
     QCOMPARE(f->Label4->caption(), QString("4"));
     settle();
     QCOMPARE(overlayPixel(f, 818 + 157, 254), QColor(255, 255, 0));
