@@ -32,6 +32,12 @@ bool canEnd(char c, bool dot) {
 
 constexpr std::uint32_t bit(int form) { return 1u << form; }
 
+// Forms whose check takes a few steps besides remembered verdicts of other forms.
+constexpr std::uint32_t kCheapForms = bit(TermRecognisers::kV) | bit(TermRecognisers::kN) |
+                                      bit(TermRecognisers::kB) | bit(TermRecognisers::kNeg) |
+                                      bit(TermRecognisers::kF1) | bit(TermRecognisers::kPow) |
+                                      bit(TermRecognisers::kAtom) | bit(TermRecognisers::kNegRest);
+
 // Spreads every bit of a (begin, end) key over the table's index bits.
 std::size_t slotOf(std::uint64_t key, std::size_t mask) {
     key ^= key >> 31;
@@ -262,6 +268,14 @@ void TermRecognisers::remember(std::uint64_t key, Form form, bool value) {
 // the deferred check first and then retries.
 bool TermRecognisers::verdict(Form form, int b, int e) {
     if (deferred_ || !plausible(b, e)) return false;
+    if (kCheapForms & bit(form)) {
+        // Settled in a few steps from remembered verdicts: not worth remembering, and
+        // never deferred (the remembered forms it asks for are).
+        ++depth_;
+        const bool value = compute(form, b, e);
+        --depth_;
+        return value && !deferred_;
+    }
     const std::uint64_t key = (static_cast<std::uint64_t>(b) << 32) | static_cast<std::uint32_t>(e);
     if (const MemoEntry* entry = lookup(key); entry && (entry->known & bit(form)))
         return (entry->value & bit(form)) != 0;
