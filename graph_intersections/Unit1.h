@@ -58,6 +58,8 @@ public:
     void Button3Click();
     // Plotting, searches, tolerance and point size.
     void SpeedButton1Click();
+    // One graph drawn sample by sample over its interval, with an event pass after each.
+    void plotGraph(int side);
     void SpeedButton6Click();
     void SpeedButton4Click();
     void StaticText17Click();
@@ -119,6 +121,7 @@ private:
     void tabulateF2(bool progress);
     void showProgress(int pct);
     bool intervalsTooWide() const;
+    int shownPct_ = -1; // the percentage the progress box shows
     // Drawing.
     void drawGraphSample(double x, double y, const QColor& colour);
     void redrawBothGraphs();

@@ -13,6 +13,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(const char* s) { return QString::fromUtf8(s); }
+// Table lines are plain ASCII (names, digits, sign, comma, exponent).
+QString ascii(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 double readFloat(const kit::Edit* e) { return runtime::StrToFloat(e->text().toStdString()); }
 bool outsideBounds(double v) { return v < -5 || v > 5; }
 
@@ -135,13 +137,16 @@ void TForm1::Edit7Change() {
 
 void TForm1::showProgress(int pct) {
     ProgressPct = pct;
-    StaticText18->setCaption(q(texts::percent(pct))); // repaints only when the text changes
+    if (pct == shownPct_) return; // the text would not change
+    shownPct_ = pct;
+    StaticText18->setCaption(q(texts::percent(pct)));
 }
 
 void TForm1::tabulateF1(bool progress) {
     CurX = ArgStart[1];
     N1 = 0;
     ProgressPct = 0;
+    shownPct_ = -1;
     if (progress) StaticText18->SetLeft(130);
     while (CurX < ArgEnd[1] && N1 < graph_common::kMaxSamples) {
         N1 = N1 + 1;
@@ -151,8 +156,8 @@ void TForm1::tabulateF1(bool progress) {
         SampleF1[N1] = Parser1.Value();
         SampleX1[N1] = Parser1.VariableValue("x");
         Graphs.setSample(EquationNo, 1, N1, SampleF1[N1]);
-        ListBox1->writeLine(q(texts::tableLine("x1", N1, SampleX1[N1])));
-        ListBox2->writeLine(q(texts::tableLine("y1", N1, SampleF1[N1])));
+        ListBox1->writeLine(ascii(texts::tableLine("x1", N1, SampleX1[N1])));
+        ListBox2->writeLine(ascii(texts::tableLine("y1", N1, SampleF1[N1])));
         CurX = CurX + SampleStep;
     }
     Graphs.setRun(EquationNo, 1, ArgStart[1], N1);
@@ -162,6 +167,7 @@ void TForm1::tabulateF2(bool progress) {
     N2 = 0;
     CurX = ArgStart[2];
     ProgressPct = 0;
+    shownPct_ = -1;
     while (CurX < ArgEnd[2] && N2 < graph_common::kMaxSamples) {
         N2 = N2 + 1;
         if (progress) showProgress(progressPercent(N2, ArgStart[2], ArgEnd[2], SampleStep, 50));
@@ -169,8 +175,8 @@ void TForm1::tabulateF2(bool progress) {
         SampleF2[N2] = Parser2.Value();
         SampleX2[N2] = Parser2.VariableValue("x");
         Graphs.setSample(EquationNo, 2, N2, SampleF2[N2]);
-        ListBox3->writeLine(q(texts::tableLine("x2", N2, SampleX2[N2])));
-        ListBox4->writeLine(q(texts::tableLine("y2", N2, SampleF2[N2])));
+        ListBox3->writeLine(ascii(texts::tableLine("x2", N2, SampleX2[N2])));
+        ListBox4->writeLine(ascii(texts::tableLine("y2", N2, SampleF2[N2])));
         CurX = CurX + SampleStep;
     }
     Graphs.setRun(EquationNo, 2, ArgStart[2], N2);

@@ -70,6 +70,21 @@ void TForm1::drawPoints(bool coincidenceTest) {
     for (const graph_common::IntersectionPoint& p : Groups) dot(t.pixelXApart(p.meanX), t.pixelY(p.meanY));
 }
 
+void TForm1::plotGraph(int side) {
+    const QString wait = q(texts::kWait);
+    const std::vector<double>& values = side == 1 ? SampleF1 : SampleF2;
+    const QColor& colour = side == 1 ? kColourF1 : kColourF2;
+    PlotCount = 0;
+    CurX = ArgStart[side];
+    while (CurX < ArgEnd[side] && PlotCount < graph_common::kMaxSamples) {
+        PlotCount = PlotCount + 1;
+        StaticText18->setCaption(wait);
+        drawGraphSample(CurX, values[PlotCount], colour);
+        CurX = CurX + SampleStep;
+        processMessages(); // each sample goes on screen; other handlers may run in between
+    }
+}
+
 void TForm1::SpeedButton1Click() {
     ProgressPct = 0;
     SampleStep = 0.001;
@@ -77,26 +92,9 @@ void TForm1::SpeedButton1Click() {
     ArgStart[1] = readFloat(Edit1);
     ArgEnd[1] = readFloat(Edit2);
 
-    // Each sample goes on screen as it is drawn; other handlers may run in between.
-    PlotCount = 0;
-    CurX = ArgStart[1];
     StaticText18->SetLeft(300);
-    while (CurX < ArgEnd[1] && PlotCount < graph_common::kMaxSamples) {
-        PlotCount = PlotCount + 1;
-        StaticText18->setCaption(q(texts::kWait));
-        drawGraphSample(CurX, SampleF1[PlotCount], kColourF1);
-        CurX = CurX + SampleStep;
-        processMessages();
-    }
-    PlotCount = 0;
-    CurX = ArgStart[2];
-    while (CurX < ArgEnd[2] && PlotCount < graph_common::kMaxSamples) {
-        PlotCount = PlotCount + 1;
-        StaticText18->setCaption(q(texts::kWait));
-        drawGraphSample(CurX, SampleF2[PlotCount], kColourF2);
-        CurX = CurX + SampleStep;
-        processMessages();
-    }
+    plotGraph(1);
+    plotGraph(2);
 
     // Both functions narrowed to their common interval, so sample i of each has one argument.
     ArgStart[1] = ArgStart[2] = std::max(ArgStart[1], ArgStart[2]);

@@ -2,17 +2,26 @@
 
 #include "runtime/NumberText.h"
 
+#include <charconv>
+#include <cstring>
+
 namespace graph_intersections::texts {
 
 using runtime::FloatToStr;
 using runtime::IntToStr;
 
+// Built in one buffer: these lines are written tens of thousands of times per table.
 std::string tableLine(const char* name, int n, double v) {
-    std::string s(name);
-    s += '(';
-    s += IntToStr(n);
-    s += ")=";
-    s += FloatToStr(v);
+    char head[32];
+    const std::size_t nameLength = std::strlen(name);
+    std::memcpy(head, name, nameLength);
+    char* p = head + nameLength;
+    *p++ = '(';
+    p = std::to_chars(p, head + sizeof head - 2, n).ptr;
+    *p++ = ')';
+    *p++ = '=';
+    std::string s = FloatToStr(v);
+    s.insert(0, head, static_cast<std::size_t>(p - head));
     return s;
 }
 
