@@ -57,6 +57,8 @@ void TForm7::drawObjectRays(const std::array<Stroke, 4>& rays, int stepPauseMs) 
 }
 
 void TForm7::Image9Click() {
+    // A drag left over from a right click on the segment ends with a fresh start.
+    Dragging = false;
     setBackgroundOpaque(true);
     Image4->SetEnabled(false);
     showAll({Image25, Image26});

@@ -19,6 +19,8 @@ void TForm7::measureSegment() {
 }
 
 void TForm7::Image10Click() {
+    // A drag left over from a right click ends with a fresh start.
+    Dragging = false;
     Image4->SetEnabled(false);
     Image5->SetEnabled(false);
     hideAll({Image7, Image9, Button1, Image10});

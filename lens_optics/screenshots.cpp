@@ -1,4 +1,5 @@
 // Renders the lens program's main states into PNG files: screenshots <folder>.
+#include "lens_optics/ObjectScreenshots.h"
 #include "lens_optics/Program.h"
 #include "lens_optics/Unit1.h"
 #include "lens_optics/Unit2.h"
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
     save(program.form1(), "main-menu-lenses");
     program.form1().Image4Click();
     save(program.form2(), "lens-kinds");
+    lens_optics::objectScreenshots(program, save);
     return 0;
 }

@@ -118,6 +118,43 @@ private slots:
         QVERIFY(f.Image4->isEnabled());
     }
 
+    void clickOnTheVirtualImageKeepsItLeftOfTheLens() {
+        Program p;
+        TForm7& f = p.form7();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image10));
+        drag(f.Otrezok, 144, -2); // left 451, top 316: d = 60, h = 60, d′ = −150
+        QCOMPARE(boundsOf(f.OtrezokM), QRect(361, AxisY, -8, -150));
+        // At the top of the dotted image: the image of the segment's upper end.
+        QVERIFY(click(f.OtrezokM, QPoint(4, 0)));
+        QCOMPARE(boundsOf(f.OtrezokM), QRect(361, AxisY, -8, -150));
+        QCOMPARE(f.TochkaM->Top(), 226);
+        QCOMPARE(f.Tochka->Top(), 316);
+        QVERIFY(blueNear(f, 436, 301)); // on the line from (361, 226) to the lens centre
+    }
+
+    void rightClickLeavesTheSegmentDragging() {
+        Program p;
+        TForm7& f = p.form7();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image10));
+        QVERIFY(click(f.Image18));
+        QVERIFY(rightClick(f.Otrezok, QPoint(1, 1)));
+        QVERIFY(f.Dragging);
+        QCOMPARE(f.DragStartX, f.RaySteps);
+        QCOMPARE(f.DragStartY, f.GrowSteps);
+        // A move over it without a button makes it jump by the move point minus the counters.
+        const int left = f.Otrezok->Left();
+        QVERIFY(moveTo(f.Otrezok, QPoint(1, 30), Qt::NoButton));
+        QCOMPARE(f.Otrezok->Left(), left + 1 - f.RaySteps);
+        // Each move over it jumps it again; starting the segment afresh ends the left-over drag.
+        QVERIFY(click(f.Image12));
+        QVERIFY(click(f.Image10));
+        QVERIFY(!f.Dragging);
+        QVERIFY(moveTo(f.Otrezok, QPoint(1, 30), Qt::NoButton));
+        QCOMPARE(f.Otrezok->Left(), 307);
+    }
+
     void segmentGuidedStepsGrowTheImage() {
         Program p;
         TForm7& f = p.form7();

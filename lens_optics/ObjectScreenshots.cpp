@@ -1,0 +1,71 @@
+#include "lens_optics/ObjectScreenshots.h"
+
+#include "lens_optics/Program.h"
+#include "lens_optics/Unit3.h"
+#include "lens_optics/Unit7.h"
+
+namespace lens_optics {
+
+namespace {
+
+// A glass lens of R = 60 built up to the images menu, as the pupil's clicks would build it.
+void buildGlassLens(LensBench& bench) {
+    bench.show();
+    QCoreApplication::processEvents();
+    bench.Edit1->setText("60");
+    bench.Image3Click();
+    bench.Image8Click();
+    bench.Image20Click();
+    bench.Image21Click();
+    bench.ComboBox1->setItemIndex(0);
+    bench.ComboBox1Change();
+    bench.Image6Click();
+    if (bench.kind() == LensKind::Converging) static_cast<TForm7&>(bench).Image22Click();
+    bench.Image12Click();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void objectScreenshots(Program& program, const std::function<void(QWidget&, const QString&)>& save) {
+    TForm7& converging = program.form7();
+    buildGlassLens(converging);
+    converging.Image9Click();
+    QCoreApplication::processEvents();
+    converging.Image25Click();
+    converging.Image26Click();
+    save(converging, "candle-real");
+
+    // The candle dragged inside the focus (d = 60).
+    converging.SvechaMouseDown(1, 1);
+    QCoreApplication::processEvents();
+    converging.SvechaMouseMove(219, 1);
+    QCoreApplication::processEvents();
+    converging.SvechaMouseUp();
+    save(converging, "candle-virtual");
+
+    // The segment released at its start, then a click 20 pixels down its image.
+    converging.Image12Click();
+    QCoreApplication::processEvents();
+    converging.Image10Click();
+    QCoreApplication::processEvents();
+    converging.OtrezokMouseDown(1, 1);
+    QCoreApplication::processEvents();
+    converging.OtrezokMouseUp();
+    QCoreApplication::processEvents();
+    converging.OtrezokDMouseDown(1, 20);
+    converging.OtrezokDMouseUp(20);
+    save(converging, "segment-joining-ray");
+    converging.hide();
+
+    TForm3& diverging = program.form3();
+    buildGlassLens(diverging);
+    diverging.Image10Click();
+    QCoreApplication::processEvents();
+    diverging.Image18Click();
+    diverging.Image19Click();
+    save(diverging, "diverging-segment");
+    diverging.hide();
+}
+
+} // namespace lens_optics
