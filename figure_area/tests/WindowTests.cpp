@@ -285,6 +285,7 @@ private slots:
         QCOMPARE(w.lines("ListBox3").first(), QString("y1(1)=1,04"));
         QCOMPARE(w.lines("ListBox5").first(), QString("y2(1)=0,04"));
         QVERIFY(messages().isEmpty());
+        QCOMPARE(w.f()->Image3->canvas().pixel(200, 225), QColor(255, 0, 0));
         QVERIFY(w.clickOn("Button6"));
         QCOMPARE(w.lines("ListBox6"), QStringList{"Sпрямоуг.(1) = 2"});
         QCOMPARE(w.lines("ListBox7"), QStringList{"Sфигуры(1) = 2,2"});
@@ -292,8 +293,9 @@ private slots:
         // Deleting the figure leaves the picture's ground where the stroke ran.
         QVERIFY(w.clickOn("Button8"));
         QVERIFY(!isShown(picture) && isShown(w["Image1"]) && isShown(w["Button7"]));
+        // Along the top, and along the right side, which joins the two halves of the stroke.
         QCOMPARE(w.f()->Image3->canvas().pixel(150, 200), figure_area::colors::clActiveBorder);
-        QCOMPARE(w.f()->Image3->canvas().pixel(100, 225), figure_area::colors::clActiveBorder);
+        QCOMPARE(w.f()->Image3->canvas().pixel(200, 225), figure_area::colors::clActiveBorder);
     }
 
     void strokeTooSmallIsExplained() {
