@@ -3,6 +3,7 @@
 #include "ui_kit/Kit.h"
 
 #include <QDir>
+#include <cmath>
 
 namespace {
 
@@ -34,14 +35,17 @@ void limits(figure_area::TForm1* f, const QString& left, const QString& right) {
     f->Button1Click();
 }
 
-// A closed loop over the top from left to right and back along a wavy bottom.
+// A closed oval drawn as one loop: over the top from left to right, back along the bottom.
 void drawFigure(figure_area::TForm1* f) {
     f->Button7Click();
     QCoreApplication::processEvents();
-    f->Image3MouseDown(150, 150);
-    for (int x = 150; x <= 350; x += 4) f->Image3MouseMove(x, 150 - (x - 150) * (350 - x) / 250);
-    for (int x = 350; x >= 150; x -= 4) f->Image3MouseMove(x, 300 + ((x / 4) % 10) - (x - 150) * (350 - x) / 500);
-    f->Image3MouseMove(150, 150);
+    const double cx = 300, cy = 300, rx = 130, ry = 80;
+    f->Image3MouseDown(int(cx - rx), int(cy));
+    for (int step = 0; step <= 160; ++step) {
+        const double a = M_PI - step * (2 * M_PI / 160);
+        const double wobble = step > 80 ? 6 * std::sin(step / 5.0) : 0;
+        f->Image3MouseMove(int(cx + rx * std::cos(a)), int(cy - ry * std::sin(a) + wobble));
+    }
     QCoreApplication::processEvents();
     f->Image3MouseUp();
 }
