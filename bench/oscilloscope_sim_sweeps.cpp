@@ -15,16 +15,20 @@ namespace {
 TForm1* form = nullptr;
 
 void BM_KnobSweepAt8(benchmark::State& state) {
-    for (auto _ : state) form->KnobLabelClick(8);
-    state.counters["segments"] = static_cast<double>(tracePoints({8, 80, 0.005}, form->screenLine()).size());
+    for (auto _ : state)
+        form->KnobLabelClick(8);
+    state.counters["segments"] =
+        static_cast<double>(tracePoints({8, 80, 0.005}, form->screenLine()).size());
 }
 BENCHMARK(BM_KnobSweepAt8)->Unit(benchmark::kMillisecond);
 
 void BM_FrequencySliderSweepAt171(benchmark::State& state) {
     form->Image7->SetLeft(FrequencySlider.maxLeft);
     form->SliderFrequency = sliderFrequencyAt(FrequencySlider.maxLeft);
-    for (auto _ : state) form->Image7MouseUp();
-    state.counters["segments"] = static_cast<double>(tracePoints({171, 80, 0.005}, form->screenLine()).size());
+    for (auto _ : state)
+        form->Image7MouseUp();
+    state.counters["segments"] =
+        static_cast<double>(tracePoints({171, 80, 0.005}, form->screenLine()).size());
 }
 BENCHMARK(BM_FrequencySliderSweepAt171)->Unit(benchmark::kMillisecond);
 
@@ -49,8 +53,12 @@ void paintDirect(benchmark::State& state, int frequency) {
     }
     state.counters["segments"] = static_cast<double>(points.size());
 }
-void BM_QPainterSameSegmentsAt8(benchmark::State& state) { paintDirect(state, 8); }
-void BM_QPainterSameSegmentsAt171(benchmark::State& state) { paintDirect(state, 171); }
+void BM_QPainterSameSegmentsAt8(benchmark::State& state) {
+    paintDirect(state, 8);
+}
+void BM_QPainterSameSegmentsAt171(benchmark::State& state) {
+    paintDirect(state, 171);
+}
 BENCHMARK(BM_QPainterSameSegmentsAt8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPainterSameSegmentsAt171)->Unit(benchmark::kMillisecond);
 

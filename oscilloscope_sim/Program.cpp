@@ -8,6 +8,8 @@ Program::Program() : form1_(std::make_unique<TForm1>()) {}
 
 Program::~Program() = default;
 
-void Program::show() { form1_->show(); }
+void Program::show() {
+    form1_->show();
+}
 
 } // namespace oscilloscope_sim

@@ -5,7 +5,9 @@
 
 namespace oscilloscope_sim {
 
-QString asset(const char* name) { return QStringLiteral(":/oscilloscope_sim/") + name; }
+QString asset(const char* name) {
+    return QStringLiteral(":/oscilloscope_sim/") + name;
+}
 
 TForm1::TForm1() : kit::Form("Form1", QSize(1226, 812)) {
     setCaption(QString(75, QLatin1Char(' ')) +
@@ -29,20 +31,23 @@ TForm1::TForm1() : kit::Form("Form1", QSize(1226, 812)) {
 
 TForm1::~TForm1() = default;
 
-Picture* TForm1::picture(const char* name, int left, int top, int width, int height, const char* svg) {
+Picture* TForm1::picture(const char* name, int left, int top, int width, int height,
+                         const char* svg) {
     auto* p = new Picture(this, name, left, top, width, height);
     p->setStretch(true);
     if (svg) p->loadSvg(asset(svg));
     return p;
 }
 
-Label* TForm1::label(const char* name, int left, int top, int width, int height, const QString& caption) {
+Label* TForm1::label(const char* name, int left, int top, int width, int height,
+                     const QString& caption) {
     auto* l = new Label(this, name, left, top, width, height, caption);
     if (width == 0) l->setAutoSize(true);
     return l;
 }
 
-Label* TForm1::deleteLabel(const char* name, int left, int top, int width, int height, const QString& caption) {
+Label* TForm1::deleteLabel(const char* name, int left, int top, int width, int height,
+                           const QString& caption) {
     Label* l = label(name, left, top, width, height, caption);
     l->setLabelFont(kit::font("MS Sans Serif", 13));
     l->setFontColor(Qt::black);
@@ -51,7 +56,8 @@ Label* TForm1::deleteLabel(const char* name, int left, int top, int width, int h
     return l;
 }
 
-Shape* TForm1::shape(const char* name, int left, int top, int width, int height, kit::ShapeKind kind) {
+Shape* TForm1::shape(const char* name, int left, int top, int width, int height,
+                     kit::ShapeKind kind) {
     return new Shape(this, name, left, top, width, height, kind);
 }
 
@@ -60,16 +66,22 @@ kit::Control* TForm1::control(const QString& name) const {
 }
 
 void TForm1::showAll(std::initializer_list<kit::Control*> cs) {
-    for (kit::Control* c : cs) c->Show();
+    for (kit::Control* c : cs)
+        c->Show();
 }
 
 void TForm1::hideAll(std::initializer_list<kit::Control*> cs) {
-    for (kit::Control* c : cs) c->Hide();
+    for (kit::Control* c : cs)
+        c->Hide();
 }
 
-int TForm1::InternalFrequency() const { return runtime::StrToInt(Label37->caption().toStdString()); }
+int TForm1::InternalFrequency() const {
+    return runtime::StrToInt(Label37->caption().toStdString());
+}
 
-void TForm1::SetInternalFrequency(int f) { Label37->setCaption(QString::fromStdString(runtime::IntToStr(f))); }
+void TForm1::SetInternalFrequency(int f) {
+    Label37->setCaption(QString::fromStdString(runtime::IntToStr(f)));
+}
 
 PixelPoint TForm1::anchorOf(const kit::Control* t) const {
     return anchorPoint(t->Left(), t->Top(), t->Width(), t->Height());
@@ -81,6 +93,8 @@ void TForm1::wire(const kit::Control* from, const kit::Control* to) {
     canvas().lineTo(b.x, b.y);
 }
 
-void TForm1::repaintWindow() { forceRepaint(); }
+void TForm1::repaintWindow() {
+    forceRepaint();
+}
 
 } // namespace oscilloscope_sim

@@ -80,8 +80,8 @@ public:
     void setScreenFlag(bool flag); // Image5's Transparent: every real change refreshes the screen
     void refreshScreen();          // set and clear the flag
     void computeScreenCenter();
-    void repaintWindow();          // erases every drawing on the window
-    void bufferedPainting() {}     // Qt widgets always paint through a back buffer
+    void repaintWindow();      // erases every drawing on the window
+    void bufferedPainting() {} // Qt widgets always paint through a back buffer
     PixelPoint anchorOf(const kit::Control* terminal) const;
     void wire(const kit::Control* from, const kit::Control* to); // move-to, line-to
     void showAll(std::initializer_list<kit::Control*> cs);
@@ -91,7 +91,8 @@ public:
     // ---- tool panel ----
     Picture *Image100, *Image101, *Image99, *Image98;
     Label *Label49, *Label54;
-    Picture *Image1, *ImagLastik, *Image17, *Image26, *Image50, *Image41, *Image69, *Image73, *Image68, *Image86;
+    Picture *Image1, *ImagLastik, *Image17, *Image26, *Image50, *Image41, *Image69, *Image73,
+        *Image68, *Image86;
     // ---- lamp ----
     Picture *Image2, *Image13, *Image14;
     Shape *Shape7, *Shape12, *Shape13, *Shape5, *Shape6, *Shape11;
@@ -106,7 +107,8 @@ public:
     Picture *Image31, *Image34, *Image35;
     Label *Label30, *Label31;
     Shape* Shape1;
-    Picture *Image40, *Image16, *Image54, *Image53, *Image33, *Image32, *Image37, *Image36, *Image39, *Image38;
+    Picture *Image40, *Image16, *Image54, *Image53, *Image33, *Image32, *Image37, *Image36,
+        *Image39, *Image38;
     Label* Label10;
     // ---- generator ----
     Picture* Image47;
@@ -116,7 +118,8 @@ public:
     Picture *Image6, *Image11, *Image93, *Image94, *Image91, *Image92, *Image48, *Image49;
     Label* Label40;
     // ---- diode panel ----
-    Picture *Image67, *Image74, *Image96, *Image77, *Image75, *Image87, *Image97, *Image82, *Image83, *Image84, *Image85;
+    Picture *Image67, *Image74, *Image96, *Image77, *Image75, *Image87, *Image97, *Image82,
+        *Image83, *Image84, *Image85;
     Label *Label48, *Label51, *Label53;
     // ---- low-voltage lamp ----
     Picture *Image70, *Image71, *Image72, *Image89, *Image90;
@@ -140,8 +143,9 @@ public:
     Shape* Shape8;
     Picture* Image7;
     Label* Label19;
-    Picture* KnobPictures[8]; // Image10, Image64, Image62, Image65, Image30, Image66, Image61, Image63
-    Label* KnobLabels[8];     // Label11, Label15, Label24 … Label29
+    Picture*
+        KnobPictures[8];  // Image10, Image64, Image62, Image65, Image30, Image66, Image61, Image63
+    Label* KnobLabels[8]; // Label11, Label15, Label24 … Label29
     Label *Label12, *Label14;
     Shape* Shape9;
     Picture* Image8;
@@ -231,10 +235,14 @@ public:
 private:
     // Control makers: a picture (optionally with its asset), a label (auto-sized when the
     // size is 0), a shape. Each is hidden or shown by the caller.
-    Picture* picture(const char* name, int left, int top, int width, int height, const char* svg = nullptr);
-    Label* label(const char* name, int left, int top, int width, int height, const QString& caption);
-    Shape* shape(const char* name, int left, int top, int width, int height, kit::ShapeKind kind = kit::ShapeKind::Rectangle);
-    Label* deleteLabel(const char* name, int left, int top, int width, int height, const QString& caption);
+    Picture* picture(const char* name, int left, int top, int width, int height,
+                     const char* svg = nullptr);
+    Label* label(const char* name, int left, int top, int width, int height,
+                 const QString& caption);
+    Shape* shape(const char* name, int left, int top, int width, int height,
+                 kit::ShapeKind kind = kit::ShapeKind::Rectangle);
+    Label* deleteLabel(const char* name, int left, int top, int width, int height,
+                       const QString& caption);
     void createToolPanel();
     void createScope();
     void createDevices();

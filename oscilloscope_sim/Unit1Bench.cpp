@@ -28,7 +28,8 @@ void TForm1::createToolPanel() {
     Image98 = picture("Image98", 8, 694, 118, 8, "bar-horizontal.svg");
     for (Label** l : {&Label49, &Label54}) {
         const bool first = l == &Label49;
-        *l = label(first ? "Label49" : "Label54", 8, first ? 8 : 24, 121, 20, first ? "Панель" : "инструментов");
+        *l = label(first ? "Label49" : "Label54", 8, first ? 8 : 24, 121, 20,
+                   first ? "Панель" : "инструментов");
         (*l)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         (*l)->setFontColor(Qt::blue);
         (*l)->setColor(clInactiveCaptionText);
@@ -48,9 +49,11 @@ void TForm1::createToolPanel() {
         {&Image17, "Image17", 40, 177, 41, 41, "switch-open.svg", "Включатель/Выключатель", true},
         {&Image26, "Image26", 40, 232, 57, 33, "rheostat.svg", "Реостат", true},
         {&Image50, "Image50", 40, 280, 49, 41, "generator.svg", "Генератор низкой частоты", true},
-        {&Image41, "Image41", 32, 336, 65, 49, "source.svg", "Источник переменного напряжения", false},
+        {&Image41, "Image41", 32, 336, 65, 49, "source.svg", "Источник переменного напряжения",
+         false},
         {&Image69, "Image69", 32, 400, 57, 73, "diode-panel.svg", "Панель для диодов", false},
-        {&Image73, "Image73", 24, 496, 81, 49, "lv-lamp-tool.svg", "Низковольтная лампочка для опыта с генератором", true},
+        {&Image73, "Image73", 24, 496, 81, 49, "lv-lamp-tool.svg",
+         "Низковольтная лампочка для опыта с генератором", true},
         {&Image68, "Image68", 32, 560, 65, 33, "diode.svg", "Горизонтальный диод", false},
         {&Image86, "Image86", 24, 616, 81, 57, "bridge.svg", "Диодный мостик", false},
     };
@@ -164,7 +167,8 @@ void TForm1::createDevices() {
     Image24 = disabled(hidden(picture("Image24", 600, 406, 91, 81)));
     Image23 = hidden(picture("Image23", 490, 400, 85, 81));
     Image23->setTransparent(true);
-    for (Picture* p : {Image15, Image12, Image24, Image23}) p->SetHandCursor(true);
+    for (Picture* p : {Image15, Image12, Image24, Image23})
+        p->SetHandCursor(true);
     Image19 = terminal("Image19", 507, 484, 25, 29);
     Image20 = terminal("Image20", 576, 500, 33, 29);
     Label23 = deleteLabel("Label23", 624, 568, 55, 16, "Удалить");

@@ -17,9 +17,12 @@ void TForm1::connectBench() {
 
     // Draggable bodies share one drag: press records the point, move carries the parts.
     for (const DragRule& rule : dragRules()) {
-        kit::Control* body = control(QString::fromUtf8(rule.body.data(), static_cast<int>(rule.body.size())));
+        kit::Control* body =
+            control(QString::fromUtf8(rule.body.data(), static_cast<int>(rule.body.size())));
         body->onMouseDown = [this](kit::MouseButton, int x, int y) { BodyMouseDown(x, y); };
-        body->onMouseMove = [this, body](Qt::MouseButtons, int x, int y) { BodyMouseMove(body, x, y); };
+        body->onMouseMove = [this, body](Qt::MouseButtons, int x, int y) {
+            BodyMouseMove(body, x, y);
+        };
         body->onMouseUp = [this](kit::MouseButton, int, int) { BodyMouseUp(); };
     }
     Image58->onMouseUp = [this](kit::MouseButton, int, int) { Image58MouseUp(); };
@@ -100,7 +103,8 @@ void TForm1::connectScope() {
     Image8->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image8MouseMove(x, y); };
     Image8->onMouseUp = [this](kit::MouseButton, int, int) { Image8MouseUp(); };
 
-    for (int i = 0; i < 8; ++i) KnobLabels[i]->onClick = [this, i] { KnobLabelClick(i + 1); };
+    for (int i = 0; i < 8; ++i)
+        KnobLabels[i]->onClick = [this, i] { KnobLabelClick(i + 1); };
 }
 
 } // namespace oscilloscope_sim

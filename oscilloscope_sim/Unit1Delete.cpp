@@ -23,15 +23,16 @@ void TForm1::Label22Click() {
 
 void TForm1::Label23Click() {
     repaintWindow();
-    hideAll({Label23, Image18, Image19, Image20, Image21, Image23, Image24, Image12, Image15, Button2});
+    hideAll(
+        {Label23, Image18, Image19, Image20, Image21, Image23, Image24, Image12, Image15, Button2});
     --DeviceCount;
     afterDeviceCountDrops();
 }
 
 void TForm1::Label10Click() {
     repaintWindow();
-    hideAll({Label10, Label30, Label31, Image31, Image32, Image33, Image34, Image35, Image36, Image37, Image38,
-             Image39, Image40, Image16, Shape1, Button2, Image53, Image54});
+    hideAll({Label10, Label30, Label31, Image31, Image32, Image33, Image34, Image35, Image36,
+             Image37, Image38, Image39, Image40, Image16, Shape1, Button2, Image53, Image54});
     --DeviceCount;
     afterDeviceCountDrops();
 }
@@ -39,14 +40,15 @@ void TForm1::Label10Click() {
 void TForm1::Label40Click() {
     repaintWindow();
     refreshScreen();
-    hideAll({Image45, Image4, Image59, Image88, Image47, Image48, Image49, Image95, Image91, Image92, Image93,
-             Image94, Shape2, Label39, Label40, Image6, Image11, Label38, Button4, Button2, Button3});
+    hideAll({Image45, Image4,  Image59, Image88, Image47, Image48, Image49,
+             Image95, Image91, Image92, Image93, Image94, Shape2,  Label39,
+             Label40, Image6,  Image11, Label38, Button4, Button2, Button3});
 }
 
 void TForm1::Label48Click() {
     // The reversed diode goes with the panel too: left alone it would hang in the air.
-    hideAll({Image91, Image92, Image67, Label48, Image74, Image96, Image77, Image75, Image82, Image83, Image84,
-             Image85, Image87, Image97, Image88, Button4, Button2, Button3});
+    hideAll({Image91, Image92, Image67, Label48, Image74, Image96, Image77, Image75, Image82,
+             Image83, Image84, Image85, Image87, Image97, Image88, Button4, Button2, Button3});
     Image68->SetEnabled(false);
 }
 
@@ -66,8 +68,8 @@ void TForm1::Label51Click() {
 void TForm1::Label53Click() {
     refreshScreen();
     repaintWindow();
-    hideAll({Image74, Image75, Image77, Image81, Image82, Image83, Image84, Image85, Image87, Image88, Image97,
-             Label53, Button4, Button2, Button3});
+    hideAll({Image74, Image75, Image77, Image81, Image82, Image83, Image84, Image85, Image87,
+             Image88, Image97, Label53, Button4, Button2, Button3});
     showAll({Image45, Image4, Image59});
 }
 

@@ -18,13 +18,16 @@ void TForm1::BodyMouseMove(kit::Control* body, int x, int y) {
     const int top = body->Top() + y - DragStartY;
     body->SetBounds(left, top, body->Width(), body->Height());
     for (const CarriedPart& part : rule->parts) {
-        kit::Control* c = control(QString::fromUtf8(part.name.data(), static_cast<int>(part.name.size())));
+        kit::Control* c =
+            control(QString::fromUtf8(part.name.data(), static_cast<int>(part.name.size())));
         c->SetBounds(left + part.dx, top + part.dy, c->Width(), c->Height());
     }
     if (rule->becomesOpaque) Image2->setTransparent(false);
 }
 
-void TForm1::BodyMouseUp() { DragActive = false; }
+void TForm1::BodyMouseUp() {
+    DragActive = false;
+}
 
 void TForm1::ImagLastikClick() {
     ImagLastik->Hide();

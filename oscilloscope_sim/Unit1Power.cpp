@@ -104,7 +104,9 @@ void TForm1::setTraceColourFromSlider() {
     TraceColor = QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-void TForm1::Image8Click() { Image41->SetEnabled(true); }
+void TForm1::Image8Click() {
+    Image41->SetEnabled(true);
+}
 
 void TForm1::Image8MouseDown(int x, int y) {
     Image41->SetEnabled(true);
@@ -134,7 +136,8 @@ void TForm1::Image8MouseUp() {
 // ---- frequency knob ----
 
 void TForm1::showKnobPosition(int n) {
-    for (int i = 0; i < 8; ++i) KnobPictures[i]->SetVisible(i == n - 1);
+    for (int i = 0; i < 8; ++i)
+        KnobPictures[i]->SetVisible(i == n - 1);
 }
 
 void TForm1::KnobLabelClick(int n) {

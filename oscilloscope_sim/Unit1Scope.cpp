@@ -7,7 +7,9 @@ namespace oscilloscope_sim {
 
 namespace {
 const QColor clHotLight(0, 102, 204);
-const QFont panelFont() { return kit::font("MS Sans Serif", 11, kit::Bold); }
+const QFont panelFont() {
+    return kit::font("MS Sans Serif", 11, kit::Bold);
+}
 } // namespace
 
 void TForm1::createScope() {
@@ -43,7 +45,7 @@ void TForm1::createScope() {
         axis->setBrushColor(clHotLight);
         axis->setPenColor(clHotLight);
     }
-    const int tickLefts[21] = {911, 922, 933, 944, 955, 966, 977, 988, 999, 1011, 1022,
+    const int tickLefts[21] = {911,  922,  933,  944,  955,  966,  977,  988,  999,  1011, 1022,
                                1033, 1044, 1055, 1066, 1077, 1088, 1088, 1099, 1110, 1121};
     const int tickTops[14] = {224, 235, 246, 257, 268, 279, 290, 202, 191, 180, 169, 158, 147, 136};
     for (int i = 0; i < 35; ++i) {
@@ -84,17 +86,20 @@ void TForm1::createScope() {
     Image7->SetEnabled(false);
     Label19 = navy(label("Label19", 960, 368, 0, 0, "Частота дискретная"));
 
-    const char* knobNames[8] = {"Image10", "Image64", "Image62", "Image65", "Image30", "Image66", "Image61", "Image63"};
+    const char* knobNames[8] = {"Image10", "Image64", "Image62", "Image65",
+                                "Image30", "Image66", "Image61", "Image63"};
     for (int i = 0; i < 8; ++i) {
         const QString svg = QStringLiteral("knob-%1.svg").arg(i + 1);
         KnobPictures[i] = picture(knobNames[i], 1016, 400, 34, 34, svg.toLatin1().constData());
         if (i > 0) KnobPictures[i]->Hide();
     }
-    const char* digitNames[8] = {"Label11", "Label15", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29"};
+    const char* digitNames[8] = {"Label11", "Label15", "Label24", "Label25",
+                                 "Label26", "Label27", "Label28", "Label29"};
     const int digitAt[8][2] = {{1030, 386}, {1048, 389}, {1050, 408}, {1048, 428},
                                {1032, 436}, {1011, 431}, {1008, 408}, {1011, 389}};
     for (int i = 0; i < 8; ++i) {
-        Label* l = label(digitNames[i], digitAt[i][0], digitAt[i][1], 8, 13, QString::number(i + 1));
+        Label* l =
+            label(digitNames[i], digitAt[i][0], digitAt[i][1], 8, 13, QString::number(i + 1));
         l->setLabelFont(panelFont());
         l->setColor(kit::colors::clSilver);
         l->SetHandCursor(true);
@@ -115,7 +120,8 @@ void TForm1::createScope() {
         track->setBrushColor(clHotLight);
         track->setPenColor(kit::colors::clNavy);
     }
-    for (Picture* slider : {Image7, Image8, Image9}) slider->SetHandCursor(true);
+    for (Picture* slider : {Image7, Image8, Image9})
+        slider->SetHandCursor(true);
 
     const auto blue = [&](const char* name, int l, int t, const QString& text) {
         Label* lab = label(name, l, t, 0, 0, text);
@@ -133,7 +139,7 @@ void TForm1::createScope() {
         const char* name;
         int left, top;
     };
-    const Input inputs[] = {{&Image51, "Image51", 920, 392}, {&Image52, "Image52", 920, 432},
+    const Input inputs[] = {{&Image51, "Image51", 920, 392},  {&Image52, "Image52", 920, 432},
                             {&Image44, "Image44", 1088, 392}, {&Image46, "Image46", 1168, 392},
                             {&Image43, "Image43", 1088, 432}, {&Image42, "Image42", 1168, 432},
                             {&Image56, "Image56", 1088, 472}, {&Image57, "Image57", 1168, 472}};

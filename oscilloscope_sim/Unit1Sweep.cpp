@@ -8,19 +8,26 @@
 
 namespace oscilloscope_sim {
 
-ScreenLine TForm1::screenLine() const { return {Image5->Left(), Image5->Width(), ScreenCenterY}; }
+ScreenLine TForm1::screenLine() const {
+    return {Image5->Left(), Image5->Width(), ScreenCenterY};
+}
 
 void TForm1::traceSweep(const TraceSweep& t) {
     const TraceShape shape{t.frequency, t.amplitude, t.step, t.offset, t.margin, t.inverted};
-    SweepRequest r = traceRequest(shape, screenLine(),
-                                  Rgb{t.colour.red(), t.colour.green(), t.colour.blue()}, t.penWidth, t.delayMs);
+    SweepRequest r =
+        traceRequest(shape, screenLine(), Rgb{t.colour.red(), t.colour.green(), t.colour.blue()},
+                     t.penWidth, t.delayMs);
     r.afterSegment = t.afterSegment;
     runSweep(std::move(r));
 }
 
-void TForm1::runSweep(SweepRequest r) { sweeps_.run(std::move(r)); }
+void TForm1::runSweep(SweepRequest r) {
+    sweeps_.run(std::move(r));
+}
 
-void TForm1::setScreenFlag(bool flag) { Image5->setTransparent(flag); }
+void TForm1::setScreenFlag(bool flag) {
+    Image5->setTransparent(flag);
+}
 
 void TForm1::refreshScreen() {
     setScreenFlag(true);
@@ -38,7 +45,9 @@ void TForm1::setPen(const Rgb& colour, int width) {
     canvas().setPenWidth(width);
 }
 
-void TForm1::moveTo(int x, int y) { canvas().moveTo(x, y); }
+void TForm1::moveTo(int x, int y) {
+    canvas().moveTo(x, y);
+}
 
 void TForm1::lineTo(int x, int y) {
     // An oscilloscope that has never been switched on shows nothing: the sweep still runs
@@ -51,7 +60,9 @@ void TForm1::lineTo(int x, int y) {
     canvas().lineTo(x, y);
 }
 
-void TForm1::pause(int ms) { kit::pause(ms); }
+void TForm1::pause(int ms) {
+    kit::pause(ms);
+}
 
 void TForm1::yield() {
     // The window's posted events (pending clears and repaints, queued pointer events) run

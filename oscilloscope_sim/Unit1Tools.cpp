@@ -68,6 +68,8 @@ void TForm1::Image86Click() {
     showAll({Image59, Image92});
 }
 
-void TForm1::Image73Click() { showAll({Image70, Image71, Image72, Image89}); }
+void TForm1::Image73Click() {
+    showAll({Image70, Image71, Image72, Image89});
+}
 
 } // namespace oscilloscope_sim

@@ -18,8 +18,10 @@ void touch(TForm1& f, const kit::Control* terminal, Pen pen, const QColor& colou
     c.setPenWidth(4);
     c.setPenColor(colour);
     const PixelPoint a = f.anchorOf(terminal);
-    if (pen == Pen::MoveTo) c.moveTo(a.x, a.y);
-    else c.lineTo(a.x, a.y);
+    if (pen == Pen::MoveTo)
+        c.moveTo(a.x, a.y);
+    else
+        c.lineTo(a.x, a.y);
 }
 } // namespace
 
@@ -27,12 +29,24 @@ void TForm1::Image34Click() {
     touch(*this, Image34, Pen::MoveTo, Qt::red);
     Image28->SetEnabled(true);
 }
-void TForm1::Image28Click() { touch(*this, Image28, Pen::LineTo, Qt::red); }
-void TForm1::Image29Click() { touch(*this, Image29, Pen::MoveTo, Qt::red); }
-void TForm1::Image13Click() { touch(*this, Image13, Pen::LineTo, Qt::red); }
-void TForm1::Image14Click() { touch(*this, Image14, Pen::MoveTo, Qt::red); }
-void TForm1::Image20Click() { touch(*this, Image20, Pen::LineTo, Qt::red); }
-void TForm1::Image19Click() { touch(*this, Image19, Pen::MoveTo, Qt::red); }
+void TForm1::Image28Click() {
+    touch(*this, Image28, Pen::LineTo, Qt::red);
+}
+void TForm1::Image29Click() {
+    touch(*this, Image29, Pen::MoveTo, Qt::red);
+}
+void TForm1::Image13Click() {
+    touch(*this, Image13, Pen::LineTo, Qt::red);
+}
+void TForm1::Image14Click() {
+    touch(*this, Image14, Pen::MoveTo, Qt::red);
+}
+void TForm1::Image20Click() {
+    touch(*this, Image20, Pen::LineTo, Qt::red);
+}
+void TForm1::Image19Click() {
+    touch(*this, Image19, Pen::MoveTo, Qt::red);
+}
 void TForm1::Image35Click() {
     touch(*this, Image35, Pen::LineTo, Qt::red);
     Image33->SetEnabled(true);
@@ -225,6 +239,8 @@ void TForm1::Button7Click() {
     hideAll({Image93, Image95, Label38, Label37, Button7});
 }
 
-void TForm1::Button1Click() { close(); }
+void TForm1::Button1Click() {
+    close();
+}
 
 } // namespace oscilloscope_sim

@@ -12,7 +12,8 @@ using namespace oscilloscope_sim;
 namespace {
 
 void settle() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
 }
 
 void save(TForm1& f, const QString& dir, const char* state) {
@@ -25,8 +26,9 @@ void drag(kit::Picture* slider, int dx) {
     QWidget* w = slider;
     const QPoint start(w->width() / 2, w->height() / 2);
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, start);
-    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dx, 0)), QPointF(w->mapToGlobal(start + QPoint(dx, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dx, 0)),
+                     QPointF(w->mapToGlobal(start + QPoint(dx, 0))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, start + QPoint(dx, 0));
 }
@@ -51,8 +53,8 @@ int main(int argc, char** argv) {
     f.ImagVyklClick();
     f.Image8MouseDown(7, 4);
     f.Image8MouseUp();
-    drag(f.Image9, 30);
-    f.KnobLabelClick(2);
+    drag(f.Image9, 40);
+    f.KnobLabelClick(3);
     save(f, dir, "powered-sine");
 
     f.Image1Click();
@@ -60,7 +62,8 @@ int main(int argc, char** argv) {
     f.Image26Click();
     f.Image41Click();
     f.Button2Click();
-    f.KnobLabelClick(3);
+    drag(f.Image9, -10);
+    f.KnobLabelClick(2);
     save(f, dir, "lamp-circuit");
 
     f.Button5Click();

@@ -79,10 +79,13 @@ const std::array<DragRule, 7> rules{{
 
 } // namespace
 
-std::span<const DragRule> dragRules() { return rules; }
+std::span<const DragRule> dragRules() {
+    return rules;
+}
 
 const DragRule* dragRuleFor(std::string_view body) {
-    const auto it = std::find_if(rules.begin(), rules.end(), [&](const DragRule& r) { return r.body == body; });
+    const auto it =
+        std::find_if(rules.begin(), rules.end(), [&](const DragRule& r) { return r.body == body; });
     return it == rules.end() ? nullptr : &*it;
 }
 

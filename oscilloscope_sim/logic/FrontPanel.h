@@ -16,9 +16,13 @@ inline constexpr SliderRange GainSlider{1018, 1058};
 inline constexpr SliderRange FrequencySlider{880, 1050};
 
 // Gain 0 … 40 from the gain slider's Left.
-inline constexpr int gainAt(int left) { return left - 1018; }
+inline constexpr int gainAt(int left) {
+    return left - 1018;
+}
 // Internal frequency 1 … 171 from the frequency slider's Left.
-inline constexpr int sliderFrequencyAt(int left) { return left - 879; }
+inline constexpr int sliderFrequencyAt(int left) {
+    return left - 879;
+}
 
 // The colour components as the colour slider sets them (green goes negative from n = 37 on).
 struct TraceComponents {

@@ -10,7 +10,9 @@ namespace {
 constexpr long double PiExtended = 3.141592653589793238462643383279502884L;
 }
 
-double phaseSpanFor(int frequency) { return static_cast<double>(2.0L * frequency * PiExtended); }
+double phaseSpanFor(int frequency) {
+    return static_cast<double>(2.0L * frequency * PiExtended);
+}
 
 bool sweepContinues(double phase, double span, int width, int margin) {
     return runtime::Round(width * phase / span) < width - margin;
@@ -102,7 +104,8 @@ void SweepEngine::run(SweepRequest request) {
         }
         segment(active.back().request);
         if (!deferred_.empty()) {
-            for (auto it = deferred_.rbegin(); it != deferred_.rend(); ++it) active.push_back({std::move(*it), false});
+            for (auto it = deferred_.rbegin(); it != deferred_.rend(); ++it)
+                active.push_back({std::move(*it), false});
             deferred_.clear();
         }
     }

@@ -42,7 +42,7 @@ std::vector<PixelPoint> tracePoints(const TraceShape& t, const ScreenLine& scree
 
 // One sweep as the engine runs it.
 struct SweepRequest {
-    double span = 0;  // PhaseSpan
+    double span = 0; // PhaseSpan
     double step = 0.005;
     int width = 225;  // W of the end condition
     int margin = 1;   // m of the end condition

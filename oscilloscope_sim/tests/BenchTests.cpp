@@ -49,16 +49,19 @@ private slots:
         QCOMPARE(f->objectName(), QString("Form1"));
         QVERIFY(f->caption().startsWith(QString(75, ' ') + "Компьютерная"));
         QCOMPARE(f->size(), QSize(1226, 812));
-        for (const char* hidden : {"Image2", "Image21", "Image25", "Image31", "Image47", "Image67", "Image70",
-                                   "Image58", "Button2", "Button5", "Image5", "Label1"})
+        for (const char* hidden : {"Image2", "Image21", "Image25", "Image31", "Image47", "Image67",
+                                   "Image70", "Image58", "Button2", "Button5", "Image5", "Label1"})
             QVERIFY2(find(f, hidden)->isHidden(), hidden);
-        for (const char* disabled : {"Image41", "Image69", "Image68", "Image86", "Image51", "Image44", "Image8"})
+        for (const char* disabled :
+             {"Image41", "Image69", "Image68", "Image86", "Image51", "Image44", "Image8"})
             QVERIFY2(!find(f, disabled)->isEnabled(), disabled);
-        QCOMPARE(find(f, "Image73")->toolTip(), QString("Низковольтная лампочка для опыта с генератором"));
+        QCOMPARE(find(f, "Image73")->toolTip(),
+                 QString("Низковольтная лампочка для опыта с генератором"));
     }
 
     void fourDeviceClicksShowTheWiringButton() {
-        for (int i = 0; i < 3; ++i) QVERIFY(click(f->Image1));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(click(f->Image1));
         QVERIFY(f->Button2->isHidden());
         QVERIFY(click(f->Image1));
         QVERIFY(!f->Button2->isHidden());
@@ -75,7 +78,8 @@ private slots:
     }
     void deletingTheLampAtFourAndAtSix() {
         QFETCH(int, clicks);
-        for (int i = 0; i < clicks; ++i) click(f->Image1);
+        for (int i = 0; i < clicks; ++i)
+            click(f->Image1);
         QVERIFY(rightClick(f->Image2));
         QVERIFY(!f->Label1->isHidden());
         QVERIFY(click(f->Label1));
@@ -106,7 +110,8 @@ private slots:
         QVERIFY(!f->Label50->isHidden());
         QVERIFY(f->Label23->isHidden());
         QVERIFY(click(f->Label50));
-        for (const char* gone : {"Image70", "Image71", "Image72", "Image89", "Image18", "Image19", "Image20", "Label50"})
+        for (const char* gone : {"Image70", "Image71", "Image72", "Image89", "Image18", "Image19",
+                                 "Image20", "Label50"})
             QVERIFY2(find(f, gone)->isHidden(), gone);
     }
 

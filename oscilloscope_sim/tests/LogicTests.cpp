@@ -74,8 +74,10 @@ private slots:
         QTest::addColumn<int>("minY");
         QTest::addColumn<int>("maxY");
         QTest::newRow("zero line") << 1 << 0.0 << 0 << 1 << false << 900 << 1123 << 214 << 214;
-        QTest::newRow("gain 40, three periods") << 3 << 80.0 << 0 << 1 << false << 900 << 1123 << 134 << 294;
-        QTest::newRow("offset 6, margin 8") << 6 << 20.0 << 6 << 8 << false << 906 << 1122 << 194 << 234;
+        QTest::newRow("gain 40, three periods")
+            << 3 << 80.0 << 0 << 1 << false << 900 << 1123 << 134 << 294;
+        QTest::newRow("offset 6, margin 8")
+            << 6 << 20.0 << 6 << 8 << false << 906 << 1122 << 194 << 234;
         QTest::newRow("inverted") << 1 << 30.0 << 0 << 1 << true << 900 << 1123 << 184 << 244;
     }
     void traceSweepPoints() {
@@ -84,7 +86,8 @@ private slots:
         QFETCH(int, offset);
         QFETCH(int, margin);
         QFETCH(bool, inverted);
-        const auto points = tracePoints({f, amplitude, 0.005, offset, margin, inverted}, {900, 225, 214});
+        const auto points =
+            tracePoints({f, amplitude, 0.005, offset, margin, inverted}, {900, 225, 214});
         QFETCH(int, firstX);
         QFETCH(int, lastX);
         QFETCH(int, minY);
@@ -92,8 +95,9 @@ private slots:
         QCOMPARE(points.front().x, firstX);
         QCOMPARE(points.front().y, 214);
         QCOMPARE(points.back().x, lastX);
-        const auto [lo, hi] = std::minmax_element(points.begin(), points.end(),
-                                                  [](const PixelPoint& a, const PixelPoint& b) { return a.y < b.y; });
+        const auto [lo, hi] =
+            std::minmax_element(points.begin(), points.end(),
+                                [](const PixelPoint& a, const PixelPoint& b) { return a.y < b.y; });
         QCOMPARE(lo->y, minY);
         QCOMPARE(hi->y, maxY);
         // Positive values go up, inverted ones down: the first quarter period shows it.
@@ -107,13 +111,15 @@ private slots:
         QVERIFY(one.size() > 1240 && one.size() < 1260);
         const auto longest = tracePoints({171, 10, 0.005}, screen);
         QVERIFY(longest.size() > 212000 && longest.size() < 216000);
-        QVERIFY(std::all_of(longest.begin(), longest.end(), [](const PixelPoint& p) { return p.x <= 1123; }));
+        QVERIFY(std::all_of(longest.begin(), longest.end(),
+                            [](const PixelPoint& p) { return p.x <= 1123; }));
     }
 
     void phaseSpanUsesExtendedPi() {
         QCOMPARE(phaseSpanFor(1), 6.283185307179586);
         // The product is formed in extended precision and rounded once.
-        QCOMPARE(phaseSpanFor(171), static_cast<double>(342.0L * 3.141592653589793238462643383279502884L));
+        QCOMPARE(phaseSpanFor(171),
+                 static_cast<double>(342.0L * 3.141592653589793238462643383279502884L));
     }
 
     void colourTable_data() {
@@ -180,8 +186,9 @@ private slots:
         QVERIFY(rule);
         QCOMPARE(draggedLeft(*rule, 500, 5000, 0), bound < 0 ? 5500 : bound);
         QCOMPARE(draggedLeft(*rule, 500, 0, 30), 470); // no lower bound
-        const auto it = std::find_if(rule->parts.begin(), rule->parts.end(),
-                                     [&](const CarriedPart& p) { return p.name == part.toStdString(); });
+        const auto it =
+            std::find_if(rule->parts.begin(), rule->parts.end(),
+                         [&](const CarriedPart& p) { return p.name == part.toStdString(); });
         QVERIFY(it != rule->parts.end());
         QFETCH(int, dx);
         QFETCH(int, dy);
@@ -204,7 +211,8 @@ private slots:
             if (surface.yields == 10) engine.run(tagged(2, 2));
         };
         engine.run(tagged(1, 1));
-        const auto outer = std::count_if(surface.lines.begin(), surface.lines.end(), [](auto& l) { return l.colour == 1; });
+        const auto outer = std::count_if(surface.lines.begin(), surface.lines.end(),
+                                         [](auto& l) { return l.colour == 1; });
         QCOMPARE(outer, 10);
         QCOMPARE(surface.lines.back().colour, 2);
         QCOMPARE(surface.lines.back().x, 1123);
@@ -229,8 +237,8 @@ private slots:
         QCOMPARE(engine.depth(), 0);
         // The last sweep runs to its end in its own colour; nothing is drawn after it.
         const auto whole = tracePoints({1, 40, 0.05}, {});
-        const std::vector<Recorder::Line> tail(surface.lines.end() - static_cast<long>(whole.size()) + 1,
-                                               surface.lines.end());
+        const std::vector<Recorder::Line> tail(
+            surface.lines.end() - static_cast<long>(whole.size()) + 1, surface.lines.end());
         QVERIFY(std::all_of(tail.begin(), tail.end(), [](auto& l) { return l.colour == 201; }));
         QCOMPARE(surface.lines.back().x, whole.back().x);
     }
@@ -253,10 +261,13 @@ private slots:
         };
         engine.run(tagged(1, 10));
         QCOMPARE(depthSeen, SweepEngine::MaxNesting);
-        const auto first100 = std::find_if(surface.lines.begin(), surface.lines.end(), [](auto& l) { return l.colour == 100; });
-        const auto first101 = std::find_if(surface.lines.begin(), surface.lines.end(), [](auto& l) { return l.colour == 101; });
+        const auto first100 = std::find_if(surface.lines.begin(), surface.lines.end(),
+                                           [](auto& l) { return l.colour == 100; });
+        const auto first101 = std::find_if(surface.lines.begin(), surface.lines.end(),
+                                           [](auto& l) { return l.colour == 101; });
         QVERIFY(first100 < first101 && first101 != surface.lines.end());
-        QCOMPARE(std::count_if(surface.lines.begin(), surface.lines.end(), [](auto& l) { return l.colour == 101; }),
+        QCOMPARE(std::count_if(surface.lines.begin(), surface.lines.end(),
+                               [](auto& l) { return l.colour == 101; }),
                  static_cast<long>(tracePoints({1, 40, 0.05}, {}).size()));
     }
 

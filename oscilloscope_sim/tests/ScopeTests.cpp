@@ -30,8 +30,8 @@ std::pair<int, int> drawnRows(TForm1& f) {
 // A pointer movement with the left button held, straight to the pressed control (the kit's
 // helper takes negative points for "the centre", and sliders are dragged to the left too).
 void moveHeld(QWidget* c, QPoint local) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(local), QPointF(c->mapToGlobal(local)), Qt::NoButton, Qt::LeftButton,
-                  Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, QPointF(local), QPointF(c->mapToGlobal(local)), Qt::NoButton,
+                  Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(c, &e);
 }
 
@@ -74,7 +74,8 @@ private slots:
         QCOMPARE(f->Shape14->brushStyle(), kit::BrushStyle::Clear);
         QVERIFY(f->Image8->isEnabled() && f->Image47->isEnabled());
         QCOMPARE(QPoint(f->ScreenCenterX, f->ScreenCenterY), QPoint(1012, 214));
-        for (int x : {900, 1000, 1120}) QCOMPARE(overlayPixel(f, x, 214), QColor(Qt::white));
+        for (int x : {900, 1000, 1120})
+            QCOMPARE(overlayPixel(f, x, 214), QColor(Qt::white));
         QCOMPARE(overlayPixel(f, 1127, 214).alpha(), 0);
         QCOMPARE(drawnRows(*f), std::make_pair(213, 215));
     }
@@ -104,7 +105,8 @@ private slots:
         QCOMPARE(f->Image9->Left(), 1058);
         QCOMPARE(f->Gain, 40);
         QVERIFY(click(f->KnobLabels[2]));
-        for (int i = 0; i < 8; ++i) QCOMPARE(f->KnobPictures[i]->isHidden(), i != 2);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(f->KnobPictures[i]->isHidden(), i != 2);
         QCOMPARE(f->KnobPictures[2]->objectName(), QString("Image62"));
         QCOMPARE(f->Label37->caption(), QString("3"));
         QCOMPARE(f->InternalFrequency(), 3);
@@ -151,7 +153,8 @@ private slots:
         QVERIFY(click(f->KnobLabels[0]));
         QCOMPARE(f->ScreenCenterY, 214);
         QCOMPARE(drawnRows(*f).first, -1);
-        for (int x = 900; x < 1126; ++x) QCOMPARE(overlayPixel(f, x, 0).alpha(), 0);
+        for (int x = 900; x < 1126; ++x)
+            QCOMPARE(overlayPixel(f, x, 0).alpha(), 0);
     }
 
     void draggingThroughALongSweepRestartsItInBoundedDepth() {
@@ -161,8 +164,9 @@ private slots:
         // sweep: each one restarts the sweep from inside the one before.
         for (int i = 0; i < 200; ++i) {
             const QPointF at(7 + (i % 4 == 0 ? 1 : 0), 4);
-            QCoreApplication::postEvent(f->Image8, new QMouseEvent(QEvent::MouseMove, at, f->Image8->mapToGlobal(at),
-                                                                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(
+                f->Image8, new QMouseEvent(QEvent::MouseMove, at, f->Image8->mapToGlobal(at),
+                                           Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
         }
         QVERIFY(press(f->Image8, QPoint(7, 4)));
         release(f->Image8, QPoint(7, 4));
