@@ -228,9 +228,11 @@ public:
     void Image8MouseUp();
     void KnobLabelClick(int n); // Label11Click … Label29Click
 
-    // ---- the experiments: filled in by their own files ----
-    void connectLampCircuit();
-    void connectGenerator();
+    // ---- the experiments ----
+    // Each experiment declares its handlers below its hook and wires them in its hook, in its
+    // own file; the constructor calls both hooks after the bench and the oscilloscope.
+    void connectLampCircuit(); // Unit1LampCircuit.cpp
+    void connectGenerator();   // Unit1Generator.cpp
 
 private:
     // Control makers: a picture (optionally with its asset), a label (auto-sized when the

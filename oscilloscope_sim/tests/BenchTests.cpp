@@ -55,6 +55,10 @@ private slots:
         for (const char* disabled :
              {"Image41", "Image69", "Image68", "Image86", "Image51", "Image44", "Image8"})
             QVERIFY2(!find(f, disabled)->isEnabled(), disabled);
+        // The generator body ignores the pointer until the oscilloscope is switched on.
+        click(f->Image50);
+        QVERIFY(!rightClick(f->Image47));
+        QVERIFY(f->Label40->isHidden());
         QCOMPARE(find(f, "Image73")->toolTip(),
                  QString("Низковольтная лампочка для опыта с генератором"));
     }
