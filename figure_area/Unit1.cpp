@@ -150,8 +150,8 @@ void TForm1::createControls() {
     Panel1->setColor(clMoneyGreen);
     Panel1->setBevel(kit::Bevel::Lowered);
     for (int k = 0; k < 10; ++k) {
-        DigitKeys[k] = new kit::SpeedButton(Panel1, QString("SpeedButton%1").arg(13 + k), 8 + 24 * k,
-                                            8, 25, 25, QString::number(k));
+        DigitKeys[k] = new kit::SpeedButton(Panel1, QString("SpeedButton%1").arg(13 + k),
+                                            8 + 24 * k, 8, 25, 25, QString::number(k));
         DigitKeys[k]->setButtonFont(bold(13, "Arial"));
         DigitKeys[k]->setFontColor(clPurple);
     }
@@ -170,35 +170,45 @@ void TForm1::createControls() {
     Combobox1->setStyleSheet("QComboBox { background: rgb(0, 120, 215); color: white; }");
     Combobox1->SetEnabled(false);
 
-    SpeedButton1 = new kit::SpeedButton(this, "SpeedButton1", 384, 488, 193, 33, "Построить графики ");
+    SpeedButton1 =
+        new kit::SpeedButton(this, "SpeedButton1", 384, 488, 193, 33, "Построить графики ");
     SpeedButton1->setButtonFont(bold(16, "Arial"));
     SpeedButton1->setFontColor(clNavy);
     SpeedButton1->Hide();
-    Button2 = button(this, "Button2", {384, 478, 193, 33}, "Удалить графики", bold(16, "Arial"), clMaroon);
+    Button2 = button(this, "Button2", {384, 478, 193, 33}, "Удалить графики", bold(16, "Arial"),
+                     clMaroon);
     Button1 = button(this, "Button1", {392, 168, 193, 49}, "Выполнить заливку выделенной фигуры",
                      bold(13, "Arial"), clMaroon);
     Button3 = button(this, "Button3", {392, 216, 193, 49}, "Вычислить площадь методом Монте-Карло");
-    Button4 = button(this, "Button4", {392, 272, 193, 49}, "Залить части фигуры различными цветами");
-    Button5 = button(this, "Button5", {392, 328, 193, 49}, "Вычислить площадь методом заливки(Mono)");
-    Button11 = button(this, "Button11", {392, 376, 193, 49}, "Вычислить площадь методом заливки(цвет)");
+    Button4 =
+        button(this, "Button4", {392, 272, 193, 49}, "Залить части фигуры различными цветами");
+    Button5 =
+        button(this, "Button5", {392, 328, 193, 49}, "Вычислить площадь методом заливки(Mono)");
+    Button11 =
+        button(this, "Button11", {392, 376, 193, 49}, "Вычислить площадь методом заливки(цвет)");
     Button7 = button(this, "Button7", {392, 424, 193, 49}, "Нажать для рисования фигуры мышкой");
-    Button6 = button(this, "Button6", {192, 416, 177, 65}, "Вычислить площадь рисованной фигуры заливкой");
+    Button6 = button(this, "Button6", {192, 416, 177, 65},
+                     "Вычислить площадь рисованной фигуры заливкой");
     Button8 = button(this, "Button8", {424, 472, 137, 49}, "Удалить фигуру");
     Button9 = button(this, "Button9", {64, 736, 113, 41}, "Выход из программы");
     Button9->Show();
 
     Label11 = plate(this, "Label11", {456, 64, 114, 52},
-                    "Вывести таблицу математических и компьютерных символов", bold(11), clTeal, clMoneyGreen);
-    Label12 = plate(this, "Label12", {456, 64, 73, 48}, " Удалить таблицу символов", bold(13), clRed,
+                    "Вывести таблицу математических и компьютерных символов", bold(11), clTeal,
                     clMoneyGreen);
+    Label12 = plate(this, "Label12", {456, 64, 73, 48}, " Удалить таблицу символов", bold(13),
+                    clRed, clMoneyGreen);
 
     Label20 = columnHead(this, "Label20", {8, 528, 105, 49}, "Число точек прямо- угольника");
     Label14 = columnHead(this, "Label14", {120, 528, 97, 48}, "Число точек фигуры");
     Label8 = columnHead(this, "Label8", {224, 528, 161, 49}, "Площадь прямоугольника");
-    Label15 = columnHead(this, "Label15", {392, 528, 161, 48}, "Площадь фигуры методом Монте-Карло");
+    Label15 =
+        columnHead(this, "Label15", {392, 528, 161, 48}, "Площадь фигуры методом Монте-Карло");
     Label9 = columnHead(this, "Label9", {552, 528, 161, 49}, "Площадь фигуры методом заливки");
-    Label18 = columnHead(this, "Label18", {392, 528, 161, 49}, "Площадь прямоугольника рисованной фигуры", clAqua);
-    Label17 = columnHead(this, "Label17", {552, 528, 161, 48}, "Площадь рисованной фигуры заливкой", clAqua);
+    Label18 = columnHead(this, "Label18", {392, 528, 161, 49},
+                         "Площадь прямоугольника рисованной фигуры", clAqua);
+    Label17 = columnHead(this, "Label17", {552, 528, 161, 48}, "Площадь рисованной фигуры заливкой",
+                         clAqua);
     ListBox8 = list(this, "ListBox8", {8, 576, 105, 153});
     ListBox2 = list(this, "ListBox2", {120, 576, 97, 153});
     ListBox4 = list(this, "ListBox4", {224, 576, 161, 153});
@@ -219,18 +229,20 @@ void TForm1::createControls() {
     Label13->setWordWrap(false);
     Label13->setAutoSize(true);
     Label13->Hide();
-    Label21 = plate(this, "Label21", {584, 464, 87, 39}, "Показать координаты узловых точек", bold(11),
+    Label21 = plate(this, "Label21", {584, 464, 87, 39}, "Показать координаты узловых точек",
+                    bold(11), clPurple, clCream);
+    Label19 = plate(this, "Label19", {864, 468, 115, 32}, "Увеличить размер точек >", bold(13),
                     clPurple, clCream);
-    Label19 = plate(this, "Label19", {864, 468, 115, 32}, "Увеличить размер точек >", bold(13), clPurple,
-                    clCream);
     Label19->setAlignment(Qt::AlignCenter);
-    StaticText1 = new kit::StaticText(this, "StaticText1", 752, 552, 289, 33, "Координаты точек пересечения");
+    StaticText1 =
+        new kit::StaticText(this, "StaticText1", 752, 552, 289, 33, "Координаты точек пересечения");
     StaticText1->setLabelFont(bold(15));
     StaticText1->setFontColor(clYellow);
     StaticText1->setColor(clGradientActiveCaption);
     StaticText1->setAlignment(Qt::AlignCenter);
     ListBox1 = list(this, "ListBox1", {752, 584, 289, 97});
-    for (kit::Label* l : {Label11, Label12, Label21, Label19, static_cast<kit::Label*>(StaticText1)}) {
+    for (kit::Label* l :
+         {Label11, Label12, Label21, Label19, static_cast<kit::Label*>(StaticText1)}) {
         l->SetHandCursor(l != StaticText1);
         l->Hide();
     }

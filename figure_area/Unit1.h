@@ -138,7 +138,8 @@ private:
 };
 
 // Messages of the window.
-inline constexpr const char* kStartValueError = "Допущена ошибка ввода начального значения аргумента.";
+inline constexpr const char* kStartValueError =
+    "Допущена ошибка ввода начального значения аргумента.";
 inline constexpr const char* kEndValueError = "Допущена ошибка ввода конечного значения аргумента.";
 inline constexpr const char* kLeftLimitError = "Допущена ошибка ввода левого предела заливки.";
 inline constexpr const char* kRightLimitError = "Допущена ошибка ввода правого предела заливки.";

@@ -17,8 +17,12 @@ using figure_area::colors::clActiveBorder;
 namespace {
 // The drawing picture's left edge: its pixels shifted onto the window.
 constexpr int kPictureLeft = 582;
-QString num(double v) { return QString::fromStdString(runtime::FloatToStr(v)); }
-int px(double v) { return roundPixel(v); }
+QString num(double v) {
+    return QString::fromStdString(runtime::FloatToStr(v));
+}
+int px(double v) {
+    return roundPixel(v);
+}
 } // namespace
 
 void TForm1::Button7Click() {
@@ -28,10 +32,11 @@ void TForm1::Button7Click() {
     Image1->Hide();
     Image3->Show();
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Button2, Button1, Button7, Button4, Button5, Button11, Shape1, Shape2, Edit1, Edit2,
-             Edit3, Edit4, Edit5, Edit6, Edit7, StaticText1, Label2, Label3, Label4, Label5, Label6,
-             Label7, Label8, Label9, Label14, Label15, Label17, Label18, Label19, Label20, ListBox1,
-             ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8})
+             Button2,  Button1,  Button7,  Button4,  Button5,  Button11, Shape1,   Shape2,
+             Edit1,    Edit2,    Edit3,    Edit4,    Edit5,    Edit6,    Edit7,    StaticText1,
+             Label2,   Label3,   Label4,   Label5,   Label6,   Label7,   Label8,   Label9,
+             Label14,  Label15,  Label17,  Label18,  Label19,  Label20,  ListBox1, ListBox2,
+             ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8})
         w->hide();
 }
 
@@ -42,8 +47,9 @@ void TForm1::Image3MouseDown(int x, int y) {
     StrokeDrawn = 0;
     Samples.count = 0; // the sample arrays now serve the stroke
     Image3->canvas().moveTo(x, y);
-    for (QWidget* w : std::initializer_list<QWidget*>{ListBox2, ListBox3, ListBox4, ListBox5, Label8,
-                                                      Label9, Label14, Label15, Button2, Button3, Button5})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ListBox2, ListBox3, ListBox4, ListBox5, Label8, Label9,
+                                         Label14, Label15, Button2, Button3, Button5})
         w->hide();
     ListBox4->clear();
     ListBox5->clear();
@@ -61,7 +67,8 @@ void TForm1::Image3MouseUp() {
     MarkerDragging = false;
     StrokeDrawn = DrawnStroke.count;
     Label13->Hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{ListBox3, ListBox5, Label15, Label9, Button6, Button8})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ListBox3, ListBox5, Label15, Label9, Button6, Button8})
         w->show();
     Button5->Hide();
     Button2->Hide();
@@ -80,11 +87,14 @@ void TForm1::processStroke() {
     ListBox5->clear();
     Curves = splitStroke(DrawnStroke);
     QStringList first, second;
-    for (int i = 1; i <= Curves.h; ++i) first << "y1(" + QString::number(i) + ")=" + num(Curves.curve1Y[i]);
+    for (int i = 1; i <= Curves.h; ++i)
+        first << "y1(" + QString::number(i) + ")=" + num(Curves.curve1Y[i]);
     for (int i = 1; i <= Curves.secondCount; ++i)
         second << "y2(" + QString::number(i) + ")=" + num(Curves.curve2Y[i]);
-    for (const QString& line : first) ListBox3->addLine(line);
-    for (const QString& line : second) ListBox5->addLine(line);
+    for (const QString& line : first)
+        ListBox3->addLine(line);
+    for (const QString& line : second)
+        ListBox5->addLine(line);
     drawCurves();
     kit::pause(2000);
     kit::Canvas& c = canvas();
@@ -131,10 +141,13 @@ void TForm1::hatchDrawnFigure() {
     };
     for (int i = 1; i <= Curves.q; ++i) {
         const int k = Curves.q - i;
-        if (k >= 1) stroke(Curves.x1[k], Curves.f1[k], Curves.f2[k]);
-        else kit::pause(5);
+        if (k >= 1)
+            stroke(Curves.x1[k], Curves.f1[k], Curves.f2[k]);
+        else
+            kit::pause(5);
     }
-    for (int i = std::max(Curves.q, 1); i <= Curves.h; ++i) stroke(Curves.x2[i], Curves.f1[i], Curves.f2[i]);
+    for (int i = std::max(Curves.q, 1); i <= Curves.h; ++i)
+        stroke(Curves.x2[i], Curves.f1[i], Curves.f2[i]);
 }
 
 void TForm1::Button6Click() {
@@ -146,7 +159,8 @@ void TForm1::Button6Click() {
     Button6->Hide();
     const double width = StrokeBounds.maxX - StrokeBounds.minX;
     const double height = StrokeBounds.maxY - StrokeBounds.minY;
-    for (QWidget* w : std::initializer_list<QWidget*>{ListBox6, ListBox7, Label17, Label18, Button7})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ListBox6, ListBox7, Label17, Label18, Button7})
         w->show();
     DrawnArea = drawnArea({RectPixels, FigurePixels}, width, height);
     const QString k = QString::number(DrawnRun);
@@ -166,7 +180,8 @@ void TForm1::Button8Click() {
     c.setPenWidth(3);
     c.setPenColor(clActiveBorder);
     c.moveTo(StrokeStart.x(), StrokeStart.y());
-    for (int i = 1; i <= StrokeDrawn; ++i) c.lineTo(DrawnStroke.px[i], DrawnStroke.py[i]);
+    for (int i = 1; i <= StrokeDrawn; ++i)
+        c.lineTo(DrawnStroke.px[i], DrawnStroke.py[i]);
 }
 
 } // namespace figure_area

@@ -16,12 +16,20 @@ using namespace kit::colors;
 using figure_area::colors::clActiveBorder;
 
 namespace {
-bool outsideRange(double v) { return v < -5 || v > 5; }
-QColor toColor(const Rgb& c) { return QColor(c.red, c.green, c.blue); }
+bool outsideRange(double v) {
+    return v < -5 || v > 5;
+}
+QColor toColor(const Rgb& c) {
+    return QColor(c.red, c.green, c.blue);
+}
 } // namespace
 
-double TForm1::leftLimit() const { return runtime::StrToFloat(Edit5->text().toStdString()); }
-double TForm1::rightLimit() const { return runtime::StrToFloat(Edit6->text().toStdString()); }
+double TForm1::leftLimit() const {
+    return runtime::StrToFloat(Edit5->text().toStdString());
+}
+double TForm1::rightLimit() const {
+    return runtime::StrToFloat(Edit6->text().toStdString());
+}
 
 void TForm1::Label5Click() {
     Edit5->Show();
@@ -31,7 +39,9 @@ void TForm1::Label5Click() {
     EntryMode = 5;
 }
 
-void TForm1::Edit5Change() { Label6->Show(); }
+void TForm1::Edit5Change() {
+    Label6->Show();
+}
 
 void TForm1::Label6Click() {
     if (outsideRange(leftLimit())) {
@@ -47,7 +57,9 @@ void TForm1::Label6Click() {
     EntryBuffer.clear();
 }
 
-void TForm1::Edit6Change() { Button1->Show(); }
+void TForm1::Edit6Change() {
+    Button1->Show();
+}
 
 void TForm1::computeFillIndices() {
     FillIndexLeft = sampleIndex(leftLimit(), ArgStart, SampleStep);
@@ -81,7 +93,8 @@ void TForm1::Button1Click() {
         Edit5->setText("");
         Edit6->setText("");
         EntryBuffer.clear();
-        for (QWidget* w : std::initializer_list<QWidget*>{Edit5, Edit6, Label6, Button1}) w->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{Edit5, Edit6, Label6, Button1})
+            w->hide();
         return;
     }
     Label7->Show();
@@ -102,15 +115,21 @@ void TForm1::Button4Click() {
     const auto parts = partRanges(Found.points, leftLimit(), rightLimit(), ArgStart, SampleStep);
     for (std::size_t k = 0; k < parts.size(); ++k) {
         runtime::Random::randomize();
-        if (k == 0) computeFillIndices();
-        else kit::pause(600);
+        if (k == 0)
+            computeFillIndices();
+        else
+            kit::pause(600);
         setHatchColour();
         hatch(parts[k].first, parts[k].last);
     }
 }
 
-void TForm1::Button5Click() { areaByFilling(false); }
-void TForm1::Button11Click() { areaByFilling(true); }
+void TForm1::Button5Click() {
+    areaByFilling(false);
+}
+void TForm1::Button11Click() {
+    areaByFilling(true);
+}
 
 void TForm1::areaByFilling(bool multicoloured) {
     ++FillRun;
@@ -152,12 +171,13 @@ void TForm1::areaByFilling(bool multicoloured) {
         QPainter p(&picture);
         p.setPen(QPen(clActiveBorder, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         const int m = std::min(runtime::Round(Samples.count / 2.0), kSampleCapacity);
-        for (const auto* arrays : {&Samples.x1, &Samples.x2}) {
-            const auto& xs = *arrays;
-            const auto& ys = arrays == &Samples.x1 ? Samples.f1 : Samples.f2;
+        auto polyline = [&](const std::vector<double>& xs, const std::vector<double>& ys) {
             for (int i = 1; i < m; ++i)
-                p.drawLine(roundPixel(xs[i]), roundPixel(ys[i]), roundPixel(xs[i + 1]), roundPixel(ys[i + 1]));
-        }
+                p.drawLine(roundPixel(xs[i]), roundPixel(ys[i]), roundPixel(xs[i + 1]),
+                           roundPixel(ys[i + 1]));
+        };
+        polyline(Samples.x1, Samples.f1);
+        polyline(Samples.x2, Samples.f2);
         p.end();
         Image3->canvas().setPenWidth(1);
         Image3->canvas().setPenColor(clActiveBorder);

@@ -12,7 +12,9 @@ namespace figure_area {
 using namespace kit::colors;
 
 namespace {
-QString num(double v) { return QString::fromStdString(runtime::FloatToStr(v)); }
+QString num(double v) {
+    return QString::fromStdString(runtime::FloatToStr(v));
+}
 } // namespace
 
 void TForm1::Label7Click() {
@@ -25,7 +27,9 @@ void TForm1::Label7Click() {
     rangePass(Points, Samples.count, functionOf(Parser1), functionOf(Parser2));
 }
 
-void TForm1::Edit7Change() { Button3->Show(); }
+void TForm1::Edit7Change() {
+    Button3->Show();
+}
 
 void TForm1::Button3Click() {
     ++MonteCarloRun;
@@ -70,7 +74,8 @@ void TForm1::Button3Click() {
     for (int p = 1; p <= n; ++p)
         if (isHit(Points, p)) {
             ++InsideCount;
-            c.setPixel(Origin.pixelX(Points.randomX[p]), Origin.pixelY(Points.randomY[p]), clWindow);
+            c.setPixel(Origin.pixelX(Points.randomX[p]), Origin.pixelY(Points.randomY[p]),
+                       clWindow);
         }
     RectArea = rectangleArea(Points.rectWidth, Points.rectTop, Points.rectBottom);
     MonteCarloArea = monteCarloArea(InsideCount, n, RectArea);

@@ -8,9 +8,15 @@ namespace figure_area {
 using namespace kit::colors;
 
 namespace {
-std::string textOf(const kit::Edit* e) { return e->text().toStdString(); }
-QString qText(const std::string& s) { return QString::fromStdString(s); }
-bool outsideRange(double v) { return v < -5 || v > 5; }
+std::string textOf(const kit::Edit* e) {
+    return e->text().toStdString();
+}
+QString qText(const std::string& s) {
+    return QString::fromStdString(s);
+}
+bool outsideRange(double v) {
+    return v < -5 || v > 5;
+}
 } // namespace
 
 kit::Edit* TForm1::editOfMode(int mode) const {
@@ -30,9 +36,9 @@ void TForm1::copyBufferToEdit(int lastMode) {
 
 void TForm1::Label1Click() {
     for (QWidget* w : std::initializer_list<QWidget*>{
-             ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8, Label2, Label3,
-             Label4, Label5, Label6, Label7, Label8, Label9, Label14, Label15, Label17, Label18,
-             Label20, Button1, Button2, Button7, Button8, Image3, Label11})
+             ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8, Label2,  Label3,
+             Label4,   Label5,   Label6,   Label7,   Label8,   Label9,   Label14,  Label15, Label17,
+             Label18,  Label20,  Button1,  Button2,  Button7,  Button8,  Image3,   Label11})
         w->hide();
     Image1->Show();
     Image2->Show();
@@ -55,7 +61,9 @@ void TForm1::Label2Click() {
     EntryBuffer.clear();
 }
 
-void TForm1::Edit2Change() { Label3->Show(); }
+void TForm1::Edit2Change() {
+    Label3->Show();
+}
 
 void TForm1::Label3Click() {
     Image2->Hide();
@@ -66,7 +74,9 @@ void TForm1::Label3Click() {
     EntryBuffer.clear();
 }
 
-void TForm1::Edit3Change() { Label4->Show(); }
+void TForm1::Edit3Change() {
+    Label4->Show();
+}
 
 void TForm1::Label4Click() {
     ArgStart = runtime::StrToFloat(textOf(Edit3));
@@ -84,7 +94,9 @@ void TForm1::Label4Click() {
     EntryBuffer.clear();
 }
 
-void TForm1::Edit4Change() { SpeedButton1->Show(); }
+void TForm1::Edit4Change() {
+    SpeedButton1->Show();
+}
 
 void TForm1::KeypadClick(const QString& key, bool digit) {
     EntryBuffer += key.toStdString();
@@ -168,7 +180,8 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::sampleBothGraphs() {
-    sampleGraphs(Samples, ArgStart, ArgEnd, kSampleStep, evaluatorOf(Parser1), evaluatorOf(Parser2));
+    sampleGraphs(Samples, ArgStart, ArgEnd, kSampleStep, evaluatorOf(Parser1),
+                 evaluatorOf(Parser2));
 }
 
 void TForm1::drawGraphs() {
@@ -186,7 +199,8 @@ void TForm1::searchCrossings() {
     MatchTolerance = Found.points.empty() ? 0 : kMatchTolerance;
     const auto lines = crossingLines(Found);
     if (lines.empty()) ListBox1->Hide();
-    for (const std::string& line : lines) ListBox1->addLine(qText(line));
+    for (const std::string& line : lines)
+        ListBox1->addLine(qText(line));
 }
 
 void TForm1::Shape1MouseDown(int x) {
@@ -220,16 +234,19 @@ void TForm1::Shape1MouseUp() {
 void TForm1::Button2Click() {
     forceRepaint();
     ArgStart = ArgEnd = 0;
-    for (kit::Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7}) e->setText("");
+    for (kit::Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7})
+        e->setText("");
     for (QWidget* w : std::initializer_list<QWidget*>{
-             Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, StaticText1, SpeedButton1, ListBox1,
-             ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8, Label7, Label14,
-             Label2, Label3, Label4, Label5, Label8, Label9, Label15, Label6, Label17, Label18,
-             Label19, Label20, Button1, Button2, Button3, Button4, Button5, Button7, Image3, Shape1,
-             Shape2})
+             Edit1,        Edit2,    Edit3,    Edit4,    Edit5,    Edit6,    Edit7,    StaticText1,
+             SpeedButton1, ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7,
+             ListBox8,     Label7,   Label14,  Label2,   Label3,   Label4,   Label5,   Label8,
+             Label9,       Label15,  Label6,   Label17,  Label18,  Label19,  Label20,  Button1,
+             Button2,      Button3,  Button4,  Button5,  Button7,  Image3,   Shape1,   Shape2})
         w->hide();
 }
 
-void TForm1::Button9Click() { close(); }
+void TForm1::Button9Click() {
+    close();
+}
 
 } // namespace figure_area

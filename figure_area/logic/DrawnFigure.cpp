@@ -8,8 +8,12 @@
 
 namespace figure_area {
 
-double strokeUnitX(int x) { return (10.0 * x - 8300) / 500; }
-double strokeUnitY(int y) { return (2520 - 10.0 * y) / 500; }
+double strokeUnitX(int x) {
+    return (10.0 * x - 8300) / 500;
+}
+double strokeUnitY(int y) {
+    return (2520 - 10.0 * y) / 500;
+}
 
 Stroke::Stroke()
     : x(kStrokeCapacity + 1), y(kStrokeCapacity + 1), px(kStrokeCapacity + 1),
@@ -45,8 +49,12 @@ Extremes strokeExtremes(const Stroke& s) {
     return e;
 }
 
-int halfCount(int n) { return runtime::Round(n / 2.0); }
-int quarterCount(int n) { return runtime::Round(n / 4.0); }
+int halfCount(int n) {
+    return runtime::Round(n / 2.0);
+}
+int quarterCount(int n) {
+    return runtime::Round(n / 4.0);
+}
 
 Halves::Halves()
     : x1(kCurveCapacity + 1), f1(kCurveCapacity + 1), x2(kCurveCapacity + 1),
@@ -70,7 +78,8 @@ Halves splitStroke(const Stroke& s) {
         halves.curve2Y[to] = s.y[from];
     };
     if (h >= 1 && n - h < h) put(h, h);
-    for (int i = h + 1; i <= n; ++i) put(i - h, i);
+    for (int i = h + 1; i <= n; ++i)
+        put(i - h, i);
     return halves;
 }
 

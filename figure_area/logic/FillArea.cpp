@@ -9,7 +9,8 @@ namespace figure_area {
 
 ColumnSums fillColumns(const GraphSamples& s, IndexRange range, double rectTop, double rectBottom) {
     ColumnSums sums;
-    const int column = roundPixel(kPixelsPerUnit * rectTop) - roundPixel(kPixelsPerUnit * rectBottom);
+    const int column =
+        roundPixel(kPixelsPerUnit * rectTop) - roundPixel(kPixelsPerUnit * rectBottom);
     for (int n = range.first; n <= range.last; ++n) {
         sums.rectPixels += column;
         sums.figurePixels += std::abs(s.py1[n] - s.py2[n]);

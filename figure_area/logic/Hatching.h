@@ -24,8 +24,8 @@ IndexRange storedRange(int first, int last, int count);
 // Index ranges of the parts of the figure between the limits, split at the crossing points
 // that lie between them (limits included). With no crossing between the limits the whole
 // figure is one part.
-std::vector<IndexRange> partRanges(const std::vector<double>& crossings, double left,
-                                   double right, double argStart, double step);
+std::vector<IndexRange> partRanges(const std::vector<double>& crossings, double left, double right,
+                                   double argStart, double step);
 
 struct Rgb {
     int red = 0;

@@ -83,6 +83,8 @@ double monteCarloArea(int hits, int n, double rectArea) {
     return static_cast<double>(hits) / n * rectArea;
 }
 
-bool pointCountAccepted(int n) { return n >= 1 && n <= kMaxPoints; }
+bool pointCountAccepted(int n) {
+    return n >= 1 && n <= kMaxPoints;
+}
 
 } // namespace figure_area

@@ -30,22 +30,26 @@ Function byName(const QString& name) {
 
 GraphSamples sampled(const QString& f1, const QString& f2, double start, double end) {
     GraphSamples s;
-    sampleGraphs(s, start, end, kSampleStep, plainEvaluator(byName(f1)), plainEvaluator(byName(f2)));
+    sampleGraphs(s, start, end, kSampleStep, plainEvaluator(byName(f1)),
+                 plainEvaluator(byName(f2)));
     plotGraphs(s, start, end, kSampleStep, kPlotOrigin, [](int, int, int, int) {});
     return s;
 }
 
 QStringList toList(const std::vector<std::string>& lines) {
     QStringList out;
-    for (const auto& l : lines) out << QString::fromStdString(l);
+    for (const auto& l : lines)
+        out << QString::fromStdString(l);
     return out;
 }
 
 // A loop drawn over the top from left to right and back along the bottom.
 Stroke rectangleLoop(int left, int top, int width, int height, int step) {
     Stroke s;
-    for (int x = left; x <= left + width; x += step) s.add(x, top);
-    for (int x = left + width; x >= left; x -= step) s.add(x, top + height);
+    for (int x = left; x <= left + width; x += step)
+        s.add(x, top);
+    for (int x = left + width; x >= left; x -= step)
+        s.add(x, top + height);
     return s;
 }
 
@@ -127,13 +131,18 @@ private slots:
         QTest::addColumn<double>("start");
         QTest::addColumn<double>("end");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("x and x*x") << "x" << "x*x" << -2.0 << 2.0 << QStringList{"x(1)=0", "x(2)=1"};
-        QTest::newRow("sin and cos, 0 to 5") << "sin" << "cos" << 0.0 << 5.0
-                                             << QStringList{"0,785", "3,927"};
-        QTest::newRow("sin and cos, -5 to 5") << "sin" << "cos" << -5.0 << 5.0
-                                              << QStringList{"-2,356", "0,785", "3,927"};
-        QTest::newRow("no crossing") << "2" << "0" << -5.0 << 5.0 << QStringList{};
-        QTest::newRow("x and -x") << "x" << "-x" << -1.0 << 1.0 << QStringList{"x(1)=0"};
+        QTest::newRow("x and x*x") << "x"
+                                   << "x*x" << -2.0 << 2.0 << QStringList{"x(1)=0", "x(2)=1"};
+        QTest::newRow("sin and cos, 0 to 5")
+            << "sin"
+            << "cos" << 0.0 << 5.0 << QStringList{"0,785", "3,927"};
+        QTest::newRow("sin and cos, -5 to 5")
+            << "sin"
+            << "cos" << -5.0 << 5.0 << QStringList{"-2,356", "0,785", "3,927"};
+        QTest::newRow("no crossing") << "2"
+                                     << "0" << -5.0 << 5.0 << QStringList{};
+        QTest::newRow("x and -x") << "x"
+                                  << "-x" << -1.0 << 1.0 << QStringList{"x(1)=0"};
     }
     void crossings() {
         QFETCH(QString, f1);
@@ -141,12 +150,14 @@ private slots:
         QFETCH(double, start);
         QFETCH(double, end);
         QFETCH(QStringList, lines);
-        const QStringList got = toList(crossingLines(findCrossings(sampled(f1, f2, start, end), false)));
+        const QStringList got =
+            toList(crossingLines(findCrossings(sampled(f1, f2, start, end), false)));
         QCOMPARE(got.size(), lines.size());
         for (int g = 0; g < lines.size(); ++g) {
             const QString prefix = QString("x(%1)=").arg(g + 1);
             QVERIFY2(got[g].startsWith(prefix), qPrintable(got[g]));
-            if (lines[g].startsWith("x(")) QCOMPARE(got[g], lines[g]);
+            if (lines[g].startsWith("x("))
+                QCOMPARE(got[g], lines[g]);
             else // printed with its full digits
                 QVERIFY2(std::fabs(runtime::StrToFloat(got[g].mid(prefix.size()).toStdString()) -
                                    runtime::StrToFloat(lines[g].toStdString())) < 0.001,
@@ -258,11 +269,13 @@ private slots:
         QCOMPARE(m.rectTop, 2.0);
         QCOMPARE(m.rectBottom, 0.0);
         int inside = 0;
-        for (int p = 1; p <= 1000; ++p) inside += insideRectangle(m, p);
+        for (int p = 1; p <= 1000; ++p)
+            inside += insideRectangle(m, p);
         QCOMPARE(inside, 1000);
         // The band between y = 0 and y = 2 is the whole rectangle: every point hits.
         QCOMPARE(countHits(m, 1000), 1000);
-        QCOMPARE(monteCarloArea(1000, 1000, rectangleArea(m.rectWidth, m.rectTop, m.rectBottom)), 2.0);
+        QCOMPARE(monteCarloArea(1000, 1000, rectangleArea(m.rectWidth, m.rectTop, m.rectBottom)),
+                 2.0);
     }
 
     void monteCarloTriangle() {
@@ -334,7 +347,8 @@ private slots:
 
     void areaByFillingFillsTheRectangle() {
         const GraphSamples s = sampled("2", "0", -5, 5);
-        const IndexRange r = storedRange(sampleIndex(0, -5, kSampleStep), sampleIndex(1, -5, kSampleStep), s.count);
+        const IndexRange r =
+            storedRange(sampleIndex(0, -5, kSampleStep), sampleIndex(1, -5, kSampleStep), s.count);
         const ColumnSums sums = fillColumns(s, r, 2, 0);
         QCOMPARE(sums.rectPixels, 1001.0 * 100);
         QCOMPARE(sums.figurePixels, 1001.0 * 100);
@@ -362,13 +376,16 @@ private slots:
         QFETCH(int, q);
         QFETCH(int, pointAtH);
         Stroke s;
-        for (int i = 1; i <= n; ++i) s.add(i, 100 + i); // point i at picture x = i
+        for (int i = 1; i <= n; ++i)
+            s.add(i, 100 + i); // point i at picture x = i
         const Halves halves = splitStroke(s);
         QCOMPARE(halves.h, h);
         QCOMPARE(halves.q, q);
         QCOMPARE(halves.secondCount, n - h);
-        for (int i = 1; i <= h; ++i) QCOMPARE(halves.x1[i], double(i));
-        for (int i = 1; i <= n - h; ++i) QCOMPARE(halves.x2[i], double(h + i));
+        for (int i = 1; i <= h; ++i)
+            QCOMPARE(halves.x1[i], double(i));
+        for (int i = 1; i <= n - h; ++i)
+            QCOMPARE(halves.x2[i], double(h + i));
         QCOMPARE(halves.x2[h], double(pointAtH));
         QCOMPARE(halves.curve2Y[1], strokeUnitY(100 + h + 1));
     }
@@ -379,7 +396,8 @@ private slots:
         QCOMPARE(strokeUnitY(252), 0.0);
         QCOMPARE(strokeUnitY(202), 1.0);
         Stroke s;
-        for (int i = 0; i < kStrokeCapacity; ++i) QVERIFY(s.add(i % 500, i % 400));
+        for (int i = 0; i < kStrokeCapacity; ++i)
+            QVERIFY(s.add(i % 500, i % 400));
         QVERIFY(!s.add(1, 1));
         QCOMPARE(s.count, kStrokeCapacity);
         const Halves halves = splitStroke(s);
@@ -403,13 +421,16 @@ private slots:
 
     void strokesThatEncloseNothing() {
         Stroke dot;
-        for (int i = 0; i < 3; ++i) dot.add(10 + i, 10 + i);
+        for (int i = 0; i < 3; ++i)
+            dot.add(10 + i, 10 + i);
         QVERIFY(!strokeEnclosesArea(dot, strokeExtremes(dot)));
         Stroke flat;
-        for (int i = 0; i < 30; ++i) flat.add(10 + i, 40);
+        for (int i = 0; i < 30; ++i)
+            flat.add(10 + i, 40);
         QVERIFY(!strokeEnclosesArea(flat, strokeExtremes(flat)));
-        QVERIFY_THROWS_EXCEPTION(runtime::InvalidFloatOperation,
-                                 drawnArea(drawnSums(splitStroke(flat), strokeExtremes(flat)), 0.6, 0));
+        QVERIFY_THROWS_EXCEPTION(
+            runtime::InvalidFloatOperation,
+            drawnArea(drawnSums(splitStroke(flat), strokeExtremes(flat)), 0.6, 0));
     }
 };
 

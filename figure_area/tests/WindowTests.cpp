@@ -20,7 +20,9 @@ struct Window {
     TForm1* f() const { return program->form1(); }
     QWidget* operator[](const QString& name) const { return find(f(), name); }
     bool clickOn(const QString& name) const { return click((*this)[name]); }
-    bool type(const QString& edit, const QString& text) const { return typeInto((*this)[edit], text); }
+    bool type(const QString& edit, const QString& text) const {
+        return typeInto((*this)[edit], text);
+    }
 
     // The pupil's road up to the plotted graphs.
     void plot(const QString& f1, const QString& f2, const QString& from, const QString& to) const {
@@ -91,7 +93,8 @@ private slots:
         // Graph pixels: (1, 1) lies at (880, 202) on both graphs.
         settle();
         QVERIFY(overlayPixel(w.f(), 880, 202).alpha() > 0);
-        QCOMPARE(overlayPixel(w.f(), 830 + 50 * -1, 252 + 50), QColor(0, 0, 255)); // (-1, -1) on y = x
+        QCOMPARE(overlayPixel(w.f(), 830 + 50 * -1, 252 + 50),
+                 QColor(0, 0, 255)); // (-1, -1) on y = x
     }
 
     void identicalFormulasShowTheSharedGraph() {
@@ -202,11 +205,13 @@ private slots:
         QVERIFY(w.clickOn("Label7"));
         w.run("20000");
         const QString area = w.lines("ListBox3").value(0);
-        QVERIFY2(area.startsWith("Sфигур(1)=0,4") || area.startsWith("Sфигур(1)=0,5"), qPrintable(area));
+        QVERIFY2(area.startsWith("Sфигур(1)=0,4") || area.startsWith("Sфигур(1)=0,5"),
+                 qPrintable(area));
         QCOMPARE(w.lines("ListBox4"), QStringList{"Sпрям.(1)=1"});
         QVERIFY(w.clickOn("Label19"));
         QCOMPARE(w.f()->canvas().penWidth(), 2);
-        for (int i = 0; i < 8; ++i) w.f()->Label19Click();
+        for (int i = 0; i < 8; ++i)
+            w.f()->Label19Click();
         QCOMPARE(w.f()->canvas().penWidth(), 7);
         QVERIFY(w.clickOn("Button4"));
         QVERIFY(w.clickOn("Button5"));
@@ -276,8 +281,10 @@ private slots:
         QWidget* picture = w["Image3"];
         QVERIFY(isShown(picture) && !isShown(w["Image1"]));
         QVERIFY(press(picture, QPoint(100, 200)));
-        for (int x = 100; x <= 200; x += 10) QVERIFY(moveTo(picture, QPoint(x, 200)));
-        for (int x = 200; x >= 100; x -= 10) QVERIFY(moveTo(picture, QPoint(x, 250)));
+        for (int x = 100; x <= 200; x += 10)
+            QVERIFY(moveTo(picture, QPoint(x, 200)));
+        for (int x = 200; x >= 100; x -= 10)
+            QVERIFY(moveTo(picture, QPoint(x, 250)));
         QVERIFY(release(picture, QPoint(100, 200))); // where the driver last put the pointer
         settle();
         QCOMPARE(w.f()->DrawnStroke.count, 22);
@@ -304,7 +311,8 @@ private slots:
         settle();
         QWidget* picture = w["Image3"];
         QVERIFY(press(picture, QPoint(50, 50)));
-        for (int x = 50; x < 80; x += 3) QVERIFY(moveTo(picture, QPoint(x, 60)));
+        for (int x = 50; x < 80; x += 3)
+            QVERIFY(moveTo(picture, QPoint(x, 60)));
         QVERIFY(release(picture, QPoint(80, 60)));
         settle();
         QCOMPARE(messages(), QStringList{figure_area::kStrokeTooSmall});
