@@ -102,9 +102,10 @@ kit::Shape* bar(QWidget* parent, const QString& name, Place p, const QString& hi
 }
 
 kit::Shape* centreMark(QWidget* parent, const QString& name, int left, int top) {
+    // A filled red disc: the outline as wide as the mark itself would paint nothing here.
     auto* s = new kit::Shape(parent, name, left, top, 6, 6, kit::ShapeKind::Circle);
     s->setPenColor(Qt::red);
-    s->setPenWidth(6);
+    s->setPenWidth(1);
     s->setBrushColor(Qt::red);
     s->Hide();
     return s;
@@ -149,7 +150,8 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name, c
     Label18->setFontColor(kit::colors::clMaroon);
     Label18->setLabelFont(kit::font("Tahoma", 11, kit::Bold));
 
-    Label19 = panelLabel(this, "Label19", lay.prompt, lay.prompt_, kit::font("MS Sans Serif", 13, kit::Bold));
+    Label19 = panelLabel(this, "Label19", lay.prompt, lay.prompt_,
+                         kit::font("MS Sans Serif", converging ? 10 : 11, kit::Bold));
     Label19->Show();
 
     Edit1 = make<RadiusEdit>(this, "Edit1", lay.edit, "0");
@@ -166,7 +168,7 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name, c
     Label1 = make<kit::Label>(this, "Label1", lay.back, "<< назад");
     Label1->setColor(kit::colors::clGradientInactiveCaption);
     Label1->setFontColor(Qt::white);
-    Label1->setLabelFont(kit::font("Monotype Corsiva", 24, kit::Bold | kit::Italic));
+    Label1->setLabelFont(kit::font("Monotype Corsiva", 16, kit::Bold | kit::Italic));
     Label1->SetHandCursor(true);
     Label1->Hide();
 
@@ -235,7 +237,7 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name, c
     Label12 = make<kit::Label>(this, "Label12", Place{656, 78, 217, 16}, "Переместите объект мышкой");
     Label12->setColor(kit::colors::clGradientInactiveCaption);
     Label12->setFontColor(Qt::white);
-    Label12->setLabelFont(kit::font("MS Sans Serif", 13, kit::Bold));
+    Label12->setLabelFont(kit::font("MS Sans Serif", 11, kit::Bold));
     Label12->Hide();
 
 
@@ -246,7 +248,7 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name, c
     Label25 = make<kit::Label>(this, "Label25", Place{32, 8, 145, 42});
     Label25->setColor(kit::colors::clGradientInactiveCaption);
     Label25->setFontColor(Qt::white);
-    Label25->setLabelFont(kit::font("MS Sans Serif", 17, kit::Bold | kit::Italic));
+    Label25->setLabelFont(kit::font("Arial", 16, kit::Bold | kit::Italic));
     Label25->setAlignment(Qt::AlignCenter);
     Label25->setWordWrap(true);
     if (converging) Label25->Hide();

@@ -65,9 +65,10 @@ TForm7::TForm7(LensWindows& windows)
     Image26->SetEnabled(false);
     Image19->SetEnabled(false);
 
-    Tochka = dot(this, "Tochka", 192, 327, kit::colors::clBlue, 5);
+    // The dots are filled discs; an outline as wide as the dot itself would paint nothing.
+    Tochka = dot(this, "Tochka", 192, 327, kit::colors::clBlue, 1);
     Tochka->SetHandCursor(true);
-    TochkaD = dot(this, "TochkaD", 192, 305, kit::colors::clBlue, 5);
+    TochkaD = dot(this, "TochkaD", 192, 305, kit::colors::clBlue, 1);
     TochkaD->SetHint("Изображение точки");
     TochkaM = dot(this, "TochkaM", 192, 288, kit::colors::clInactiveCaption, 1);
     TochkaM->SetHint("Мнимое изображение точки");

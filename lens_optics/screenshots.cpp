@@ -1,4 +1,5 @@
 // Renders the lens program's main states into PNG files: screenshots <folder>.
+#include "lens_optics/BenchScreenshots.h"
 #include "lens_optics/ObjectScreenshots.h"
 #include "lens_optics/Program.h"
 #include "lens_optics/Unit1.h"
@@ -25,6 +26,11 @@ int main(int argc, char** argv) {
     save(program.form1(), "main-menu-lenses");
     program.form1().Image4Click();
     save(program.form2(), "lens-kinds");
+    {
+        // The lens construction and the point on benches of their own, from a fresh start.
+        lens_optics::Program benches;
+        lens_optics::saveBenchScreenshots(benches, save);
+    }
     lens_optics::objectScreenshots(program, save);
     return 0;
 }
