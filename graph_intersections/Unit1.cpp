@@ -108,7 +108,11 @@ TForm1::TForm1()
     }
     Button1 = new kit::PushButton(this, "Button1", 668, 8, 105, 25, QString::fromUtf8("Удалить график"));
     Button2 = new kit::PushButton(this, "Button2", 912, 8, 105, 25, QString::fromUtf8("Удалить график"));
-    for (kit::PushButton* b : {Button1, Button2}) b->hide();
+    for (kit::PushButton* b : {Button1, Button2}) {
+        b->setButtonFont(kit::font("MS Sans Serif", 11));
+        b->setWordWrap(false);
+        b->hide();
+    }
 
     // Keypad and the equation entry.
     Panel1 = new kit::Panel(this, "Panel1", 8, 8, 529, 81);

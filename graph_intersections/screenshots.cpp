@@ -57,11 +57,18 @@ int main(int argc, char** argv) {
     f.Label6Click();
     save(&f, folder, "points");
 
-    // A second equation with an entered tolerance, then the first graph moved by its marker.
+    // A search with an entered tolerance.
     f.StaticText17Click();
     f.Label8Click();
     for (const char* key : {"0", ",", "0", "2"}) f.KeyClick(key, true);
     f.SpeedButton4Click();
     save(&f, folder, "tolerance");
+
+    // The graph of f1 picked by its row and dragged one unit right and one unit up.
+    f.RowF1Click(1);
+    f.MarkerMouseDown(1, 4, 4);
+    f.MarkerMouseMove(1, 49, -51);
+    f.MarkerMouseUp(1);
+    save(&f, folder, "moved");
     return 0;
 }

@@ -136,6 +136,24 @@ private slots:
         QCOMPARE(text("Label11"), "Количество точек пересечения: 0");
     }
 
+    void pointSizeSteps() {
+        tabulateAndPlot("x=1", {"0", "2", "0", "2"});
+        QVERIFY(click(f, "SpeedButton6"));
+        QVERIFY(click(f, "Label3")); // "<" at 4 stays at 4
+        QCOMPARE(text("Label4"), "4");
+        QVERIFY(isShown(w("Shape2")));
+        QStringList sizes;
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(click(f, "Label6"));
+            sizes << text("Label4");
+        }
+        QCOMPARE(sizes, QStringList({"5", "6", "7", "7"}));
+        QCOMPARE(overlayPixel(f, 870, 336), kYellow); // the point (1, 1)
+        QCOMPARE(overlayPixel(f, 873, 336), kYellow); // drawn 7 pixels wide
+        QVERIFY(click(f, "Label3"));
+        QCOMPARE(text("Label4"), "6");
+    }
+
     void sameFormulaOnBothSides() {
         tabulateAndPlot("x*x=x*x", {"-1", "1", "-1", "1"});
         QVERIFY(click(f, "SpeedButton6"));
