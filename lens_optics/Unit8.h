@@ -4,6 +4,7 @@
 // sharp, and measures the focal length in a series of three by the lens formula.
 #include "lens_optics/Windows.h"
 #include "lens_optics/logic/LabImage.h"
+#include "lens_optics/logic/LabLens.h"
 #include "lens_optics/logic/LabSeries.h"
 #include "lens_optics/logic/LensGeometry.h"
 #include "ui_kit/Kit.h"
@@ -146,6 +147,7 @@ private:
     LensWindows& windows_;
     int radius_ = 0;                  // R of the last circles
     std::vector<LensRow> lensRows_;   // rows of the lens last built
+    std::vector<lab::Stroke> lensStrokes_; // what redraws its body
     lab::FocalSeries series_;
     bool lampDragging_ = false;
     int lampGrabX_ = 0;

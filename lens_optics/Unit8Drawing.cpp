@@ -21,16 +21,16 @@ void TForm8::drawCirclePoints(const QColor& color) {
     }
 }
 
-// Each row as three segments at y, y + 1 and y + 2, from the right-circle point to the left one.
+// Each row as three segments at y, y + 1 and y + 2, from the right-circle point to the left
+// one; the segments hidden inside wider ones are left out.
 void TForm8::drawLensRows(int penWidth) {
     kit::Canvas& c = canvas();
     c.setPenColor(LensBlue);
     c.setPenWidth(penWidth);
-    for (const LensRow& r : lensRows_)
-        for (int dy = 0; dy < 3; ++dy) {
-            c.moveTo(r.fromX, r.y + dy);
-            c.lineTo(r.toX, r.y + dy);
-        }
+    for (const lab::Stroke& s : lensStrokes_) {
+        c.moveTo(s.fromX, s.y);
+        c.lineTo(s.toX, s.y);
+    }
 }
 
 void TForm8::redrawLensBody() { drawLensRows(LensPenWidth); }

@@ -46,6 +46,7 @@ void TForm8::Image7Click() {
 
 void TForm8::Image6Click() {
     lensRows_ = lab::lensRows(radius_);
+    lensStrokes_ = lab::lensBodyStrokes(lensRows_);
     kit::Canvas& c = canvas();
     c.setPenColor(QColor(160, 216, 255));
     c.setPenWidth(6);

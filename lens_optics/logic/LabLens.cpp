@@ -2,6 +2,8 @@
 
 #include "runtime/Round.h"
 
+#include <map>
+
 namespace lens_optics::lab {
 
 using runtime::Round;
@@ -38,6 +40,20 @@ std::vector<LensRow> lensRows(int radius) {
             rows.push_back({k, pair.left.y, pair.right.x, pair.left.x});
     }
     return rows;
+}
+
+std::vector<Stroke> lensBodyStrokes(const std::vector<LensRow>& rows) {
+    std::map<int, Stroke> widest;
+    for (const LensRow& r : rows)
+        for (int dy = 0; dy < 3; ++dy) {
+            const Stroke s{r.y + dy, r.fromX, r.toX};
+            auto [it, added] = widest.try_emplace(s.y, s);
+            if (!added && s.toX - s.fromX > it->second.toX - it->second.fromX) it->second = s;
+        }
+    std::vector<Stroke> strokes;
+    strokes.reserve(widest.size());
+    for (const auto& [y, s] : widest) strokes.push_back(s);
+    return strokes;
 }
 
 std::optional<int> modelFocalLength(int radius, int materialItem) {

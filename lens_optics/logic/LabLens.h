@@ -27,6 +27,17 @@ std::vector<CirclePair> circleWalk(int radius);
 // The rows of the converging lens body in drawing order.
 std::vector<LensRow> lensRows(int radius);
 
+// The strokes that redraw the lens body: each row drawn as three segments at y, y + 1 and
+// y + 2. All are centred on the lens, so on each line only the widest one shows; the others
+// (and the rows the walk draws twice) lie inside it and are left out.
+struct Stroke {
+    int y = 0;
+    int fromX = 0;
+    int toX = 0;
+    friend bool operator==(const Stroke&, const Stroke&) = default;
+};
+std::vector<Stroke> lensBodyStrokes(const std::vector<LensRow>& rows);
+
 // F = Round(R / ((n − 1)·2)) for item 0 (glass) or 1 (diamond); none for any other item.
 std::optional<int> modelFocalLength(int radius, int materialItem);
 

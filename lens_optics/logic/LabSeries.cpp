@@ -3,6 +3,8 @@
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"
 
+#include <initializer_list>
+
 namespace lens_optics::lab {
 
 using runtime::FloatToStr;
@@ -72,15 +74,24 @@ Measurement FocalSeries::measure(const MeasurementInput& input) {
     return m;
 }
 
+namespace {
+// Joins the parts by appending (the operator+ chain trips a false warning of g++ 12).
+std::string joined(std::initializer_list<std::string> parts) {
+    std::string text;
+    for (const std::string& p : parts) text.append(p);
+    return text;
+}
+} // namespace
+
 std::string imageDistanceCaption(int round, double imageDistance) {
-    return "f" + runtime::IntToStr(round) + "=" + FloatToStr(imageDistance);
+    return joined({"f", runtime::IntToStr(round), "=", FloatToStr(imageDistance)});
 }
 
 std::array<std::string, 9> errorBandTexts(const SeriesAverages& a) {
     const std::string dash = "—";
     const std::string power = FloatToStr(a.power);
     const std::string error = FloatToStr(a.error);
-    return {power, "-" + error, dash, "<", "D", dash, "<", power, "+" + error};
+    return {power, joined({"-", error}), dash, "<", "D", dash, "<", power, joined({"+", error})};
 }
 
 } // namespace lens_optics::lab

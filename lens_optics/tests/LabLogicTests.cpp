@@ -5,6 +5,8 @@
 #include "lens_optics/logic/LabSeries.h"
 #include "runtime/NumberText.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <algorithm>
 
@@ -53,6 +55,32 @@ private slots:
         const CirclePair first = circlePoints(60, 1);
         QCOMPARE(first.left.x + first.right.x, 2 * CentreX);
         QCOMPARE(first.left.y, AxisY + 1); // s = round(60 · sin 0.025) = round(1.4998) = 1
+    }
+
+    void lensBodyStrokesPaintWhatAllRowsPaint() {
+        // Drawn with the window's pen (width 6, round caps, no smoothing), the widest stroke
+        // per line gives the same pixels as every row's three segments.
+        auto paint = [](auto&& strokes) {
+            QImage image(1000, 768, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setPen(QPen(QColor(160, 216, 255), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            strokes(p);
+            return image;
+        };
+        for (int radius : {40, 97, 150}) {
+            const std::vector<LensRow> rows = lensRows(radius);
+            const std::vector<Stroke> strokes = lensBodyStrokes(rows);
+            QVERIFY(strokes.size() < 3 * rows.size());
+            const QImage all = paint([&](QPainter& p) {
+                for (const LensRow& r : rows)
+                    for (int dy = 0; dy < 3; ++dy) p.drawLine(r.fromX, r.y + dy, r.toX, r.y + dy);
+            });
+            const QImage fewer = paint([&](QPainter& p) {
+                for (const Stroke& s : strokes) p.drawLine(s.fromX, s.y, s.toX, s.y);
+            });
+            QVERIFY2(all == fewer, qPrintable(QString("R = %1").arg(radius)));
+        }
     }
 
     void focalMarksAroundThisWindowsCentre() {
