@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace runtime {
@@ -92,30 +93,41 @@ std::string FloatToStr(double value) {
     // 15 significant digits: d.dddddddddddddde±x
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    std::string s(buffer);
-    const bool negative = s[0] == '-';
-    if (negative) s.erase(0, 1);
-    const std::size_t ePos = s.find('e');
-    const int exponent = std::atoi(s.c_str() + ePos + 1);
-    std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    // buffer holds [-]d.dddddddddddddde[+-]x; the result is assembled into `out`.
+    const char* p = buffer;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[16];
+    int n = 0;
+    digits[n++] = p[0];
+    for (const char* q = p + 2; *q != 'e'; ++q) digits[n++] = *q;
+    while (n > 1 && digits[n - 1] == '0') --n;
+    const int exponent = std::atoi(std::strchr(p, 'e') + 1);
 
-    std::string out;
+    char out[48];
+    int k = 0;
+    if (negative) out[k++] = '-';
     if (exponent >= 15 || exponent < -5) {
-        out = digits.substr(0, 1);
-        if (digits.size() > 1) out += "," + digits.substr(1);
-        out += "E" + std::to_string(exponent);
+        out[k++] = digits[0];
+        if (n > 1) {
+            out[k++] = ',';
+            for (int i = 1; i < n; ++i) out[k++] = digits[i];
+        }
+        k += std::snprintf(out + k, sizeof out - static_cast<std::size_t>(k), "E%d", exponent);
     } else if (exponent < 0) {
-        out = "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        out[k++] = '0';
+        out[k++] = ',';
+        for (int i = 0; i < -exponent - 1; ++i) out[k++] = '0';
+        for (int i = 0; i < n; ++i) out[k++] = digits[i];
     } else {
-        const std::size_t intLen = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= intLen) {
-            out = digits + std::string(intLen - digits.size(), '0');
-        } else {
-            out = digits.substr(0, intLen) + "," + digits.substr(intLen);
+        const int intLen = exponent + 1;
+        for (int i = 0; i < intLen; ++i) out[k++] = i < n ? digits[i] : '0';
+        if (n > intLen) {
+            out[k++] = ',';
+            for (int i = intLen; i < n; ++i) out[k++] = digits[i];
         }
     }
-    return negative ? "-" + out : out;
+    return std::string(out, static_cast<std::size_t>(k));
 }
 
 } // namespace runtime
