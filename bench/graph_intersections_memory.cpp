@@ -25,7 +25,8 @@ long residentKb() {
 }
 
 void settle() {
-    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
 }
 
 } // namespace

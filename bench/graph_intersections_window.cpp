@@ -53,12 +53,14 @@ void BM_BareEvaluationAndFormatting(benchmark::State& state) {
             p1.AssignVariable("x", x);
             p2.AssignVariable("x", x);
             const double y = p1.Value();
-            chars += runtime::FloatToStr(p1.VariableValue("x")).size() + runtime::FloatToStr(y).size();
+            chars +=
+                runtime::FloatToStr(p1.VariableValue("x")).size() + runtime::FloatToStr(y).size();
         }
         for (double x = -5; x < 5; x += 0.001) {
             p2.AssignVariable("x", x);
             const double y = p2.Value();
-            chars += runtime::FloatToStr(p2.VariableValue("x")).size() + runtime::FloatToStr(y).size();
+            chars +=
+                runtime::FloatToStr(p2.VariableValue("x")).size() + runtime::FloatToStr(y).size();
         }
         benchmark::DoNotOptimize(chars);
     }
@@ -92,7 +94,8 @@ BENCHMARK(BM_PlotLoopsOnly)->Unit(benchmark::kMillisecond);
 
 void BM_EventPasses(benchmark::State& state) {
     for (auto _ : state)
-        for (int i = 0; i < 20000; ++i) form->processMessages();
+        for (int i = 0; i < 20000; ++i)
+            form->processMessages();
 }
 BENCHMARK(BM_EventPasses)->Unit(benchmark::kMillisecond);
 

@@ -55,7 +55,8 @@ std::vector<IntersectionPoint> pointsFromSizes(std::span<const NearSample> near,
 std::vector<IntersectionPoint> mergeNearSamples(std::span<const NearSample> near) {
     std::vector<double> x;
     x.reserve(near.size());
-    for (const NearSample& s : near) x.push_back(s.x);
+    for (const NearSample& s : near)
+        x.push_back(s.x);
     const std::vector<int> sizes = mergedGroupSizes(x);
     return pointsFromSizes(near, sizes);
 }

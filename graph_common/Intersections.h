@@ -8,9 +8,9 @@ namespace graph_common {
 
 // A sample at which the two values differ by less than the tolerance.
 struct NearSample {
-    int index = 0;     // sample number, from 1
-    double x = 0;      // its argument
-    double midY = 0;   // (y1 + y2) / 2
+    int index = 0;   // sample number, from 1
+    double x = 0;    // its argument
+    double midY = 0; // (y1 + y2) / 2
 };
 
 // Samples i = 1 … n (span element i − 1) with |f1 − f2| < tolerance, strictly; n = f2.size().

@@ -11,7 +11,9 @@ namespace {
 constexpr double kPixelLimit = 1 << 24;
 } // namespace
 
-double roundHalfEven(double v) { return std::nearbyint(v); }
+double roundHalfEven(double v) {
+    return std::nearbyint(v);
+}
 
 int roundPixel(double v) {
     if (std::isnan(v)) return runtime::Round(v); // raises the invalid-operation error
@@ -28,9 +30,13 @@ int PlotTransform::pixelY(double y, int extra) const {
     return originY + extra - roundPixel(kPixelsPerUnit * y);
 }
 
-int PlotTransform::pixelXApart(double x) const { return originX + roundPixel(kPixelsPerUnit * x); }
+int PlotTransform::pixelXApart(double x) const {
+    return originX + roundPixel(kPixelsPerUnit * x);
+}
 
-int PlotTransform::pixelYWhole(double y) const { return roundPixel(originY - kPixelsPerUnit * y); }
+int PlotTransform::pixelYWhole(double y) const {
+    return roundPixel(originY - kPixelsPerUnit * y);
+}
 
 PlotTransform centredOn(int left, int top, int width, int height) {
     return {runtime::Round(width / 2.0) + left, runtime::Round(height / 2.0) + top};

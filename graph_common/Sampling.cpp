@@ -9,7 +9,8 @@ SampleCapExceeded::SampleCapExceeded() : runtime::Exception(kSampleCapMessage) {
 
 int countArguments(double start, double end, double step, int limit) {
     int n = 0;
-    for (double x = start; x < end && n <= limit; x += step) ++n;
+    for (double x = start; x < end && n <= limit; x += step)
+        ++n;
     return n;
 }
 

@@ -12,17 +12,20 @@ inline constexpr double kSampleStep = 0.001;
 // Capacity of a function's sample store.
 inline constexpr int kMaxSamples = 20000;
 
-// Calls visit(i, x) for i = 1, 2, ... and x = start, start + step, ... while x < end; returns the count.
+// Calls visit(i, x) for i = 1, 2, ... and x = start, start + step, ... while x < end; returns the
+// count.
 template <class Visit> int forEachArgument(double start, double end, double step, Visit&& visit) {
     int i = 0;
-    for (double x = start; x < end; x += step) visit(++i, x);
+    for (double x = start; x < end; x += step)
+        visit(++i, x);
     return i;
 }
 
 // Number of accumulated arguments below end, counting at most limit + 1 (cheap for huge intervals).
 int countArguments(double start, double end, double step = kSampleStep, int limit = kMaxSamples);
 
-// True when [start, end) holds more than cap accumulated arguments (also when the step cannot advance).
+// True when [start, end) holds more than cap accumulated arguments (also when the step cannot
+// advance).
 bool exceedsSampleCap(double start, double end, double step = kSampleStep, int cap = kMaxSamples);
 
 // Raised by sampleFunction before any evaluation when the interval holds more than the cap.

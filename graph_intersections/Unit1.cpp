@@ -16,8 +16,8 @@ const QColor TForm1::kEraseColour{180, 180, 180};
 
 namespace {
 
-const QString kArgumentsLine = QString::fromUtf8(
-    "Ввод значений аргументов для функции                                     в пределах от -5 до 5");
+const QString kArgumentsLine = QString::fromUtf8("Ввод значений аргументов для функции             "
+                                                 "                        в пределах от -5 до 5");
 
 // The layouts' 13-pixel MS Sans Serif is a small bitmap face; its stand-in needs 10 pixels.
 QFont bold(int px = 10, const char* family = "MS Sans Serif") {
@@ -36,15 +36,16 @@ kit::Label* label(QWidget* parent, const char* name, int left, int top, int widt
 
 kit::StaticText* staticText(QWidget* parent, const char* name, int left, int top, int width,
                             int height, const char* caption, const QColor& fg, bool sunken) {
-    auto* t = new kit::StaticText(parent, name, left, top, width, height, QString::fromUtf8(caption));
+    auto* t =
+        new kit::StaticText(parent, name, left, top, width, height, QString::fromUtf8(caption));
     t->setLabelFont(bold());
     t->setFontColor(fg);
     t->setSunken(sunken);
     return t;
 }
 
-kit::Edit* edit(QWidget* parent, const char* name, int left, int top, int width,
-                const QColor& fg, int px = 15) {
+kit::Edit* edit(QWidget* parent, const char* name, int left, int top, int width, const QColor& fg,
+                int px = 15) {
     auto* e = new kit::Edit(parent, name, left, top, width, 27);
     e->setFont(bold(px, "Arial"));
     e->setFontColor(fg);
@@ -60,7 +61,8 @@ kit::ListBox* listBox(QWidget* parent, const char* name, int left, int top, int 
 
 kit::SpeedButton* speedButton(QWidget* parent, const char* name, int left, int top, int width,
                               int height, const char* caption, const QColor& fg) {
-    auto* b = new kit::SpeedButton(parent, name, left, top, width, height, QString::fromUtf8(caption));
+    auto* b =
+        new kit::SpeedButton(parent, name, left, top, width, height, QString::fromUtf8(caption));
     b->setButtonFont(bold(12, "Arial"));
     b->setFontColor(fg);
     b->hide();
@@ -95,8 +97,10 @@ TForm1::TForm1()
     ListBox5->setColor(clMoneyGreen);
     ListBox5->addLine(QString(26, ' '));
     const int tops[5] = {8, 32, 56, 80, 104};
-    const char* f1Names[5] = {"StaticText5", "StaticText7", "StaticText9", "StaticText11", "StaticText13"};
-    const char* f2Names[5] = {"StaticText6", "StaticText8", "StaticText10", "StaticText12", "StaticText14"};
+    const char* f1Names[5] = {"StaticText5", "StaticText7", "StaticText9", "StaticText11",
+                              "StaticText13"};
+    const char* f2Names[5] = {"StaticText6", "StaticText8", "StaticText10", "StaticText12",
+                              "StaticText14"};
     for (int k = 0; k < 5; ++k) {
         RowsF1[k] = staticText(this, f1Names[k], 574 + k % 2, tops[k], 92, 20, "", clBlue, false);
         RowsF2[k] = staticText(this, f2Names[k], 822 + k % 3, tops[k], 88, 20, "", clMaroon, false);
@@ -106,8 +110,10 @@ TForm1::TForm1()
             row->hide();
         }
     }
-    Button1 = new kit::PushButton(this, "Button1", 668, 8, 105, 25, QString::fromUtf8("Удалить график"));
-    Button2 = new kit::PushButton(this, "Button2", 912, 8, 105, 25, QString::fromUtf8("Удалить график"));
+    Button1 =
+        new kit::PushButton(this, "Button1", 668, 8, 105, 25, QString::fromUtf8("Удалить график"));
+    Button2 =
+        new kit::PushButton(this, "Button2", 912, 8, 105, 25, QString::fromUtf8("Удалить график"));
     for (kit::PushButton* b : {Button1, Button2}) {
         b->setButtonFont(kit::font("MS Sans Serif", 11));
         b->setWordWrap(false);
@@ -135,17 +141,22 @@ TForm1::TForm1()
     Label29 = label(this, "Label29", 272, 136, 120, 13, "f1=", clRed, true);
     Label1 = label(this, "Label1", 32, 168, 180, 13, "Нажать для нач.значения арг.", clBlue, true);
     Edit1 = edit(this, "Edit1", 224, 160, 57, clBlue);
-    Label2 = label(this, "Label2", 284, 168, 180, 13, "Нажать для кон. значения арг. ", clBlue, true);
+    Label2 =
+        label(this, "Label2", 284, 168, 180, 13, "Нажать для кон. значения арг. ", clBlue, true);
     Edit2 = edit(this, "Edit2", 472, 160, 57, clBlue);
     Label5 = label(this, "Label5", 24, 192, 516, 13, "", clMaroon);
     Label5->setCaption(kArgumentsLine);
     Label18 = label(this, "Label18", 272, 192, 120, 13, "f2=", clRed, true);
-    Label21 = label(this, "Label21", 32, 224, 180, 13, "Нажать для нач. значения арг.", clMaroon, true);
+    Label21 =
+        label(this, "Label21", 32, 224, 180, 13, "Нажать для нач. значения арг.", clMaroon, true);
     Edit6 = edit(this, "Edit6", 216, 216, 57, clMaroon);
-    Label22 = label(this, "Label22", 280, 224, 180, 13, "Нажать для кон. значения арг.", clMaroon, true);
+    Label22 =
+        label(this, "Label22", 280, 224, 180, 13, "Нажать для кон. значения арг.", clMaroon, true);
     Edit7 = edit(this, "Edit7", 472, 216, 57, clMaroon);
-    for (kit::Label* l : {Label24, Label29, Label1, Label2, Label5, Label18, Label21, Label22}) l->hide();
-    for (kit::Label* l : {Label1, Label2, Label21, Label22}) l->SetHandCursor(true);
+    for (kit::Label* l : {Label24, Label29, Label1, Label2, Label5, Label18, Label21, Label22})
+        l->hide();
+    for (kit::Label* l : {Label1, Label2, Label21, Label22})
+        l->SetHandCursor(true);
 
     // Tables of values.
     Label10 = label(this, "Label10", 12, 260, 270, 13, "", clBlue, true);
@@ -178,30 +189,37 @@ TForm1::TForm1()
     ListBox2 = lists[1];
     ListBox3 = lists[2];
     ListBox4 = lists[3];
-    SpeedButton2 = speedButton(this, "SpeedButton2", 10, 520, 183, 25, "Вывести таблицы значений", clGreen);
+    SpeedButton2 =
+        speedButton(this, "SpeedButton2", 10, 520, 183, 25, "Вывести таблицы значений", clGreen);
     StaticText18 = staticText(this, "StaticText18", 130, 550, 63, 26, "", clMaroon, false);
     StaticText18->setColor(clYellow);
     StaticText18->setAlignment(Qt::AlignCenter);
     StaticText18->hide();
 
     // Plotting, search and results.
-    SpeedButton1 = speedButton(this, "SpeedButton1", 196, 520, 189, 25, "Построить графики функций", clGreen);
+    SpeedButton1 =
+        speedButton(this, "SpeedButton1", 196, 520, 189, 25, "Построить графики функций", clGreen);
     const char* searchCaption = "Показать точки пересечения графиков и их координаты";
     SpeedButton6 = speedButton(this, "SpeedButton6", 48, 600, 393, 33, searchCaption, clTeal);
     SpeedButton4 = speedButton(this, "SpeedButton4", 48, 600, 393, 33, searchCaption, clTeal);
-    StaticText17 = staticText(this, "StaticText17", 392, 520, 177, 25, "Изменить погрешность", clTeal, true);
+    StaticText17 =
+        staticText(this, "StaticText17", 392, 520, 177, 25, "Изменить погрешность", clTeal, true);
     StaticText17->setAlignment(Qt::AlignCenter);
-    Label8 = label(this, "Label8", 20, 576, 334, 16, "Нажать для ввода погрешности   от  0 до 0,08", clGreen);
+    Label8 = label(this, "Label8", 20, 576, 334, 16, "Нажать для ввода погрешности   от  0 до 0,08",
+                   clGreen);
     Edit4 = edit(this, "Edit4", 360, 570, 81, clBlue);
-    Label11 = label(this, "Label11", 576, 608, 200, 16, "Количество точек пересичения", clMaroon, true);
+    Label11 =
+        label(this, "Label11", 576, 608, 200, 16, "Количество точек пересичения", clMaroon, true);
     Label11->setTransparent(false);
     Label11->setColor(clWhite);
-    StaticText15 = staticText(this, "StaticText15", 10, 648, 383, 17,
-                              "Значение координат (x) и (y) основних точек пересечения", clTeal, false);
+    StaticText15 =
+        staticText(this, "StaticText15", 10, 648, 383, 17,
+                   "Значение координат (x) и (y) основних точек пересечения", clTeal, false);
     ListBox7 = listBox(this, "ListBox7", 8, 664, 385, 121);
     ListBox7->setFontColor(clNavy);
     ListBox7->setFont(bold());
-    StaticText20 = staticText(this, "StaticText20", 392, 647, 177, 23, "Корни уравнения", clGreen, true);
+    StaticText20 =
+        staticText(this, "StaticText20", 392, 647, 177, 23, "Корни уравнения", clGreen, true);
     StaticText20->setLabelFont(bold(13, "Arial"));
     StaticText20->setColor(clYellow);
     StaticText20->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -214,7 +232,8 @@ TForm1::TForm1()
     Label3->setTransparent(false);
     Label3->setColor(clPurple);
     Label3->setAlignment(Qt::AlignCenter);
-    StaticText19 = staticText(this, "StaticText19", 792, 575, 49, 25, "Размер точек", clYellow, false);
+    StaticText19 =
+        staticText(this, "StaticText19", 792, 575, 49, 25, "Размер точек", clYellow, false);
     StaticText19->setLabelFont(bold(8));
     StaticText19->setColor(clMaroon);
     StaticText19->setWordWrap(true);
@@ -224,8 +243,9 @@ TForm1::TForm1()
     Label6->setTransparent(false);
     Label6->setColor(clMaroon);
     Label6->setAlignment(Qt::AlignCenter);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label8, Label11, StaticText15, ListBox7, StaticText20,
-                                                     ListBox8, Label3, StaticText19, Label6, StaticText17})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label8, Label11, StaticText15, ListBox7, StaticText20,
+                                         ListBox8, Label3, StaticText19, Label6, StaticText17})
         w->hide();
     for (kit::Label* l : {Label8, Label3, Label6, static_cast<kit::Label*>(StaticText17)})
         l->SetHandCursor(true);
@@ -242,7 +262,8 @@ TForm1::TForm1()
         s->SetHandCursor(true);
         s->hide();
     }
-    StaticText16 = staticText(this, "StaticText16", 752, 648, 143, 23, "Удалить графики", clMaroon, false);
+    StaticText16 =
+        staticText(this, "StaticText16", 752, 648, 143, 23, "Удалить графики", clMaroon, false);
     StaticText16->setLabelFont(bold(13, "Arial"));
     StaticText16->setAlignment(Qt::AlignCenter);
     StaticText16->SetHandCursor(true);
@@ -250,9 +271,11 @@ TForm1::TForm1()
     Label12 = label(this, "Label12", 550, 820, 40, 13, "0", clGreen, true);
     Label25 = label(this, "Label25", 0, 0, 40, 13, "0", clBlack);
     Label26 = label(this, "Label26", 0, 0, 40, 13, "0", clBlack);
-    for (kit::Label* l : {Label12, Label25, Label26}) l->hide();
+    for (kit::Label* l : {Label12, Label25, Label26})
+        l->hide();
 
-    Button3 = new kit::PushButton(this, "Button3", 744, 680, 161, 25, QString::fromUtf8("ВЫХОД ИЗ ПРОГРАММЫ"));
+    Button3 = new kit::PushButton(this, "Button3", 744, 680, 161, 25,
+                                  QString::fromUtf8("ВЫХОД ИЗ ПРОГРАММЫ"));
     Button3->setButtonFont(bold(12, "Arial"));
     Button3->setWordWrap(false);
     Button3->setFontColor(clMaroon);
@@ -298,7 +321,9 @@ void TForm1::wireHandlers() {
         m->onMouseDown = [this, side](kit::MouseButton b, int x, int y) {
             if (b == kit::MouseButton::Left) MarkerMouseDown(side, x, y);
         };
-        m->onMouseMove = [this, side](Qt::MouseButtons, int x, int y) { MarkerMouseMove(side, x, y); };
+        m->onMouseMove = [this, side](Qt::MouseButtons, int x, int y) {
+            MarkerMouseMove(side, x, y);
+        };
         m->onMouseUp = [this, side](kit::MouseButton b, int, int) {
             if (b == kit::MouseButton::Left) MarkerMouseUp(side);
         };
@@ -314,6 +339,8 @@ void TForm1::computeOrigin() {
     OriginY = t.originY;
 }
 
-int TForm1::readInt(kit::Label* l) const { return runtime::StrToInt(l->caption().toStdString()); }
+int TForm1::readInt(kit::Label* l) const {
+    return runtime::StrToInt(l->caption().toStdString());
+}
 
 } // namespace graph_intersections

@@ -11,12 +11,22 @@ namespace graph_intersections {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString q(const char* s) { return QString::fromUtf8(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
 // Table lines are plain ASCII (names, digits, sign, comma, exponent).
-QString ascii(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-double readFloat(const kit::Edit* e) { return runtime::StrToFloat(e->text().toStdString()); }
-bool outsideBounds(double v) { return v < -5 || v > 5; }
+QString ascii(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+double readFloat(const kit::Edit* e) {
+    return runtime::StrToFloat(e->text().toStdString());
+}
+bool outsideBounds(double v) {
+    return v < -5 || v > 5;
+}
 
 } // namespace
 
@@ -36,7 +46,8 @@ void TForm1::Edit3Change() {
     EntryMode = 1;
     Label28->Show();
     computeOrigin();
-    for (QWidget* w : std::initializer_list<QWidget*>{StaticText15, ListBox7, StaticText20, ListBox8})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{StaticText15, ListBox7, StaticText20, ListBox8})
         w->hide();
 }
 
@@ -211,9 +222,11 @@ void TForm1::SpeedButton2Click() {
             kit::showMessage(q(texts::kIntervalTooWide));
             return;
         }
-        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4}) l->clear();
+        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4})
+            l->clear();
         EquationNo = EquationNo + 1;
-        for (kit::Label* l : {Label12, Label25, Label26}) l->setCaption(QString::number(EquationNo));
+        for (kit::Label* l : {Label12, Label25, Label26})
+            l->setCaption(QString::number(EquationNo));
 
         StaticText18->Show();
         StaticText20->Hide();
@@ -237,8 +250,9 @@ void TForm1::SpeedButton2Click() {
         StaticText2->setCaption(q(texts::kHeading2));
         StaticText3->setCaption(q(texts::kHeading3));
         StaticText4->setCaption(q(texts::kHeading4));
-        for (QWidget* w : std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, StaticText4,
-                                                         ListBox1, ListBox2, ListBox3, ListBox4})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, StaticText4,
+                                             ListBox1, ListBox2, ListBox3, ListBox4})
             w->show();
         ListBox7->Hide();
 
@@ -259,6 +273,8 @@ void TForm1::SpeedButton2Click() {
     }
 }
 
-void TForm1::Button3Click() { close(); }
+void TForm1::Button3Click() {
+    close();
+}
 
 } // namespace graph_intersections

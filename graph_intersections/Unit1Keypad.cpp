@@ -73,13 +73,20 @@ void TForm1::buildKeypad() {
 
 kit::Edit* TForm1::editOfMode(int mode) const {
     switch (mode) {
-    case 1: return Edit3;
-    case 3: return Edit1;
-    case 4: return Edit2;
-    case 5: return Edit4;
-    case 6: return Edit6;
-    case 7: return Edit7;
-    default: return nullptr;
+    case 1:
+        return Edit3;
+    case 3:
+        return Edit1;
+    case 4:
+        return Edit2;
+    case 5:
+        return Edit4;
+    case 6:
+        return Edit6;
+    case 7:
+        return Edit7;
+    default:
+        return nullptr;
     }
 }
 

@@ -14,9 +14,15 @@ using namespace kit::colors;
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString q(const char* s) { return QString::fromUtf8(s); }
-double readFloat(const kit::Edit* e) { return runtime::StrToFloat(e->text().toStdString()); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
+double readFloat(const kit::Edit* e) {
+    return runtime::StrToFloat(e->text().toStdString());
+}
 
 std::span<const double> samples(const std::vector<double>& v, int n) {
     return {v.data() + 1, static_cast<std::size_t>(std::clamp(n, 0, graph_common::kMaxSamples))};
@@ -64,10 +70,12 @@ void TForm1::drawPoints(bool coincidenceTest) {
     const graph_common::PlotTransform t = plot();
     if (coincidenceTest && coincide()) {
         const int n = std::min(PlotCount, graph_common::kMaxSamples);
-        for (int i = 1; i <= n; ++i) dot(t.pixelXApart(SampleX1[i]), t.pixelY(SampleF2[i]));
+        for (int i = 1; i <= n; ++i)
+            dot(t.pixelXApart(SampleX1[i]), t.pixelY(SampleF2[i]));
         return;
     }
-    for (const graph_common::IntersectionPoint& p : Groups) dot(t.pixelXApart(p.meanX), t.pixelY(p.meanY));
+    for (const graph_common::IntersectionPoint& p : Groups)
+        dot(t.pixelXApart(p.meanX), t.pixelY(p.meanY));
 }
 
 void TForm1::plotGraph(int side) {
@@ -141,24 +149,27 @@ void TForm1::search(SearchVariant variant) {
     ListBox8->clear();
     ListBox7->Show();
     ListBox8->Show();
-    for (QWidget* w : std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, StaticText4,
-                                                     Label8, Label10, Label23})
+    for (QWidget* w : std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3,
+                                                      StaticText4, Label8, Label10, Label23})
         w->hide();
     if (merging) {
-        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4}) l->Hide();
+        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4})
+            l->Hide();
     } else {
         Edit4->Hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{StaticText17, StaticText19, Label3, Label6, Label11,
-                                                     StaticText15, StaticText20})
+    for (QWidget* w : std::initializer_list<QWidget*>{StaticText17, StaticText19, Label3, Label6,
+                                                      Label11, StaticText15, StaticText20})
         w->show();
 
     // Scan, and with the same formula on both sides every sample is listed as a root.
     const bool sameFormula = Formula1 == Formula2;
     const int n = std::clamp(N2, 0, graph_common::kMaxSamples);
-    const graph_common::NearSample previousFirst = Candidates.empty() ? graph_common::NearSample{} : Candidates[0];
-    SearchResult r = searchIntersections(samples(SampleX1, n), samples(SampleF1, n), samples(SampleF2, n),
-                                         MatchTolerance, sameFormula, variant, previousFirst);
+    const graph_common::NearSample previousFirst =
+        Candidates.empty() ? graph_common::NearSample{} : Candidates[0];
+    SearchResult r =
+        searchIntersections(samples(SampleX1, n), samples(SampleF1, n), samples(SampleF2, n),
+                            MatchTolerance, sameFormula, variant, previousFirst);
     if (sameFormula) {
         for (int i = 1; i <= n; ++i) {
             ListBox7->writeLine(q(texts::sameFormulaLine(i, SampleX1[i], SampleF1[i])));
@@ -177,10 +188,13 @@ void TForm1::search(SearchVariant variant) {
     // Points with their sums, sizes and means.
     Groups = std::move(r.points);
     GroupCount = static_cast<int>(Groups.size());
-    Label11->setCaption(q(merging ? texts::countOfPoints(GroupCount) : texts::countOfPointsAndNear(GroupCount)));
+    Label11->setCaption(
+        q(merging ? texts::countOfPoints(GroupCount) : texts::countOfPointsAndNear(GroupCount)));
     if (merging) {
-        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4}) l->clear();
-        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3}) l->Show();
+        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4})
+            l->clear();
+        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3})
+            l->Show();
     } else {
         ListBox3->clear();
         ListBox4->clear();
@@ -201,7 +215,8 @@ void TForm1::search(SearchVariant variant) {
     SampleStep = 0.001;
     for (int g = 1; g <= GroupCount; ++g) {
         graph_common::IntersectionPoint& p = Groups[static_cast<std::size_t>(g - 1)];
-        const graph_common::ListedPoint listed = graph_common::roundForList(p, SampleStep, MatchTolerance);
+        const graph_common::ListedPoint listed =
+            graph_common::roundForList(p, SampleStep, MatchTolerance);
         p.meanX = listed.x;
         p.meanY = listed.y;
         ListBox7->writeLine(q(texts::pointLine(g, p.meanX, p.meanY)));

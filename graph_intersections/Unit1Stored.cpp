@@ -11,8 +11,12 @@ using namespace kit::colors;
 
 namespace {
 
-double readFloat(const kit::Edit* e) { return runtime::StrToFloat(e->text().toStdString()); }
-int centreOf(int start, int size) { return start + runtime::Round(size / 2.0); }
+double readFloat(const kit::Edit* e) {
+    return runtime::StrToFloat(e->text().toStdString());
+}
+int centreOf(int start, int size) {
+    return start + runtime::Round(size / 2.0);
+}
 
 } // namespace
 
@@ -54,7 +58,8 @@ void TForm1::eraseStored(int side, int k) {
     for (int i = 1; i <= Graphs.runCount(k, side); ++i) {
         const double y = Graphs.sample(k, side, i);
         drawGraphSample(CurX, y, kEraseColour);
-        const graph_common::PlotTransform at{centreOf(m->Left(), m->Width()), centreOf(m->Top(), m->Height())};
+        const graph_common::PlotTransform at{centreOf(m->Left(), m->Width()),
+                                             centreOf(m->Top(), m->Height())};
         c.setPixel(at.pixelXApart(CurX), at.pixelY(y), kEraseColour);
         c.setPixel(at.pixelXApart(CurX), at.pixelY(y, 1), kEraseColour);
         CurX = CurX + SampleStep;
@@ -70,7 +75,8 @@ void TForm1::drawStoredAtMarker(int side, int k) {
     CurX = Graphs.runStart(k, side);
     for (int i = 1; i <= Graphs.runCount(k, side); ++i) {
         const double y = Graphs.sample(k, side, i);
-        const graph_common::PlotTransform at{centreOf(m->Left(), m->Width()), centreOf(m->Top(), m->Height())};
+        const graph_common::PlotTransform at{centreOf(m->Left(), m->Width()),
+                                             centreOf(m->Top(), m->Height())};
         c.setPixel(at.pixelXApart(CurX), at.pixelY(y), colour);
         c.setPixel(at.pixelXApart(CurX), at.pixelY(y, 1), colour);
         CurX = CurX + SampleStep;
@@ -121,7 +127,8 @@ void TForm1::MarkerMouseDown(int side, int x, int y) {
 void TForm1::MarkerMouseMove(int side, int x, int y) {
     if (!Dragging || selectedRow(side) == 0) return;
     kit::Shape* m = markerOf(side);
-    m->SetBounds(m->Left() + x - DragStartX + 5, m->Top() + y - DragStartY + 5, m->Width(), m->Height());
+    m->SetBounds(m->Left() + x - DragStartX + 5, m->Top() + y - DragStartY + 5, m->Width(),
+                 m->Height());
 }
 
 void TForm1::MarkerMouseUp(int side) {
@@ -129,7 +136,8 @@ void TForm1::MarkerMouseUp(int side) {
     if (k == 0) return;
     Dragging = false;
     Label12->Show();
-    for (kit::StaticText* row : side == 1 ? RowsF1 : RowsF2) row->setColor(clMoneyGreen);
+    for (kit::StaticText* row : side == 1 ? RowsF1 : RowsF2)
+        row->setColor(clMoneyGreen);
     drawStoredAtMarker(side, k);
     if (side == 1) drawSegments(axesWithTicks(OriginX, OriginY));
 }
@@ -159,26 +167,30 @@ void TForm1::StaticText16Click() {
     Panel1->Show();
     forceRepaint();
     ArgStart[1] = ArgEnd[1] = ArgStart[2] = ArgEnd[2] = 0;
-    for (kit::Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit6, Edit7}) e->setText("");
-    for (kit::Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit6, Edit7}) e->Hide();
-    for (kit::Label* l : {Label1, Label2, Label5, Label8, Label18, Label21, Label22, Label23, Label24,
-                          Label28, Label29, Label11, Label10})
+    for (kit::Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit6, Edit7})
+        e->setText("");
+    for (kit::Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit6, Edit7})
+        e->Hide();
+    for (kit::Label* l : {Label1, Label2, Label5, Label8, Label18, Label21, Label22, Label23,
+                          Label24, Label28, Label29, Label11, Label10})
         l->Hide();
-    for (kit::StaticText* t : {StaticText1, StaticText2, StaticText3, StaticText4}) t->Hide();
+    for (kit::StaticText* t : {StaticText1, StaticText2, StaticText3, StaticText4})
+        t->Hide();
     SpeedButton2->Hide();
     for (int k = 0; k < 5; ++k) {
         RowsF1[k]->Hide();
         RowsF2[k]->Hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{StaticText15, StaticText17, StaticText18, StaticText20,
-                                                     SpeedButton6, SpeedButton4, SpeedButton1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{StaticText15, StaticText17, StaticText18, StaticText20,
+                                         SpeedButton6, SpeedButton4, SpeedButton1})
         w->hide();
     for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4}) {
         l->clear();
         l->Hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{ListBox7, ListBox8, Shape3, Shape5, Label3, Label6,
-                                                     StaticText19})
+    for (QWidget* w : std::initializer_list<QWidget*>{ListBox7, ListBox8, Shape3, Shape5, Label3,
+                                                      Label6, StaticText19})
         w->hide();
 }
 

@@ -9,7 +9,8 @@
 namespace {
 
 void settle() {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
 }
 
 void save(QWidget* window, const QString& folder, const char* state) {
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
     kit::setPauseScale(0);
-    kit::setMessageSink([](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
+    kit::setMessageSink(
+        [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 
     graph_intersections::Program program;
     program.show();
@@ -36,14 +38,17 @@ int main(int argc, char** argv) {
 
     // The equation on the keypad: sin(x)=x/2.
     f.Label7Click();
-    for (const char* key : {"sin", "(", "x", ")", "=", "x", "/", "2"}) f.KeyClick(key, false);
+    for (const char* key : {"sin", "(", "x", ")", "=", "x", "/", "2"})
+        f.KeyClick(key, false);
     f.Label28Click();
     f.Label1Click();
-    for (const char* key : {"-", "5"}) f.KeyClick(key, true);
+    for (const char* key : {"-", "5"})
+        f.KeyClick(key, true);
     f.Label2Click();
     f.KeyClick("5", true);
     f.Label21Click();
-    for (const char* key : {"-", "5"}) f.KeyClick(key, true);
+    for (const char* key : {"-", "5"})
+        f.KeyClick(key, true);
     f.Label22Click();
     f.KeyClick("5", true);
     save(&f, folder, "entry");
@@ -60,7 +65,8 @@ int main(int argc, char** argv) {
     // A search with an entered tolerance.
     f.StaticText17Click();
     f.Label8Click();
-    for (const char* key : {"0", ",", "0", "2"}) f.KeyClick(key, true);
+    for (const char* key : {"0", ",", "0", "2"})
+        f.KeyClick(key, true);
     f.SpeedButton4Click();
     save(&f, folder, "tolerance");
 

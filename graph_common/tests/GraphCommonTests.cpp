@@ -12,7 +12,8 @@ namespace {
 std::vector<NearSample> nearAt(std::initializer_list<double> xs) {
     std::vector<NearSample> near;
     int i = 0;
-    for (double x : xs) near.push_back({++i, x, 2 * x});
+    for (double x : xs)
+        near.push_back({++i, x, 2 * x});
     return near;
 }
 } // namespace

@@ -16,9 +16,10 @@ enum class SearchVariant {
 struct SearchResult {
     std::vector<graph_common::NearSample> near; // the candidates; their count is CandidateCount
     std::vector<graph_common::IntersectionPoint> points;
-    double tolerance = 0; // the tolerance afterwards: 0 when nothing was near or the sides are equal
+    double tolerance =
+        0; // the tolerance afterwards: 0 when nothing was near or the sides are equal
     bool nothingNear = false;
-    int identIndex = 2;   // the sample at which the coincidence of the graphs is tested
+    int identIndex = 2; // the sample at which the coincidence of the graphs is tested
 };
 
 // x1, f1, f2 hold samples 1 … n2. With equal formula texts only the first sample counts as near

@@ -33,13 +33,23 @@ std::string sameFormulaLine(int i, double x, double y) {
     return tableLine("x", i, x) + "      " + tableLine("y", i, y);
 }
 
-std::string rootLine(int g, double x) { return tableLine("x", g, x); }
+std::string rootLine(int g, double x) {
+    return tableLine("x", g, x);
+}
 
-std::string sumLine(const char* name, int g, double v) { return tableLine(name, g, v); }
+std::string sumLine(const char* name, int g, double v) {
+    return tableLine(name, g, v);
+}
 
-std::string countOfFunction1(int n) { return "Кол-во значений 1-ой функции N1=" + IntToStr(n); }
-std::string countOfFunction2(int n) { return "Кол-во  значений 2-ой функции N2=" + IntToStr(n); }
-std::string countOfPoints(int g) { return "Количество точек пересечения: " + IntToStr(g); }
+std::string countOfFunction1(int n) {
+    return "Кол-во значений 1-ой функции N1=" + IntToStr(n);
+}
+std::string countOfFunction2(int n) {
+    return "Кол-во  значений 2-ой функции N2=" + IntToStr(n);
+}
+std::string countOfPoints(int g) {
+    return "Количество точек пересечения: " + IntToStr(g);
+}
 std::string countOfPointsAndNear(int g) {
     return "Количество точек пересечения основных и приближенных:  " + IntToStr(g);
 }
@@ -55,6 +65,8 @@ std::string sideCaption(int side, const std::string& formula) {
     return (side == 1 ? "f1=" : "f2=") + formula;
 }
 
-std::string percent(int pct) { return IntToStr(pct) + "%"; }
+std::string percent(int pct) {
+    return IntToStr(pct) + "%";
+}
 
 } // namespace graph_intersections::texts

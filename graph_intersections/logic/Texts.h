@@ -34,8 +34,8 @@ std::string sumLine(const char* name, int g, double v);
 
 std::string countOfFunction1(int n);
 std::string countOfFunction2(int n);
-std::string countOfPoints(int g);          // merging search
-std::string countOfPointsAndNear(int g);   // search with the entered tolerance
+std::string countOfPoints(int g);           // merging search
+std::string countOfPointsAndNear(int g);    // search with the entered tolerance
 std::string countOfCoinciding(int plotted); // that search when the graphs coincide
 // "y1(k)=sin(x)": a formula row; side is 1 or 2.
 std::string formulaRow(int side, int k, const std::string& formula);

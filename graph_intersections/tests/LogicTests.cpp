@@ -17,11 +17,16 @@ private slots:
         QTest::addColumn<bool>("split");
         QTest::addColumn<QString>("f1");
         QTest::addColumn<QString>("f2");
-        QTest::newRow("typical") << "sin(x)=x/2" << true << "sin(x)" << "x/2";
-        QTest::newRow("no equals") << "x^2" << true << "" << "x^2";
-        QTest::newRow("second equals stays right") << "x=1=2" << true << "x" << "1=2";
-        QTest::newRow("empty right") << "x=" << true << "x" << "";
-        QTest::newRow("empty text keeps formulas") << "" << false << "" << "";
+        QTest::newRow("typical") << "sin(x)=x/2" << true << "sin(x)"
+                                 << "x/2";
+        QTest::newRow("no equals") << "x^2" << true << ""
+                                   << "x^2";
+        QTest::newRow("second equals stays right") << "x=1=2" << true << "x"
+                                                   << "1=2";
+        QTest::newRow("empty right") << "x=" << true << "x"
+                                     << "";
+        QTest::newRow("empty text keeps formulas") << "" << false << ""
+                                                   << "";
     }
     void splitAtFirstEquals() {
         QFETCH(QString, equation);
@@ -77,8 +82,8 @@ private slots:
                             << "Кол-во значений 1-ой функции N1=10000";
         QTest::newRow("N2") << QString::fromStdString(texts::countOfFunction2(0))
                             << "Кол-во  значений 2-ой функции N2=0";
-        QTest::newRow("merged count") << QString::fromStdString(texts::countOfPoints(0))
-                                      << "Количество точек пересечения: 0";
+        QTest::newRow("merged count")
+            << QString::fromStdString(texts::countOfPoints(0)) << "Количество точек пересечения: 0";
         QTest::newRow("entered count")
             << QString::fromStdString(texts::countOfPointsAndNear(40))
             << "Количество точек пересечения основных и приближенных:  40";

@@ -80,7 +80,7 @@ private slots:
 
         QVERIFY(click(f, "SpeedButton1"));
         QCOMPARE(overlayPixel(f, 870, 344), kBlue); // sin(1) ≈ 0.84: 42 pixels above the axis
-        QCOMPARE(lines("ListBox1").size(), 20000); // the common interval tabulated again below
+        QCOMPARE(lines("ListBox1").size(), 20000);  // the common interval tabulated again below
         QVERIFY(isShown(w("SpeedButton6")));
         QVERIFY(isShown(w("StaticText16")));
 
@@ -107,7 +107,8 @@ private slots:
 
         QVERIFY(click(f, "StaticText17"));
         QVERIFY(click(f, "Label8"));
-        for (const char* key : {"SpeedButton13", "SpeedButton12", "SpeedButton13", "SpeedButton13", "SpeedButton15"})
+        for (const char* key :
+             {"SpeedButton13", "SpeedButton12", "SpeedButton13", "SpeedButton13", "SpeedButton15"})
             QVERIFY(click(f, key)); // 0,002 on the keypad
         QCOMPARE(text("Edit4"), "0,002");
         QVERIFY(click(f, "SpeedButton4"));
@@ -173,8 +174,10 @@ private slots:
         for (int which = 0; which < 4; ++which) {
             const QString m = which % 2 ? end : start;
             const QByteArray tag = QByteArray::number(which);
-            QTest::newRow(tag + " -5") << which << "-5" << "";
-            QTest::newRow(tag + " 5") << which << "5" << "";
+            QTest::newRow(tag + " -5") << which << "-5"
+                                       << "";
+            QTest::newRow(tag + " 5") << which << "5"
+                                      << "";
             QTest::newRow(tag + " -5,001") << which << "-5,001" << m;
             QTest::newRow(tag + " 5,001") << which << "5,001" << m;
         }
@@ -183,7 +186,8 @@ private slots:
         QFETCH(int, which);
         QFETCH(QString, value);
         QFETCH(QString, message);
-        // Each bound is keyed into its edit and checked by the next prompt (the last by the tables).
+        // Each bound is keyed into its edit and checked by the next prompt (the last by the
+        // tables).
         const char* edits[4] = {"Edit1", "Edit2", "Edit6", "Edit7"};
         const char* confirms[4] = {"Label2", "Label21", "Label22", "SpeedButton2"};
         QVERIFY(click(f, "Label7"));
@@ -207,8 +211,8 @@ private slots:
 
     void keypadWritesIntoTheEditOfItsMode() {
         QVERIFY(click(f, "Label7"));
-        for (const char* key : {"Label9", "SpeedButton8", "SpeedButton11", "SpeedButton9", "SpeedButton24",
-                                "Label27", "SpeedButton15"})
+        for (const char* key : {"Label9", "SpeedButton8", "SpeedButton11", "SpeedButton9",
+                                "SpeedButton24", "Label27", "SpeedButton15"})
             QVERIFY(click(f, key));
         QCOMPARE(text("Edit3"), "sin(x)=^2");
         QVERIFY(click(f, "Label28"));
@@ -231,7 +235,8 @@ private slots:
         QCOMPARE(overlayPixel(f, 870, 344), TForm1::kEraseColour); // erased where it was
         // Each move shifts the marker by the pointer's place in it, less the pressed place, plus 5.
         QVERIFY(moveTo(marker, QPoint(53, 0))); // 50 right, 3 up
-        for (int i = 0; i < 15; ++i) QVERIFY(moveTo(marker, QPoint(3, 0)));
+        for (int i = 0; i < 15; ++i)
+            QVERIFY(moveTo(marker, QPoint(3, 0)));
         QVERIFY(moveTo(marker, QPoint(3, 1))); // 50 up in all
         QVERIFY(release(marker, QPoint(3, 3)));
         auto* shape = find<kit::Shape>(f, "Shape5");
@@ -257,8 +262,9 @@ private slots:
         tabulateAndPlot("sin(x)=x/2");
         QVERIFY(click(f, "StaticText16"));
         settle();
-        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit6", "Edit7", "ListBox1", "ListBox7",
-                                 "StaticText5", "StaticText6", "SpeedButton6", "StaticText16", "Label24"})
+        for (const char* name :
+             {"Edit1", "Edit2", "Edit3", "Edit6", "Edit7", "ListBox1", "ListBox7", "StaticText5",
+              "StaticText6", "SpeedButton6", "StaticText16", "Label24"})
             QVERIFY2(w(name)->isHidden(), name);
         QVERIFY(lines("ListBox1").isEmpty());
         QCOMPARE(overlayPixel(f, 870, 344).alpha(), 0); // all drawing gone
@@ -274,18 +280,22 @@ private slots:
         enterEquation("x=1");
         QVERIFY(typeInto(w("Edit2"), "100"));
         QVERIFY(click(f, "SpeedButton2"));
-        QCOMPARE(lastMessage(), "Слишком широкий промежуток: у функции может быть не более 20000 значений аргумента.");
+        QCOMPARE(
+            lastMessage(),
+            "Слишком широкий промежуток: у функции может быть не более 20000 значений аргумента.");
         QVERIFY(lines("ListBox1").isEmpty());
         // A sixth equation gets no row; the 201st is refused.
         clearMessages();
         enterEquation("x=2", {"0", "0,001", "0", "0,001"});
-        for (int i = 0; i < 200; ++i) f->SpeedButton2Click();
+        for (int i = 0; i < 200; ++i)
+            f->SpeedButton2Click();
         QCOMPARE(text("Label12"), "200");
         QVERIFY(w("StaticText5")->isVisible());
         QCOMPARE(text("StaticText13"), "y1(5)=x");
         QVERIFY(messages().isEmpty());
         QVERIFY(click(f, "SpeedButton2"));
-        QCOMPARE(lastMessage(), "Сохранено 200 уравнений. Нажмите \"Удалить графики\", чтобы начать заново.");
+        QCOMPARE(lastMessage(),
+                 "Сохранено 200 уравнений. Нажмите \"Удалить графики\", чтобы начать заново.");
         QCOMPARE(text("Label12"), "200");
     }
 
