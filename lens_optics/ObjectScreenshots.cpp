@@ -65,6 +65,29 @@ void objectScreenshots(Program& program, const std::function<void(QWidget&, cons
     diverging.Image18Click();
     diverging.Image19Click();
     save(diverging, "diverging-segment");
+
+    // The candle released 60 pixels right of its start, and the point released at left 311
+    // (it starts at the segment's corner, 307).
+    diverging.Image12Click();
+    QCoreApplication::processEvents();
+    diverging.Image9Click();
+    QCoreApplication::processEvents();
+    diverging.SvechaMouseDown(1, 1);
+    QCoreApplication::processEvents();
+    diverging.SvechaMouseMove(61);
+    QCoreApplication::processEvents();
+    diverging.SvechaMouseUp();
+    save(diverging, "diverging-candle");
+    diverging.Image12Click();
+    QCoreApplication::processEvents();
+    diverging.Image7Click();
+    QCoreApplication::processEvents();
+    diverging.TochkaMouseDown(1, 1);
+    QCoreApplication::processEvents();
+    diverging.TochkaMouseMove(5);
+    QCoreApplication::processEvents();
+    diverging.TochkaMouseUp();
+    save(diverging, "diverging-point");
     diverging.hide();
 }
 

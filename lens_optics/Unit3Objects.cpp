@@ -27,8 +27,8 @@ kit::Shape* pointDot(QWidget* parent, const QString& name, const QColor& fill, c
     auto* s = new kit::Shape(parent, name, DivergingPointLeft, DivergingPointTop, DivergingPointSize,
                              DivergingPointSize, kit::ShapeKind::Circle);
     s->setBrushColor(fill);
+    // A filled disc: an outline as wide as the dot itself would leave no room to paint.
     s->setPenColor(pen);
-    s->setPenWidth(DivergingPointSize);
     s->Hide();
     return s;
 }
