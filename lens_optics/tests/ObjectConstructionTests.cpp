@@ -96,6 +96,23 @@ private slots:
         QVERIFY(blueNear(f, 358, 112) || blueNear(f, 434, 191));
     }
 
+    void objectsReleasedAtTheFocusHaveNoImage() {
+        Program p;
+        TForm7& f = p.form7();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image9));
+        drag(f.Svecha, 178, 0); // left 402: the flame tip at x = 411, d = F
+        QVERIFY(!isShown(f.svechaD) && !isShown(f.svechaM));
+        QCOMPARE(textOf(f.Label11), QString("∞"));
+        QCOMPARE(message(f), QString("Преломнённые лучи параллельны и изображение отсутствует."));
+        QVERIFY(click(f.Image12));
+        QVERIFY(click(f.Image10));
+        drag(f.Otrezok, 104, 0); // left 411
+        QVERIFY(!isShown(f.OtrezokD) && !isShown(f.OtrezokM));
+        QCOMPARE(textOf(f.Label10), QString("∞"));
+        QCOMPARE(message(f), QString("Преломнённые лучи параллельны и изображение отсутствует."));
+    }
+
     void segmentReleasedAtItsStartAndItsImageClicked() {
         Program p;
         TForm7& f = p.form7();
