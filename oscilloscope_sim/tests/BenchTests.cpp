@@ -93,6 +93,71 @@ private slots:
         QCOMPARE(!f->Button2->isHidden(), buttonStays);
     }
 
+    void deleteCommands_data() {
+        QTest::addColumn<QStringList>("tools");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<QStringList>("shownAfter");
+        const QStringList none;
+        QTest::newRow("lamp") << QStringList{"Image1"} << "Image2"
+                              << "Label1" << QStringList{"Image2", "Image13", "Image14", "Shape11"}
+                              << none;
+        QTest::newRow("rheostat") << QStringList{"Image26"} << "Image25"
+                                  << "Label22"
+                                  << QStringList{"Image25", "Image3", "Image28", "Image29"} << none;
+        QTest::newRow("open switch")
+            << QStringList{"Image17"} << "Image21"
+            << "Label23" << QStringList{"Image21", "Image15", "Image19", "Image20"} << none;
+        QTest::newRow("source") << QStringList{"Image41"} << "Image31"
+                                << "Label10" << QStringList{"Image31", "Image34", "Image35",
+                                                            "Image16", "Shape1",  "Image54"}
+                                << none;
+        QTest::newRow("generator")
+            << QStringList{"Image50"} << "Image47"
+            << "Label40"
+            << QStringList{"Image47", "Image48", "Image59", "Shape2", "Label39", "Image11"} << none;
+        QTest::newRow("diode panel") << QStringList{"Image50", "Image69"} << "Image67"
+                                     << "Label48" << QStringList{"Image67"} << none;
+        QTest::newRow("low-voltage lamp")
+            << QStringList{"Image73"} << "Image70"
+            << "Label50" << QStringList{"Image70", "Image71", "Image72", "Image89"} << none;
+        QTest::newRow("diode") << QStringList{"Image50", "Image69", "Image68"} << "Image74"
+                               << "Label51"
+                               << QStringList{"Image74", "Image77", "Image75", "Button4"} << none;
+        QTest::newRow("bridge") << QStringList{"Image50", "Image69", "Image86"} << "Image87"
+                                << "Label53"
+                                << QStringList{"Image87", "Image82", "Image85", "Button3"}
+                                << QStringList{"Image45", "Image4", "Image59"};
+    }
+    void deleteCommands() {
+        QFETCH(QStringList, tools);
+        QFETCH(QString, body);
+        QFETCH(QString, command);
+        QFETCH(QStringList, gone);
+        QFETCH(QStringList, shownAfter);
+        f->ImagVyklClick(); // the generator body takes the pointer once the scope is on
+        f->Image8Click();   // the source tool is enabled by the colour slider
+        settle();
+        for (const QString& t : tools)
+            QVERIFY2(click(f, t), qPrintable(t));
+        QVERIFY(find(f, command)->isHidden());
+        QVERIFY(rightClick(find(f, body)));
+        QVERIFY(!find(f, command)->isHidden());
+        f->canvas().setPenColor(Qt::red);
+        f->canvas().line(150, 750, 250, 750);
+        QVERIFY(click(f, command));
+        for (const QString& c : gone + QStringList{command})
+            QVERIFY2(find(f, c)->isHidden(), qPrintable(c));
+        for (const QString& c : shownAfter)
+            QVERIFY2(!find(f, c)->isHidden(), qPrintable(c));
+        if (body == "Image67") QVERIFY(!f->Image68->isEnabled());
+        if (body == "Image25") QCOMPARE(f->SourceOnCount, 1);
+        // Those that repaint the window erase every wire.
+        const bool repaints = body != "Image2" && body != "Image25" && body != "Image67";
+        QCOMPARE(overlayPixel(f, 200, 750).alpha() == 0, repaints);
+    }
+
     void switchShownOnItsFirstClickOnly() {
         QVERIFY(click(f->Image17));
         QVERIFY(!f->Image21->isHidden() && !f->Image15->isHidden() && !f->Image19->isHidden());
