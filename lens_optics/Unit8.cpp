@@ -14,7 +14,8 @@ const QString Assets = ":/lens_optics/assets/";
 const QColor Yellow{255, 255, 160};
 
 QFont uiFont(int px, int style = kit::Regular) { return kit::font("MS Sans Serif", px, style); }
-// Numbers of the results with up to 15 digits: a narrower face keeps them in their cells.
+// Results and messages in 16 pixels, numbers with up to 15 digits among them: a narrower face
+// keeps them in their places.
 QFont numberFont() { return kit::font("Arial", 16, kit::Bold); }
 
 kit::Label* label(QWidget* parent, const QString& name, int left, int top, const QString& caption,
@@ -125,7 +126,7 @@ void TForm8::createEntryAndTable() {
 }
 
 void TForm8::createResultsAndBand() {
-    const QFont result = uiFont(16, kit::Bold);
+    const QFont result = numberFont();
     Label2 = new kit::Label(this, "Label2", 331, 88, 305, 25, "Фокусное расстояние линзы в мм.=");
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label2->setLabelFont(result);

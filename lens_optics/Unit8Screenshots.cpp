@@ -23,7 +23,14 @@ void drag(int dx, Down down, Move move, Up up) {
 }
 } // namespace
 
-void laboratoryScreenshots(TForm8& lab, const std::function<void(QWidget&, const QString&)>& save) {
+void laboratoryScreenshots(TForm8& lab, const std::function<void(QWidget&, const QString&)>& grab) {
+    // Grabbing a window delivers the pending moves of its never-shown controls, which clear
+    // the drawing surface over them at the next turn of the event loop: let that happen before
+    // the walk draws on.
+    auto save = [&](QWidget& w, const QString& state) {
+        grab(w, state);
+        settle();
+    };
     lab.show();
     settle();
     save(lab, "laboratory-start");
@@ -62,6 +69,13 @@ void laboratoryScreenshots(TForm8& lab, const std::function<void(QWidget&, const
         if (QString(f) == "67") save(lab, "laboratory-first-measurement");
     }
     save(lab, "laboratory-series");
+
+    // The next series: the lamp between the focus and the lens (d = 20) gives the pale image.
+    drag(468 - lab.svecha->Left(),
+         [&](int x) { lab.svechaMouseDown(kit::MouseButton::Left, x, 5); },
+         [&](int x) { lab.svechaMouseMove(Qt::LeftButton, x, 5); },
+         [&] { lab.svechaMouseUp(kit::MouseButton::Left, 10, 5); });
+    save(lab, "laboratory-virtual-image");
 }
 
 } // namespace lens_optics
