@@ -87,6 +87,8 @@ public:
     static void setSymbolEnabled(kit::Picture* symbol, bool enabled);
     // Reads the focal length label back: 2 pixels per millimetre.
     int readFocalPx();
+    // The radius of the lens last built, the one the background shows.
+    int builtRadius() const { return builtRadius_; }
 
 protected:
     // Hooks of the windows: the objects to hide at the images menu, and what a window adds

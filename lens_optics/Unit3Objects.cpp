@@ -128,7 +128,7 @@ void TForm3::drawObjectRays(int objectX, int pauseMs) {
 }
 
 void TForm3::drawLensOnOverlay(LensRepaint variant) {
-    repaintLens(canvas(), LensKind::Diverging, R, readFocalPx(), variant);
+    repaintLens(canvas(), LensKind::Diverging, builtRadius(), readFocalPx(), variant);
 }
 
 void TForm3::showImageLabels() {

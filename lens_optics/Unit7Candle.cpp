@@ -60,7 +60,7 @@ void TForm7::Image9Click() {
     // A drag left over from a right click on the segment ends with a fresh start.
     Dragging = false;
     setBackgroundOpaque(true);
-    Image4->SetEnabled(false);
+    setSymbolEnabled(Image4, false);
     showAll({Image25, Image26});
     Image26->SetEnabled(false);
     hideAll({Image12, Label12, Image7, Image9, Image10, Button1});
@@ -119,7 +119,7 @@ void TForm7::SvechaMouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     hideAll({Image25, Image26});
-    Image4->SetEnabled(false);
+    setSymbolEnabled(Image4, false);
     Button1->Hide();
     setBackgroundOpaque(true);
     hideAll({Image7, svechaM, svechaD});

@@ -21,8 +21,8 @@ void TForm7::measureSegment() {
 void TForm7::Image10Click() {
     // A drag left over from a right click ends with a fresh start.
     Dragging = false;
-    Image4->SetEnabled(false);
-    Image5->SetEnabled(false);
+    setSymbolEnabled(Image4, false);
+    setSymbolEnabled(Image5, false);
     hideAll({Image7, Image9, Button1, Image10});
     showAll({Image18, Image19});
     Image19->SetEnabled(false);
@@ -101,7 +101,7 @@ void TForm7::OtrezokMouseMove(int x, int y) {
 void TForm7::OtrezokMouseUp() {
     Dragging = false;
     Button1->Hide();
-    Image4->SetEnabled(false);
+    setSymbolEnabled(Image4, false);
     Label12->Show();
     constructSegmentImage();
     applyClassification();
@@ -179,7 +179,7 @@ void TForm7::OtrezokDMouseDown(int x, int y) { pressSegmentImage(x, y); }
 void TForm7::OtrezokMMouseDown(int x, int y) { pressSegmentImage(x, y); }
 
 void TForm7::OtrezokDMouseUp(int y) {
-    Image4->SetEnabled(true);
+    setSymbolEnabled(Image4, true);
     remeasureForImageClick();
     const ConvergingImage& im = image_;
     if (!im.real()) return;
