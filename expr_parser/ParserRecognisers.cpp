@@ -413,11 +413,10 @@ int TermRecognisers::firstOpen(int b, int e) const {
     return f != kNone && f < e ? f : kNone;
 }
 
-ParserRoutine TermRecognisers::functionName(const TCustomParser::FunctionTable& table, int b,
-                                            int f) const {
+const TCustomParser::FunctionTable::Entry*
+TermRecognisers::functionName(const TCustomParser::FunctionTable& table, int b, int f) const {
     if (static_cast<std::size_t>(f - b) > table.longestName()) return nullptr;
-    const auto* entry = table.find(view({b, f}));
-    return entry ? entry->value : nullptr;
+    return table.find(view({b, f}));
 }
 
 // The position of the operator that splits [b, e) by the two-operand recogniser, or
@@ -571,7 +570,7 @@ TermForm TermRecognisers::classify(TextRange r) {
     if (matches(kF1, r)) {
         const int f = firstOpen(b, e);
         form.kind = kCall1;
-        form.routine = functionName(tables_.functionsOne, b, f);
+        form.routine = functionName(tables_.functionsOne, b, f)->value;
         form.first = stripBrackets(TextRange{f + 1, e - 1});
         return form;
     }
@@ -579,7 +578,7 @@ TermForm TermRecognisers::classify(TextRange r) {
         const int f = firstOpen(b, e);
         const int c = splitF2(b, e);
         form.kind = kCall2;
-        form.routine = functionName(tables_.functionsTwo, b, f);
+        form.routine = functionName(tables_.functionsTwo, b, f)->value;
         form.first = stripBrackets(TextRange{f + 1, c});
         form.second = stripBrackets(TextRange{c + 1, e - 1});
         return form;

@@ -87,7 +87,8 @@ private:
     bool isVariable(int b, int e, double** cell) const;
     bool isNumber(int b, int e, double* value) const;
     int firstOpen(int b, int e) const;
-    ParserRoutine functionName(const TCustomParser::FunctionTable& table, int b, int f) const;
+    const TCustomParser::FunctionTable::Entry* functionName(const TCustomParser::FunctionTable& table,
+                                                            int b, int f) const;
     int splitAt(Form form, int b, int e);
     int splitF2(int b, int e);
     int nextAt(Op op, int from) const { return next_[op][static_cast<std::size_t>(from)]; }

@@ -30,7 +30,7 @@ LiteralReading fastReading(const std::string& text, const BuildTables& tables) {
         if (form.kind >= kNegation && !isOneOperandKind(form.kind))
             r.second = std::string(terms.view(form.second));
     } catch (const ESyntaxError& error) {
-        r.message = error.what();
+        r.message = error.message();
     }
     return r;
 }
