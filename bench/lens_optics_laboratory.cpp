@@ -47,7 +47,8 @@ void BM_LampMoveHandler(benchmark::State& state) {
     Laboratory l;
     l.lab.svecha->SetLeft(400);
     int step = 0;
-    for (auto _ : state) moveLamp(l.lab, step++);
+    for (auto _ : state)
+        moveLamp(l.lab, step++);
 }
 BENCHMARK(BM_LampMoveHandler)->Unit(benchmark::kMicrosecond);
 
@@ -68,7 +69,8 @@ void BM_ScreenMoveHandler(benchmark::State& state) {
     l.lab.ScreenMouseDown(l.lab.Image4, 20);
     QCoreApplication::processEvents();
     int step = 0;
-    for (auto _ : state) moveScreen(l.lab, step++);
+    for (auto _ : state)
+        moveScreen(l.lab, step++);
 }
 BENCHMARK(BM_ScreenMoveHandler)->Unit(benchmark::kMicrosecond);
 

@@ -13,10 +13,14 @@ const QString Assets = ":/lens_optics/assets/";
 
 const QColor Yellow{255, 255, 160};
 
-QFont uiFont(int px, int style = kit::Regular) { return kit::font("MS Sans Serif", px, style); }
+QFont uiFont(int px, int style = kit::Regular) {
+    return kit::font("MS Sans Serif", px, style);
+}
 // Results and messages in 16 pixels, numbers with up to 15 digits among them: a narrower face
 // keeps them in their places.
-QFont numberFont() { return kit::font("Arial", 16, kit::Bold); }
+QFont numberFont() {
+    return kit::font("Arial", 16, kit::Bold);
+}
 
 kit::Label* label(QWidget* parent, const QString& name, int left, int top, const QString& caption,
                   const QFont& font, const QColor& color = kit::colors::clBlack) {
@@ -47,8 +51,8 @@ kit::Picture* stepButton(QWidget* parent, const QString& name, int left, int top
     return p;
 }
 
-kit::Picture* picture(QWidget* parent, const QString& name, int left, int top, int width, int height,
-                      const QString& asset) {
+kit::Picture* picture(QWidget* parent, const QString& name, int left, int top, int width,
+                      int height, const QString& asset) {
     auto* p = new kit::Picture(parent, name, left, top, width, height);
     p->setStretch(true);
     p->loadSvg(Assets + asset);
@@ -79,7 +83,8 @@ TForm8::~TForm8() {
     // Closing and focus changes while the window goes away must not reach its handlers.
     onClose = nullptr;
     hide();
-    for (kit::Edit* e : {Edit1, Edit2, Edit4, Edit7}) e->onExit = e->onChange = nullptr;
+    for (kit::Edit* e : {Edit1, Edit2, Edit4, Edit7})
+        e->onExit = e->onChange = nullptr;
 }
 
 void TForm8::createEntryAndTable() {
@@ -107,14 +112,16 @@ void TForm8::createEntryAndTable() {
     Label15->setFontColor(kit::colors::clMaroon);
     Edit4 = new kit::Edit(this, "Edit4", 360, 48, 33, 24);
     Edit4->setFont(uiFont(13, kit::Bold));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label13, Edit2, Label15, Edit4}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label13, Edit2, Label15, Edit4})
+        w->hide();
 
     // The information table: captions end at x 937, values stand at 944.
     const QFont value = uiFont(13, kit::Bold);
     Label4 = rightLabel(this, "Label4", 8, 289, 17, "Расстояние предмета до линзы (d)=");
     Label4->setColor(Yellow);
     Label9 = label(this, "Label9", 944, 8, "", value);
-    Label6 = rightLabel(this, "Label6", 32, 353, 25, "Ориентированное расстояние изображения до линзы =");
+    Label6 = rightLabel(this, "Label6", 32, 353, 25,
+                        "Ориентированное расстояние изображения до линзы =");
     Label11 = label(this, "Label11", 944, 36, "", value);
     Label16 = rightLabel(this, "Label16", 56, 289, 17, "Расстояние экрана до линзы =");
     Label14 = label(this, "Label14", 944, 56, "", value);
@@ -122,7 +129,8 @@ void TForm8::createEntryAndTable() {
     Label8 = label(this, "Label8", 944, 80, "", value);
     Label5 = rightLabel(this, "Label5", 96, 145, 17, "Высота изображения =");
     Label10 = label(this, "Label10", 944, 96, "", value);
-    for (kit::Label* l : {Label6, Label11, Label16, Label14}) l->Hide();
+    for (kit::Label* l : {Label6, Label11, Label16, Label14})
+        l->Hide();
 }
 
 void TForm8::createResultsAndBand() {
@@ -134,8 +142,9 @@ void TForm8::createResultsAndBand() {
     Label1 = label(this, "Label1", 640, 88, "", numberFont(), kit::colors::clMaroon);
     Label21 = label(this, "Label21", 304, 120, "", result, kit::colors::clBlue);
     Label23 = label(this, "Label23", 640, 120, "", numberFont(), kit::colors::clBlue);
-    Label39 = label(this, "Label39", 208, 176, "Опыт можете повторить, изменив положение лампочки. ", result,
-                    kit::colors::clRed);
+    Label39 =
+        label(this, "Label39", 208, 176, "Опыт можете повторить, изменив положение лампочки. ",
+              result, kit::colors::clRed);
 
     // The error band Dср −ΔF ≤ D ≤ Dср +ΔF; the dashes under the "<" signs stand 6 pixels lower.
     const QFont band = numberFont();
@@ -163,12 +172,15 @@ void TForm8::createResultsAndBand() {
 void TForm8::createBench() {
     // The pale virtual image stands behind the lamp; the real image lies above the screen's
     // left half and below its right half.
-    svechaM = picture(this, "svechaM", 152, 248, lab::LampWidth, lab::LampHeight, "lab-lamp-virtual.svg");
-    svecha = picture(this, "svecha", lab::LampStartLeft, 248, lab::LampWidth, lab::LampHeight, "lab-lamp.svg");
+    svechaM =
+        picture(this, "svechaM", 152, 248, lab::LampWidth, lab::LampHeight, "lab-lamp-virtual.svg");
+    svecha = picture(this, "svecha", lab::LampStartLeft, 248, lab::LampWidth, lab::LampHeight,
+                     "lab-lamp.svg");
     svecha->SetHandCursor(true);
     svecha->SetHint("Лампочку можно передвигать мышкой");
     Image4 = picture(this, "Image4", 552, 192, 145, 426, "lab-screen-left.svg");
-    svechaD = picture(this, "svechaD", 176, 248, lab::LampWidth, lab::LampHeight, "lab-lamp-real.svg");
+    svechaD =
+        picture(this, "svechaD", 176, 248, lab::LampWidth, lab::LampHeight, "lab-lamp-real.svg");
     Image9 = picture(this, "Image9", 696, 192, 145, 431, "lab-screen-right.svg");
     Shape1 = new kit::Shape(this, "Shape1", 695, 245, 1, 324);
     Shape1->setPenColor(kit::colors::clBlack);
@@ -177,9 +189,11 @@ void TForm8::createBench() {
         half->SetHandCursor(true);
         half->SetHint("Экран можно передвигать мышкой");
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{svechaM, svecha, svechaD, Image4, Image9, Shape1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{svechaM, svecha, svechaD, Image4, Image9, Shape1})
         w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1}) w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1})
+        w->setEnabled(false);
 
     Image8 = picture(this, "Image8", 8, 8, 145, 81, "lab-formula-basic.svg");
     Image10 = picture(this, "Image10", 8, 96, 161, 81, "lab-formula-calc.svg");
@@ -210,16 +224,19 @@ void TForm8::createResultsTable() {
 void TForm8::createSteps() {
     Image7 = stepButton(this, "Image7", 336, 656, 350, 70, "Построение окружностей");
     Image6 = stepButton(this, "Image6", 344, 656, 350, 70, "Построение линзы");
-    ComboBox1 = new kit::ComboBox(this, "ComboBox1", 352, 616, 305, 24, {"Стекло -- 1.6", "Алмаз -- 2.2"});
+    ComboBox1 =
+        new kit::ComboBox(this, "ComboBox1", 352, 616, 305, 24, {"Стекло -- 1.6", "Алмаз -- 2.2"});
     ComboBox1->setText("Показатель преломления линзы");
     ComboBox1->setFont(uiFont(13, kit::Bold));
     Image12 = stepButton(this, "Image12", 376, 640, 350, 78, "Показать лампочку и экран");
     Image2 = stepButton(this, "Image2", 496, 640, 350, 70, "Вычислить фокусное расстояние");
-    Button1 = new kit::PushButton(this, "Button1", 848, 648, 145, 57, "      Перейти             на главное меню");
+    Button1 = new kit::PushButton(this, "Button1", 848, 648, 145, 57,
+                                  "      Перейти             на главное меню");
     Button1->setButtonFont(uiFont(13, kit::Bold));
     Button1->setFontColor(kit::colors::clBlue);
     Image5 = stepButton(this, "Image5", 848, 712, 145, 41, "<< На оглавление");
-    for (QWidget* w : std::initializer_list<QWidget*>{Image7, Image6, ComboBox1, Image12, Image2, Button1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Image7, Image6, ComboBox1, Image12, Image2, Button1})
         w->hide();
 }
 
@@ -234,8 +251,12 @@ void TForm8::wireHandlers() {
     svecha->onMouseMove = [this](Qt::MouseButtons b, int x, int y) { svechaMouseMove(b, x, y); };
     svecha->onMouseUp = [this](kit::MouseButton b, int x, int y) { svechaMouseUp(b, x, y); };
     for (kit::Picture* half : {Image4, Image9}) {
-        half->onMouseDown = [this, half](kit::MouseButton, int x, int) { ScreenMouseDown(half, x); };
-        half->onMouseMove = [this, half](Qt::MouseButtons, int x, int) { ScreenMouseMove(half, x); };
+        half->onMouseDown = [this, half](kit::MouseButton, int x, int) {
+            ScreenMouseDown(half, x);
+        };
+        half->onMouseMove = [this, half](Qt::MouseButtons, int x, int) {
+            ScreenMouseMove(half, x);
+        };
         half->onMouseUp = [this](kit::MouseButton, int, int) { ScreenMouseUp(); };
     }
     Edit2->onChange = [this] { Edit2Change(); };

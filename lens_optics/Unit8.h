@@ -145,8 +145,8 @@ private:
     std::array<kit::Label*, 9> errorBand() const;
 
     LensWindows& windows_;
-    int radius_ = 0;                  // R of the last circles
-    std::vector<LensRow> lensRows_;   // rows of the lens last built
+    int radius_ = 0;                       // R of the last circles
+    std::vector<LensRow> lensRows_;        // rows of the lens last built
     std::vector<lab::Stroke> lensStrokes_; // what redraws its body
     lab::FocalSeries series_;
     bool lampDragging_ = false;

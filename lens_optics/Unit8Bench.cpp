@@ -9,14 +9,22 @@
 namespace lens_optics {
 
 namespace {
-QString text(int v) { return QString::fromStdString(runtime::IntToStr(v)); }
+QString text(int v) {
+    return QString::fromStdString(runtime::IntToStr(v));
+}
 } // namespace
 
-int TForm8::objectDistance() const { return lab::objectDistance(svecha->Left()); }
+int TForm8::objectDistance() const {
+    return lab::objectDistance(svecha->Left());
+}
 
-int TForm8::modelFocalLength() const { return runtime::StrToInt(Label7->caption().toStdString()); }
+int TForm8::modelFocalLength() const {
+    return runtime::StrToInt(Label7->caption().toStdString());
+}
 
-void TForm8::putLampOnAxis() { svecha->SetTop(lab::AxisY - svecha->Height()); }
+void TForm8::putLampOnAxis() {
+    svecha->SetTop(lab::AxisY - svecha->Height());
+}
 
 // h, d, f and H into the information table.
 lab::LampImage TForm8::showQuantities() {
@@ -30,13 +38,16 @@ lab::LampImage TForm8::showQuantities() {
 }
 
 void TForm8::checkImage(const lab::LampImage& image) {
-    if (lab::isSharp(image, modelFocalLength(), Shape1->Left())) showSharpImage(image);
-    else showVirtualImage(image);
+    if (lab::isSharp(image, modelFocalLength(), Shape1->Left()))
+        showSharpImage(image);
+    else
+        showVirtualImage(image);
 }
 
 // The bright inverted bulb on the screen, the entry fields for d and f, the formulas.
 void TForm8::showSharpImage(const lab::LampImage& image) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label13, Edit2, Label15, Edit4}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label13, Edit2, Label15, Edit4})
+        w->show();
     const lab::Bounds b = lab::realImageBounds(image, Shape1->Left(), svecha->Height());
     svechaD->SetBounds(b.left, b.top, b.width, b.height);
     svechaD->Show();
@@ -57,16 +68,19 @@ void TForm8::showVirtualImage(const lab::LampImage& image) {
 void TForm8::svechaMouseDown(kit::MouseButton, int x, int) {
     lampDragging_ = true;
     lampGrabX_ = x;
-    for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1}) w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1})
+        w->setEnabled(true);
     putLampOnAxis();
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit7, Image8, Image10, svechaD, svechaM})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Edit1, Edit7, Image8, Image10, svechaD, svechaM})
         w->hide();
     Image9->setTransparent(false);
     redrawLensBodyKeepingPen();
     Edit4->setText("");
     Edit2->setText("");
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label12, Label13, Label15, Label30,
-                                                      Edit2, Edit4, Image2, Label21, Label23})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label1, Label2, Label12, Label13, Label15, Label30, Edit2,
+                                         Edit4, Image2, Label21, Label23})
         w->hide();
     hideErrorBand();
     repairLensAfterRepaint();
@@ -84,7 +98,8 @@ void TForm8::svechaMouseUp(kit::MouseButton, int, int) {
     if (!lampDragging_) return;
     lampDragging_ = false;
     Label21->SetLeft(70);
-    Label21->setCaption("Переместить экран на ориентировочное расстояние до появления изображения лампочки на нем.");
+    Label21->setCaption("Переместить экран на ориентировочное расстояние до появления изображения "
+                        "лампочки на нем.");
     Label21->Show();
     Label39->Hide();
     canvas().setPenColor(kit::colors::clBlack);
@@ -101,7 +116,8 @@ void TForm8::svechaMouseUp(kit::MouseButton, int, int) {
 // Both halves and the axis move together: the right half 144 pixels and the axis 128 pixels
 // right of the left half.
 void TForm8::alignScreen(kit::Picture* leader) {
-    const int left = leader == Image9 ? Image9->Left() - lab::ScreenRightHalfOffset : Image4->Left();
+    const int left =
+        leader == Image9 ? Image9->Left() - lab::ScreenRightHalfOffset : Image4->Left();
     Image4->SetLeft(left);
     Image9->SetLeft(left + lab::ScreenRightHalfOffset);
     Shape1->SetLeft(left + lab::ScreenAxisOffset);
@@ -116,7 +132,8 @@ void TForm8::ScreenMouseDown(kit::Picture* half, int x) {
     alignScreen(half);
     svechaD->Hide();
     Image9->setTransparent(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label21, Label23, Label39}) w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label21, Label23, Label39})
+        w->hide();
     repairLensAfterRepaint();
 }
 
@@ -145,7 +162,8 @@ void TForm8::ScreenMouseUp() {
             Label6->Hide();
             Label11->Hide();
         } else {
-            for (QWidget* w : std::initializer_list<QWidget*>{Label13, Label15, Edit2, Edit4}) w->hide();
+            for (QWidget* w : std::initializer_list<QWidget*>{Label13, Label15, Edit2, Edit4})
+                w->hide();
         }
     }
     repairLensAfterRepaint();

@@ -33,9 +33,13 @@ void TForm8::drawLensRows(int penWidth) {
     }
 }
 
-void TForm8::redrawLensBody() { drawLensRows(LensPenWidth); }
+void TForm8::redrawLensBody() {
+    drawLensRows(LensPenWidth);
+}
 
-void TForm8::redrawLensBodyKeepingPen() { drawLensRows(canvas().penWidth()); }
+void TForm8::redrawLensBodyKeepingPen() {
+    drawLensRows(canvas().penWidth());
+}
 
 void TForm8::repairLensAfterRepaint() {
     // Moving or showing a control clears the surface over it at the next turn of the event
@@ -45,21 +49,24 @@ void TForm8::repairLensAfterRepaint() {
     // Only the latest of several queued repairs draws: it comes after all their clears.
     const unsigned repair = ++lastRepair_;
     const std::optional<int> marks = std::exchange(marksToRepair_, std::nullopt);
-    QMetaObject::invokeMethod(this, [this, repair, marks] {
-        if (repair != lastRepair_) return;
-        kit::Canvas& c = canvas();
-        const QColor color = c.penColor();
-        const int width = c.penWidth();
-        const QPoint pos = c.penPos();
-        drawLensRows(LensPenWidth);
-        if (marks) {
-            drawFocalMarks(*marks);
-            marksToRepair_.reset();
-        }
-        c.setPenColor(color);
-        c.setPenWidth(width);
-        c.moveTo(pos.x(), pos.y());
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, repair, marks] {
+            if (repair != lastRepair_) return;
+            kit::Canvas& c = canvas();
+            const QColor color = c.penColor();
+            const int width = c.penWidth();
+            const QPoint pos = c.penPos();
+            drawLensRows(LensPenWidth);
+            if (marks) {
+                drawFocalMarks(*marks);
+                marksToRepair_.reset();
+            }
+            c.setPenColor(color);
+            c.setPenWidth(width);
+            c.moveTo(pos.x(), pos.y());
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm8::drawFocalMarks(int focalLength) {
@@ -68,9 +75,11 @@ void TForm8::drawFocalMarks(int focalLength) {
     c.setPenWidth(2);
     const FocalMarks marks = lab::focalMarks(focalLength);
     for (int x : marks.circleX)
-        c.ellipse(x - FocalMarkHalf, lab::AxisY - FocalMarkHalf, x + FocalMarkHalf, lab::AxisY + FocalMarkHalf);
+        c.ellipse(x - FocalMarkHalf, lab::AxisY - FocalMarkHalf, x + FocalMarkHalf,
+                  lab::AxisY + FocalMarkHalf);
     c.setFont(font());
-    for (const FocalLetter& l : marks.letters) c.textOut(l.x, lab::FocalLetterY, QString::fromStdString(l.text));
+    for (const FocalLetter& l : marks.letters)
+        c.textOut(l.x, lab::FocalLetterY, QString::fromStdString(l.text));
     marksToRepair_ = focalLength;
 }
 

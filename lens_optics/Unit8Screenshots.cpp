@@ -8,12 +8,12 @@ namespace lens_optics {
 
 namespace {
 void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 // A drag as the pupil makes it: press at x inside the picture, move by dx, release.
-template <class Down, class Move, class Up>
-void drag(int dx, Down down, Move move, Up up) {
+template <class Down, class Move, class Up> void drag(int dx, Down down, Move move, Up up) {
     down(10);
     settle();
     move(10 + dx);
@@ -48,10 +48,10 @@ void laboratoryScreenshots(TForm8& lab, const std::function<void(QWidget&, const
     save(lab, "laboratory-lamp-and-screen");
 
     // The lamp to d = 200 (Left 288), then the screen's axis to 512 + 67.
-    drag(288 - lab.svecha->Left(),
-         [&](int x) { lab.svechaMouseDown(kit::MouseButton::Left, x, 5); },
-         [&](int x) { lab.svechaMouseMove(Qt::LeftButton, x, 5); },
-         [&] { lab.svechaMouseUp(kit::MouseButton::Left, 10, 5); });
+    drag(
+        288 - lab.svecha->Left(), [&](int x) { lab.svechaMouseDown(kit::MouseButton::Left, x, 5); },
+        [&](int x) { lab.svechaMouseMove(Qt::LeftButton, x, 5); },
+        [&] { lab.svechaMouseUp(kit::MouseButton::Left, 10, 5); });
     save(lab, "laboratory-lamp-placed");
     lab.ScreenMouseDown(lab.Image4, 10); // aligns the halves and the axis first
     settle();
@@ -71,10 +71,10 @@ void laboratoryScreenshots(TForm8& lab, const std::function<void(QWidget&, const
     save(lab, "laboratory-series");
 
     // The next series: the lamp between the focus and the lens (d = 20) gives the pale image.
-    drag(468 - lab.svecha->Left(),
-         [&](int x) { lab.svechaMouseDown(kit::MouseButton::Left, x, 5); },
-         [&](int x) { lab.svechaMouseMove(Qt::LeftButton, x, 5); },
-         [&] { lab.svechaMouseUp(kit::MouseButton::Left, 10, 5); });
+    drag(
+        468 - lab.svecha->Left(), [&](int x) { lab.svechaMouseDown(kit::MouseButton::Left, x, 5); },
+        [&](int x) { lab.svechaMouseMove(Qt::LeftButton, x, 5); },
+        [&] { lab.svechaMouseUp(kit::MouseButton::Left, 10, 5); });
     save(lab, "laboratory-virtual-image");
 }
 

@@ -9,6 +9,7 @@ namespace lens_optics {
 
 class TForm8;
 
-void laboratoryScreenshots(TForm8& lab, const std::function<void(QWidget&, const QString& state)>& save);
+void laboratoryScreenshots(TForm8& lab,
+                           const std::function<void(QWidget&, const QString& state)>& save);
 
 } // namespace lens_optics

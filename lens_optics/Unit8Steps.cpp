@@ -11,15 +11,23 @@
 namespace lens_optics {
 
 namespace {
-QString text(int v) { return QString::fromStdString(runtime::IntToStr(v)); }
-QString text(double v) { return QString::fromStdString(runtime::FloatToStr(v)); }
-int integerOf(const kit::Edit* e) { return runtime::StrToInt(e->text().toStdString()); }
+QString text(int v) {
+    return QString::fromStdString(runtime::IntToStr(v));
+}
+QString text(double v) {
+    return QString::fromStdString(runtime::FloatToStr(v));
+}
+int integerOf(const kit::Edit* e) {
+    return runtime::StrToInt(e->text().toStdString());
+}
 
 // Where the result caption ends: the value label stands right of it.
 constexpr int ResultCaptionRight = 636;
 } // namespace
 
-void TForm8::Edit1Change() { Image7->Show(); }
+void TForm8::Edit1Change() {
+    Image7->Show();
+}
 
 // Leaving the radius field for another control of this window reads the radius; switching to
 // another window is not leaving it.
@@ -114,7 +122,8 @@ std::array<kit::Label*, 9> TForm8::errorBand() const {
 }
 
 void TForm8::hideErrorBand() {
-    for (kit::Label* l : errorBand()) l->Hide();
+    for (kit::Label* l : errorBand())
+        l->Hide();
 }
 
 // The band reads Dср −ΔF ≤ D ≤ Dср +ΔF; long numbers push the later parts to the right so
@@ -122,7 +131,8 @@ void TForm8::hideErrorBand() {
 void TForm8::showErrorBand(const lab::SeriesAverages& averages) {
     const std::array<std::string, 9> texts = lab::errorBandTexts(averages);
     const std::array<kit::Label*, 9> band = errorBand();
-    for (std::size_t i = 0; i < band.size(); ++i) band[i]->setCaption(QString::fromStdString(texts[i]));
+    for (std::size_t i = 0; i < band.size(); ++i)
+        band[i]->setCaption(QString::fromStdString(texts[i]));
     static constexpr int DocumentedLeft[] = {324, 372, 426, 441, 458, 473, 518};
     kit::Label* const inLine[] = {Label32, Label33, Label35, Label34, Label36, Label29, Label31};
     int right = 0;
@@ -133,7 +143,8 @@ void TForm8::showErrorBand(const lab::SeriesAverages& averages) {
     }
     Label37->SetLeft(Label35->Left() - 6);
     Label38->SetLeft(Label36->Left() - 6);
-    for (kit::Label* l : band) l->Show();
+    for (kit::Label* l : band)
+        l->Show();
 }
 
 void TForm8::Image2Click() {
@@ -172,7 +183,8 @@ void TForm8::Image2Click() {
     Label23->setCaption(text(m.power));
     Label23->Show();
 
-    const QString fCaption = QString::fromStdString(lab::imageDistanceCaption(m.round, m.imageDistance));
+    const QString fCaption =
+        QString::fromStdString(lab::imageDistanceCaption(m.round, m.imageDistance));
     if (m.round == 1) {
         hideErrorBand();
         setResultCaption("Фокусное расстояние линзы в мм.=");
@@ -191,14 +203,16 @@ void TForm8::Image2Click() {
         Label1->setCaption(text(a.focalLength));
         setResultCaption("Фокусное расстояние линзы в метрах=");
         svecha->setEnabled(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1}) w->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1})
+            w->setEnabled(false);
     }
 
     drawFocalMarks(m.focalLength);
     Image2->Hide();
     Image4->Show();
     Image11->Show();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label17, Label18, Label19, Label20, Label24, Label25, Label26})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label17, Label18, Label19, Label20, Label24,
+                                                      Label25, Label26})
         w->show();
     repairLensAfterRepaint();
 }

@@ -10,7 +10,9 @@ namespace lens_optics::lab {
 
 using runtime::Round;
 
-int objectDistance(int lampLeft) { return CentreX - (lampLeft + LampFootX); }
+int objectDistance(int lampLeft) {
+    return CentreX - (lampLeft + LampFootX);
+}
 
 LampImage lampImage(int d, int focalLength, int lampHeight) {
     LampImage image;
@@ -29,15 +31,22 @@ LampImage lampImage(int d, int focalLength, int lampHeight) {
 namespace {
 std::string quantityText(const LampImage& image, int value) {
     switch (image.kind) {
-    case ImageKind::None: return "";
-    case ImageKind::Infinite: return "∞";
-    default: return runtime::IntToStr(value);
+    case ImageKind::None:
+        return "";
+    case ImageKind::Infinite:
+        return "∞";
+    default:
+        return runtime::IntToStr(value);
     }
 }
 } // namespace
 
-std::string imageDistanceText(const LampImage& image) { return quantityText(image, image.f); }
-std::string imageHeightText(const LampImage& image) { return quantityText(image, image.H); }
+std::string imageDistanceText(const LampImage& image) {
+    return quantityText(image, image.f);
+}
+std::string imageHeightText(const LampImage& image) {
+    return quantityText(image, image.H);
+}
 
 bool isSharp(const LampImage& image, int focalLength, int screenAxisLeft) {
     if (image.kind != ImageKind::Real || image.d <= focalLength) return false;
@@ -45,7 +54,9 @@ bool isSharp(const LampImage& image, int focalLength, int screenAxisLeft) {
     return screenAxisLeft - 3 < imageX && imageX < screenAxisLeft + 3;
 }
 
-int screenReading(int rightHalfLeft) { return rightHalfLeft - CentreX - 18; }
+int screenReading(int rightHalfLeft) {
+    return rightHalfLeft - CentreX - 18;
+}
 
 Bounds realImageBounds(const LampImage& image, int screenAxisLeft, int lampHeight) {
     Bounds b;

@@ -13,12 +13,18 @@ namespace {
 constexpr int ShiftX = CentreX - lens_optics::LensX;
 constexpr int ShiftY = AxisY - lens_optics::AxisY;
 
-Point shifted(Point p) { return {p.x + ShiftX, p.y + ShiftY}; }
+Point shifted(Point p) {
+    return {p.x + ShiftX, p.y + ShiftY};
+}
 } // namespace
 
-int centreDistance(int radius) { return Round(1.4 * radius); }
+int centreDistance(int radius) {
+    return Round(1.4 * radius);
+}
 
-int halfCentreDistance(int radius) { return Round(centreDistance(radius) / 2.0); }
+int halfCentreDistance(int radius) {
+    return Round(centreDistance(radius) / 2.0);
+}
 
 CirclePair circlePoints(int radius, int k) {
     const CirclePair bench = lens_optics::circlePoints(radius, halfCentreDistance(radius), k);
@@ -28,7 +34,8 @@ CirclePair circlePoints(int radius, int k) {
 std::vector<CirclePair> circleWalk(int radius) {
     std::vector<CirclePair> walk;
     walk.reserve(CircleSteps);
-    for (int k = 1; k <= CircleSteps; ++k) walk.push_back(circlePoints(radius, k));
+    for (int k = 1; k <= CircleSteps; ++k)
+        walk.push_back(circlePoints(radius, k));
     return walk;
 }
 
@@ -52,7 +59,8 @@ std::vector<Stroke> lensBodyStrokes(const std::vector<LensRow>& rows) {
         }
     std::vector<Stroke> strokes;
     strokes.reserve(widest.size());
-    for (const auto& [y, s] : widest) strokes.push_back(s);
+    for (const auto& [y, s] : widest)
+        strokes.push_back(s);
     return strokes;
 }
 
@@ -65,8 +73,10 @@ std::optional<int> modelFocalLength(int radius, int materialItem) {
 
 FocalMarks focalMarks(int focalLength) {
     FocalMarks marks = lens_optics::focalMarks(focalLength);
-    for (int& x : marks.circleX) x += ShiftX;
-    for (FocalLetter& l : marks.letters) l.x += ShiftX;
+    for (int& x : marks.circleX)
+        x += ShiftX;
+    for (FocalLetter& l : marks.letters)
+        l.x += ShiftX;
     return marks;
 }
 

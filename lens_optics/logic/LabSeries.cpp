@@ -11,9 +11,11 @@ using runtime::FloatToStr;
 
 std::string measurementErrorText(MeasurementError error) {
     switch (error) {
-    case MeasurementError::None: return "";
+    case MeasurementError::None:
+        return "";
     case MeasurementError::ZeroDistanceSum:
-        return "Сумма d + f равна нулю: фокусное расстояние вычислить нельзя. Проверьте ввод d и f.";
+        return "Сумма d + f равна нулю: фокусное расстояние вычислить нельзя. Проверьте ввод d и "
+               "f.";
     case MeasurementError::ZeroFocalLength:
         return "Фокусное расстояние получилось равным нулю: оптическую силу вычислить нельзя. "
                "Проверьте ввод d и f.";
@@ -78,7 +80,8 @@ namespace {
 // Joins the parts by appending (the operator+ chain trips a false warning of g++ 12).
 std::string joined(std::initializer_list<std::string> parts) {
     std::string text;
-    for (const std::string& p : parts) text.append(p);
+    for (const std::string& p : parts)
+        text.append(p);
     return text;
 }
 } // namespace

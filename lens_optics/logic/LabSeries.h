@@ -36,11 +36,11 @@ struct SeriesAverages {
 
 struct Measurement {
     MeasurementError error = MeasurementError::None;
-    int round = 0;           // 1..3 within the series
-    int focalLength = 0;     // Fc, millimetres
-    double power = 0;        // 1000 / Fc, dioptres
-    double objectDistance = 0; // d / 1000, metres
-    double imageDistance = 0;  // f / 1000, metres
+    int round = 0;                          // 1..3 within the series
+    int focalLength = 0;                    // Fc, millimetres
+    double power = 0;                       // 1000 / Fc, dioptres
+    double objectDistance = 0;              // d / 1000, metres
+    double imageDistance = 0;               // f / 1000, metres
     std::optional<SeriesAverages> averages; // set by the third measurement
 };
 

@@ -74,10 +74,12 @@ private slots:
             QVERIFY(strokes.size() < 3 * rows.size());
             const QImage all = paint([&](QPainter& p) {
                 for (const LensRow& r : rows)
-                    for (int dy = 0; dy < 3; ++dy) p.drawLine(r.fromX, r.y + dy, r.toX, r.y + dy);
+                    for (int dy = 0; dy < 3; ++dy)
+                        p.drawLine(r.fromX, r.y + dy, r.toX, r.y + dy);
             });
             const QImage fewer = paint([&](QPainter& p) {
-                for (const Stroke& s : strokes) p.drawLine(s.fromX, s.y, s.toX, s.y);
+                for (const Stroke& s : strokes)
+                    p.drawLine(s.fromX, s.y, s.toX, s.y);
             });
             QVERIFY2(all == fewer, qPrintable(QString("R = %1").arg(radius)));
         }
@@ -98,12 +100,18 @@ private slots:
         QTest::addColumn<QString>("fText");
         QTest::addColumn<QString>("hText");
         // d = 512 − (Left + 24).
-        QTest::newRow("d 200, F 50: real") << 288 << 50 << ImageKind::Real << "67" << "46";
-        QTest::newRow("d 384 at the start") << 104 << 50 << ImageKind::Real << "57" << "20";
-        QTest::newRow("d = F: at infinity") << 438 << 50 << ImageKind::Infinite << "∞" << "∞";
-        QTest::newRow("d 20 < F: virtual, negative f") << 468 << 50 << ImageKind::Virtual << "-33" << "-226";
-        QTest::newRow("d 0: lamp in the lens") << 488 << 50 << ImageKind::None << "" << "";
-        QTest::newRow("d -2 at the right limit") << LampMaxLeft << 50 << ImageKind::None << "" << "";
+        QTest::newRow("d 200, F 50: real") << 288 << 50 << ImageKind::Real << "67"
+                                           << "46";
+        QTest::newRow("d 384 at the start") << 104 << 50 << ImageKind::Real << "57"
+                                            << "20";
+        QTest::newRow("d = F: at infinity") << 438 << 50 << ImageKind::Infinite << "∞"
+                                            << "∞";
+        QTest::newRow("d 20 < F: virtual, negative f") << 468 << 50 << ImageKind::Virtual << "-33"
+                                                       << "-226";
+        QTest::newRow("d 0: lamp in the lens") << 488 << 50 << ImageKind::None << ""
+                                               << "";
+        QTest::newRow("d -2 at the right limit") << LampMaxLeft << 50 << ImageKind::None << ""
+                                                 << "";
     }
     void lampImage() {
         QFETCH(int, lampLeft);
@@ -187,7 +195,8 @@ private slots:
         QTest::newRow("Fc rounds to 0") << 1 << 1 << 0 << int(MeasurementError::ZeroFocalLength);
         QTest::newRow("d = 0") << 0 << 67 << 2 << int(MeasurementError::ZeroFocalLength);
         // 125 − 250 + 125: the average f of the series is 0.
-        QTest::newRow("average f of 0") << 200 << 125 << 2 << int(MeasurementError::ZeroSeriesAverage);
+        QTest::newRow("average f of 0")
+            << 200 << 125 << 2 << int(MeasurementError::ZeroSeriesAverage);
     }
     void divisionsByZeroAreRefusedAndKeepTheSeries() {
         QFETCH(int, d);
@@ -195,7 +204,8 @@ private slots:
         QFETCH(int, before);
         FocalSeries series;
         const int earlier[] = {125, -250};
-        for (int i = 0; i < before; ++i) series.measure({200, earlier[i], 0.004});
+        for (int i = 0; i < before; ++i)
+            series.measure({200, earlier[i], 0.004});
         const double imageSum = series.imageDistanceSum();
         const double focalSum = series.focalLengthSum();
         const Measurement m = series.measure({d, f, 0.004});
@@ -208,7 +218,8 @@ private slots:
 
     void errorBandReadsAsAnInequality() {
         const auto band = errorBandTexts({0.067, 0.05, 20.0, 0.00408});
-        const std::array<std::string, 9> want{"20", "-0,00408", "—", "<", "D", "—", "<", "20", "+0,00408"};
+        const std::array<std::string, 9> want{"20", "-0,00408", "—",  "<",       "D",
+                                              "—",  "<",        "20", "+0,00408"};
         QCOMPARE(band, want);
     }
 };

@@ -13,7 +13,9 @@ using lens_optics::TForm8;
 namespace {
 const QColor LensBlue(160, 216, 255);
 
-QString num(double v) { return QString::fromStdString(runtime::FloatToStr(v)); }
+QString num(double v) {
+    return QString::fromStdString(runtime::FloatToStr(v));
+}
 
 void openLaboratory(Program& p) {
     p.form8().show();
@@ -39,13 +41,16 @@ void dragLampBy(TForm8& lab, int dx) {
     settle();
 }
 
-void dragLampTo(TForm8& lab, int left) { dragLampBy(lab, left - lab.svecha->Left()); }
+void dragLampTo(TForm8& lab, int left) {
+    dragLampBy(lab, left - lab.svecha->Left());
+}
 
 // Presses the left half (which aligns the halves and the axis) and moves the axis to x.
 void dragScreenAxisTo(TForm8& lab, int x) {
     QVERIFY(press(lab.Image4, QPoint(20, 100)));
     settle();
-    moveTo(lab.Image1, QPoint(lab.Image4->Left() + 20 + x - lab.Shape1->Left(), lab.Image4->Top() + 100));
+    moveTo(lab.Image1,
+           QPoint(lab.Image4->Left() + 20 + x - lab.Shape1->Left(), lab.Image4->Top() + 100));
     release(lab.Image4, QPoint(20, 100));
     settle();
 }
@@ -83,8 +88,9 @@ private slots:
             QVERIFY(messages().isEmpty());
             return;
         }
-        QCOMPARE(lastMessage(), QString("Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть "
-                                        "в пределах от 40 до 150 мм. Повторите ввод."));
+        QCOMPARE(lastMessage(),
+                 QString("Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть "
+                         "в пределах от 40 до 150 мм. Повторите ввод."));
         QCOMPARE(lab.Edit1->text(), QString());
     }
 
@@ -98,11 +104,13 @@ private slots:
         QCOMPARE(lab.svecha->Left(), 490);
         QCOMPARE(lab.Label9->text(), QString("-2"));
         QCOMPARE(lab.Label11->text(), QString()); // no image with the lamp in the lens
-        for (int y : {340, 384, 420}) QCOMPARE(overlayPixel(&lab, 512, y), LensBlue);
+        for (int y : {340, 384, 420})
+            QCOMPARE(overlayPixel(&lab, 512, y), LensBlue);
         dragLampTo(lab, 288);
         dragScreenAxisTo(lab, 530); // the screen over the lens
         dragScreenAxisTo(lab, 700);
-        for (int y : {340, 384, 420}) QCOMPARE(overlayPixel(&lab, 512, y), LensBlue);
+        for (int y : {340, 384, 420})
+            QCOMPARE(overlayPixel(&lab, 512, y), LensBlue);
         QVERIFY(messages().isEmpty());
     }
 
@@ -122,11 +130,13 @@ private slots:
         QVERIFY(!isShown(lab.svechaD));
         dragScreenAxisTo(lab, 581);
         QCOMPARE(lab.Label14->text(), QString("67"));
-        for (QWidget* w : std::initializer_list<QWidget*>{lab.Label13, lab.Edit2, lab.Label15, lab.Edit4,
-                                                          lab.svechaD, lab.Image8, lab.Image10})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{lab.Label13, lab.Edit2, lab.Label15, lab.Edit4,
+                                             lab.svechaD, lab.Image8, lab.Image10})
             QVERIFY2(isShown(w), qPrintable(w->objectName()));
         QVERIFY(!isShown(lab.Label11));
-        QCOMPARE(QRect(lab.svechaD->Left(), lab.svechaD->Top(), lab.svechaD->Width(), lab.svechaD->Height()),
+        QCOMPARE(QRect(lab.svechaD->Left(), lab.svechaD->Top(), lab.svechaD->Width(),
+                       lab.svechaD->Height()),
                  QRect(573, 384, 16, 46));
 
         QVERIFY(typeInto(lab.Edit2, "201"));
@@ -163,8 +173,8 @@ private slots:
         QCOMPARE(lab.Label32->text(), num(1 / Fav));
         QCOMPARE(lab.Label37->text(), QString("—"));
         QCOMPARE(lab.Label31->text(), "+" + num(0.2 * (0.004 / 2 * 0.2) + 0.067 * (0.004 / 0.067)));
-        for (kit::Label* l : {lab.Label32, lab.Label33, lab.Label37, lab.Label35, lab.Label34, lab.Label38,
-                              lab.Label36, lab.Label29, lab.Label31, lab.Label39})
+        for (kit::Label* l : {lab.Label32, lab.Label33, lab.Label37, lab.Label35, lab.Label34,
+                              lab.Label38, lab.Label36, lab.Label29, lab.Label31, lab.Label39})
             QVERIFY2(isShown(l), qPrintable(l->objectName()));
         QVERIFY(!isShown(lab.Label23));
         // The band's parts do not overlap.
@@ -227,7 +237,8 @@ private slots:
         dragLampTo(lab, 468); // d = 20: the pale upright image behind the lamp
         QCOMPARE(lab.Label11->text(), QString("-33"));
         QVERIFY(isShown(lab.svechaM));
-        QCOMPARE(QRect(lab.svechaM->Left(), lab.svechaM->Top(), lab.svechaM->Width(), lab.svechaM->Height()),
+        QCOMPARE(QRect(lab.svechaM->Left(), lab.svechaM->Top(), lab.svechaM->Width(),
+                       lab.svechaM->Height()),
                  QRect(439, 158, 81, 226));
         dragScreenAxisTo(lab, 600);
         QVERIFY(!isShown(lab.Edit2));
