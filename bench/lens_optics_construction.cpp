@@ -16,7 +16,9 @@ namespace {
 
 using namespace lens_optics;
 
-void settle() { QCoreApplication::processEvents(); }
+void settle() {
+    QCoreApplication::processEvents();
+}
 
 struct Benches {
     Program program;
@@ -120,28 +122,65 @@ void registerAll() {
         std::function<void()> handler;
     };
     const std::vector<PointCase> points = {
-        {"Image7Click_start_point", [c] { pointAt(220, 50); c->TochkaMouseUp(); }, [c] { c->Image7Click(); }},
-        {"Image13Click_step1", [c] { pointAt(220, 50); c->Image7Click(); }, [c] { c->Image13Click(); }},
-        {"Image14Click_step2", [c] { pointAt(220, 50); c->Image7Click(); c->Image13Click(); },
+        {"Image7Click_start_point",
+         [c] {
+             pointAt(220, 50);
+             c->TochkaMouseUp();
+         },
+         [c] { c->Image7Click(); }},
+        {"Image13Click_step1",
+         [c] {
+             pointAt(220, 50);
+             c->Image7Click();
+         },
+         [c] { c->Image13Click(); }},
+        {"Image14Click_step2",
+         [c] {
+             pointAt(220, 50);
+             c->Image7Click();
+             c->Image13Click();
+         },
          [c] { c->Image14Click(); }},
-        {"Image17Click_done", [c] { pointAt(220, 50); c->Image7Click(); c->Image13Click(); },
+        {"Image17Click_done",
+         [c] {
+             pointAt(220, 50);
+             c->Image7Click();
+             c->Image13Click();
+         },
          [c] { c->Image17Click(); }},
-        {"TochkaMouseDown_press_repaint", [c] { pointAt(211, 60); c->TochkaMouseUp(); },
+        {"TochkaMouseDown_press_repaint",
+         [c] {
+             pointAt(211, 60);
+             c->TochkaMouseUp();
+         },
          [c] { c->TochkaMouseDown(2, 2); }},
         {"TochkaMouseMove_drag", [c] { pointAt(211, 60); },
-         [c] { c->TochkaMouseMove(3, 2); c->TochkaMouseMove(1, 2); }},
+         [c] {
+             c->TochkaMouseMove(3, 2);
+             c->TochkaMouseMove(1, 2);
+         }},
         {"TochkaMouseUp_release_d300", [c] { pointAt(211, 60); }, [c] { c->TochkaMouseUp(); }},
         {"TochkaMouseUp_release_d200", [c] { pointAt(311, 60); }, [c] { c->TochkaMouseUp(); }},
         {"TochkaMouseUp_release_d120_far", [c] { pointAt(391, 60); }, [c] { c->TochkaMouseUp(); }},
-        {"TochkaMouseUp_release_d101_longest", [c] { pointAt(410, 60); }, [c] { c->TochkaMouseUp(); }},
-        {"TochkaMouseUp_release_d60_virtual", [c] { pointAt(451, 60); }, [c] { c->TochkaMouseUp(); }},
+        {"TochkaMouseUp_release_d101_longest", [c] { pointAt(410, 60); },
+         [c] { c->TochkaMouseUp(); }},
+        {"TochkaMouseUp_release_d60_virtual", [c] { pointAt(451, 60); },
+         [c] { c->TochkaMouseUp(); }},
         {"TochkaMouseUp_release_at_focus", [c] { pointAt(411, 60); }, [c] { c->TochkaMouseUp(); }},
-        {"Image4MouseUp_free_ray", [c] { pointAt(211, 60); c->TochkaMouseUp(); },
-         [c] { c->Image4MouseDown(); c->Image4MouseUp(20); }},
+        {"Image4MouseUp_free_ray",
+         [c] {
+             pointAt(211, 60);
+             c->TochkaMouseUp();
+         },
+         [c] {
+             c->Image4MouseDown();
+             c->Image4MouseUp(20);
+         }},
     };
     for (const PointCase& pc : points)
         for (bool repaint : {false, true}) {
-            const std::string name = std::string("point/") + pc.name + (repaint ? "/with_repaint" : "/handler");
+            const std::string name =
+                std::string("point/") + pc.name + (repaint ? "/with_repaint" : "/handler");
             benchmark::RegisterBenchmark(name.c_str(), [pc, repaint](benchmark::State& s) {
                 pointCase(s, pc.before, pc.handler, repaint);
             })->Unit(benchmark::kMillisecond);

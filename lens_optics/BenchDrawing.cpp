@@ -22,7 +22,8 @@ void drawFocalCircles(kit::Canvas& canvas, const FocalMarks& marks) {
     canvas.setBrushColor(Qt::white);
     canvas.setBrushStyle(kit::BrushStyle::Solid);
     for (int x : marks.circleX)
-        canvas.ellipse(x - FocalMarkHalf, AxisY - FocalMarkHalf, x + FocalMarkHalf, AxisY + FocalMarkHalf);
+        canvas.ellipse(x - FocalMarkHalf, AxisY - FocalMarkHalf, x + FocalMarkHalf,
+                       AxisY + FocalMarkHalf);
 }
 
 void writeLetters(kit::Canvas& canvas, const FocalMarks& marks, int letterY) {
@@ -57,7 +58,8 @@ void repaintLens(kit::Canvas& canvas, LensKind kind, int radius, int focalPx, Le
     const FocalMarks marks = focalMarks(focalPx);
     const std::vector<LensRow> rows = lensRows(kind, radius);
     auto drawRow = [&](const LensRow& r) {
-        for (int dy = 0; dy < 3; ++dy) canvas.line(r.fromX, r.y + dy, r.toX, r.y + dy);
+        for (int dy = 0; dy < 3; ++dy)
+            canvas.line(r.fromX, r.y + dy, r.toX, r.y + dy);
     };
     auto setRowPen = [&] {
         canvas.setPenColor(LensBodyColor);

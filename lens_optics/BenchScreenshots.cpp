@@ -54,7 +54,8 @@ void saveBenchScreenshots(Program& program, const SaveScreenshot& save) {
     save(f7, "converging-circles");
     buildUpToFocus(f7, 60, 0);
     f7.Timer2->setEnabled(false);
-    for (int i = 0; i <= 21; ++i) f7.Timer2Timer();
+    for (int i = 0; i <= 21; ++i)
+        f7.Timer2Timer();
     f7.Image6Click();
     save(f7, "converging-focus");
     f7.Image22Click();

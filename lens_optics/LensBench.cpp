@@ -25,7 +25,9 @@ protected:
     }
 };
 
-QString blanks(int n) { return QString(n, ' '); }
+QString blanks(int n) {
+    return QString(n, ' ');
+}
 
 struct Place {
     int left, top, width, height;
@@ -40,10 +42,22 @@ struct BenchLayout {
 
 const BenchLayout& layoutOf(LensKind kind) {
     static const BenchLayout converging{
-        {576, -16, 440, 177}, {580, 12, 320, 57}, {24, 64, 104, 52}, {136, 72, 41, 25},
-        {416, 568, 185, 57}, {416, 568, 185, 57}, {48, 520, 87, 28}, {416, 560, 228, 63},
-        {424, 560, 216, 60}, {376, 592, 289, 24}, {416, 568, 185, 57}, {24, 176, 161, 33},
-        {72, 200, 49, 25}, {200, 380, 16, 13}, {240, 380, 16, 13}, {192, 375, 717, 2},
+        {576, -16, 440, 177},
+        {580, 12, 320, 57},
+        {24, 64, 104, 52},
+        {136, 72, 41, 25},
+        {416, 568, 185, 57},
+        {416, 568, 185, 57},
+        {48, 520, 87, 28},
+        {416, 560, 228, 63},
+        {424, 560, 216, 60},
+        {376, 592, 289, 24},
+        {416, 568, 185, 57},
+        {24, 176, 161, 33},
+        {72, 200, 49, 25},
+        {200, 380, 16, 13},
+        {240, 380, 16, 13},
+        {192, 375, 717, 2},
         blanks(10) + "Для построения линзы необходимо ввести" + blanks(18) +
             "значение ее радиуса кривизны в пределах" + blanks(13) + "от 30 до 90 мм.",
         blanks(2) + "Ввести радиус кривизны линзы" + blanks(10) + "в пределах" + blanks(2) +
@@ -53,10 +67,22 @@ const BenchLayout& layoutOf(LensKind kind) {
         "Ось симметрии проходит через центр линзы перпендикудярно оптическоой осии." + blanks(30) +
             "Отрезок со стрелками -условное обозначение выпуклой линзы."};
     static const BenchLayout diverging{
-        {592, -16, 423, 169}, {590, 10, 316, 58}, {24, 72, 105, 65}, {136, 88, 41, 25},
-        {400, 616, 185, 57}, {296, 152, 185, 57}, {56, 520, 87, 28}, {752, 408, 217, 49},
-        {640, 344, 216, 60}, {552, 288, 289, 24}, {704, 200, 185, 57}, {24, 144, 161, 33},
-        {72, 168, 49, 25}, {200, 384, 16, 13}, {224, 384, 16, 13}, {168, 376, 741, 2},
+        {592, -16, 423, 169},
+        {590, 10, 316, 58},
+        {24, 72, 105, 65},
+        {136, 88, 41, 25},
+        {400, 616, 185, 57},
+        {296, 152, 185, 57},
+        {56, 520, 87, 28},
+        {752, 408, 217, 49},
+        {640, 344, 216, 60},
+        {552, 288, 289, 24},
+        {704, 200, 185, 57},
+        {24, 144, 161, 33},
+        {72, 168, 49, 25},
+        {200, 384, 16, 13},
+        {224, 384, 16, 13},
+        {168, 376, 741, 2},
         "Для построения линзы необходимо ввести значение ее радиуса кривизны в пределах" +
             blanks(11) + "от 30 до 90.",
         "Ввести радиус кривизны линзы" + blanks(5) + "в пределах" + blanks(7) + "от 30 до 90 мм.",
@@ -67,7 +93,8 @@ const BenchLayout& layoutOf(LensKind kind) {
     return kind == LensKind::Converging ? converging : diverging;
 }
 
-template <class T, class... A> T* make(QWidget* parent, const QString& name, const Place& p, A&&... a) {
+template <class T, class... A>
+T* make(QWidget* parent, const QString& name, const Place& p, A&&... a) {
     return new T(parent, name, p.left, p.top, p.width, p.height, std::forward<A>(a)...);
 }
 
@@ -122,7 +149,8 @@ kit::Picture* lensSymbol(QWidget* parent, const QString& name, int top) {
 
 } // namespace
 
-LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name, const QSize& clientSize)
+LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
+                     const QSize& clientSize)
     : kit::Form(name, clientSize), windows_(windows), kind_(kind) {
     const BenchLayout& lay = layoutOf(kind);
     const bool converging = kind == LensKind::Converging;
@@ -162,7 +190,8 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name, c
     Image7 = stepButton("Image7", 192, 560, 233, 41, "Построить изображение точки");
     Image10 = stepButton("Image10", 432, 560, 233, 41, "Построить изображение отрезка");
     Image9 = stepButton("Image9", 680, 560, 241, 41, "Построить изображение предмета");
-    Image3 = stepButton("Image3", lay.circles.left, lay.circles.top, 185, 57, "Построить окружности");
+    Image3 =
+        stepButton("Image3", lay.circles.left, lay.circles.top, 185, 57, "Построить окружности");
     Image8 = stepButton("Image8", lay.lens.left, lay.lens.top, 185, 57, "Построить линзу");
 
     Label1 = make<kit::Label>(this, "Label1", lay.back, "<< назад");
@@ -224,7 +253,8 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name, c
     const QFont caption = kit::font("Arial", 13, kit::Bold);
     Label3 = panelLabel(this, "Label3", {32, 232, 113, 17}, "Высота объекта ", caption);
     Label8 = valueLabel(this, "Label8", {72, 256, 49, 25});
-    Label4 = panelLabel(this, "Label4", {27, 288, 128, 32}, "Расстояние объекта  до линзы ", caption);
+    Label4 =
+        panelLabel(this, "Label4", {27, 288, 128, 32}, "Расстояние объекта  до линзы ", caption);
     Label9 = valueLabel(this, "Label9", {72, 328, 49, 25});
     Label5 = panelLabel(this, "Label5", {32, 360, 145, 25}, "Высота изображения", caption);
     Label10 = valueLabel(this, "Label10", {72, 384, 49, 25});
@@ -234,12 +264,12 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name, c
     Label11 = valueLabel(this, "Label11", {64, 472, 57, 25});
     Label11->setTransparent(true);
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label12 = make<kit::Label>(this, "Label12", Place{656, 78, 217, 16}, "Переместите объект мышкой");
+    Label12 =
+        make<kit::Label>(this, "Label12", Place{656, 78, 217, 16}, "Переместите объект мышкой");
     Label12->setColor(kit::colors::clGradientInactiveCaption);
     Label12->setFontColor(Qt::white);
     Label12->setLabelFont(kit::font("MS Sans Serif", 11, kit::Bold));
     Label12->Hide();
-
 
     Image4 = lensSymbol(this, "Image4", 312);
     Image5 = lensSymbol(this, "Image5", 309);
@@ -251,8 +281,10 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name, c
     Label25->setLabelFont(kit::font("Arial", 16, kit::Bold | kit::Italic));
     Label25->setAlignment(Qt::AlignCenter);
     Label25->setWordWrap(true);
-    if (converging) Label25->Hide();
-    else Label25->setCaption("Двояковогнутая линза");
+    if (converging)
+        Label25->Hide();
+    else
+        Label25->setCaption("Двояковогнутая линза");
 
     Button1 = new kit::PushButton(this, "Button1", 24, 600, 161, 49, "Перейти на главное меню");
     Button1->setButtonFont(kit::font("MS Sans Serif", 13, kit::Bold));
@@ -285,13 +317,21 @@ kit::Picture* LensBench::stepButton(const QString& name, int left, int top, int 
     return p;
 }
 
-int LensBench::readRadius() { return runtime::StrToInt(Edit1->text().toStdString()); }
+int LensBench::readRadius() {
+    return runtime::StrToInt(Edit1->text().toStdString());
+}
 
-bool LensBench::radiusInRange(int radius) { return radius >= 30 && radius <= 90; }
+bool LensBench::radiusInRange(int radius) {
+    return radius >= 30 && radius <= 90;
+}
 
-int LensBench::readFocalPx() { return focalPx(runtime::StrToInt(Label7->caption().toStdString())); }
+int LensBench::readFocalPx() {
+    return focalPx(runtime::StrToInt(Label7->caption().toStdString()));
+}
 
-void LensBench::Edit1Change() { Image3->Show(); }
+void LensBench::Edit1Change() {
+    Image3->Show();
+}
 
 void LensBench::Edit1Exit() {
     if (kind_ != LensKind::Converging) return;
@@ -363,7 +403,8 @@ void LensBench::Image8Click() {
         if (converging) {
             overlay.line(r.fromX, r.y, r.toX, r.y);
         } else {
-            for (int dy = 0; dy < 3; ++dy) overlay.line(r.fromX, r.y + dy, r.toX, r.y + dy);
+            for (int dy = 0; dy < 3; ++dy)
+                overlay.line(r.fromX, r.y + dy, r.toX, r.y + dy);
         }
         kit::pause(20);
     }
@@ -464,12 +505,14 @@ void LensBench::Image12Click() {
         Image22->Hide();
     }
     setBackgroundOpaque(true);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{Button1, Image7, Shape1, Shape2, Image10, Image9})
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{Button1, Image7, Shape1, Shape2, Image10, Image9})
         c->Show();
     Image12->Hide();
     hideObjects();
     if (converging) {
-        for (kit::Label* l : {Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11, Label12})
+        for (kit::Label* l :
+             {Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11, Label12})
             l->Hide();
     } else {
         Label3->Show();
@@ -477,7 +520,8 @@ void LensBench::Image12Click() {
     }
     setMessage(QString());
     if (!converging)
-        for (kit::Label* l : {Label5, Label6, Label10, Label11, Label12}) l->Hide();
+        for (kit::Label* l : {Label5, Label6, Label10, Label11, Label12})
+            l->Hide();
     repaintLensBackground(LensRepaint::WithMarks);
     if (converging) Image4->Show();
 }

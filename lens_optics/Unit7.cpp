@@ -4,7 +4,8 @@ namespace lens_optics {
 
 namespace {
 
-kit::Shape* dot(QWidget* parent, const QString& name, int left, int top, const QColor& color, int pen) {
+kit::Shape* dot(QWidget* parent, const QString& name, int left, int top, const QColor& color,
+                int pen) {
     auto* s = new kit::Shape(parent, name, left, top, 5, 5, kit::ShapeKind::Circle);
     s->setPenColor(color);
     s->setBrushColor(color);
@@ -22,7 +23,8 @@ kit::Shape* bar(QWidget* parent, const QString& name, int left, int top) {
     return s;
 }
 
-kit::Picture* candle(QWidget* parent, const QString& name, int left, int top, const QString& asset) {
+kit::Picture* candle(QWidget* parent, const QString& name, int left, int top,
+                     const QString& asset) {
     auto* p = new kit::Picture(parent, name, left, top, 19, 106);
     p->setStretch(true);
     p->setTransparent(true);
@@ -46,7 +48,8 @@ TForm7::TForm7(LensWindows& windows)
     Image15 = stepButton("Image15", 472, 488, 81, 41, "Шаг 3");
     Image16 = stepButton("Image16", 568, 488, 81, 41, "Шаг 4");
     Image17 = stepButton("Image17", 664, 488, 73, 41, "Готово");
-    for (kit::Picture* p : {Image14, Image15, Image16, Image17}) p->SetEnabled(false);
+    for (kit::Picture* p : {Image14, Image15, Image16, Image17})
+        p->SetEnabled(false);
 
     Svecha = candle(this, "Svecha", 224, 271, ":/lens_optics/assets/candle.svg");
     Svecha->SetHandCursor(true);
@@ -105,7 +108,8 @@ void TForm7::hideObjects() {
 
 void TForm7::lensBodyBuilt(const std::vector<LensRow>& rows) {
     const int s = lensSymbolHeight(rows);
-    for (kit::Picture* symbol : {Image4, Image5}) symbol->SetBounds(symbol->Left(), lensSymbolTop(s), 9, s);
+    for (kit::Picture* symbol : {Image4, Image5})
+        symbol->SetBounds(symbol->Left(), lensSymbolTop(s), 9, s);
     TitleText = "Двояковыпуклая линза";
     titleTyped_ = 0;
     Timer2->setEnabled(true);
@@ -117,7 +121,9 @@ void TForm7::Timer2Timer() {
     if (titleTyped_ <= TitleText.size()) ++titleTyped_;
 }
 
-void TForm7::Shape1ContextPopup() { Shape1->setBrushColor(kit::colors::clWhite); }
+void TForm7::Shape1ContextPopup() {
+    Shape1->setBrushColor(kit::colors::clWhite);
+}
 
 void TForm7::Image22Click() {
     ParallelRaysOn = true;

@@ -13,9 +13,13 @@ using runtime::Round;
 
 namespace {
 
-QString number(int v) { return QString::number(v); }
+QString number(int v) {
+    return QString::number(v);
+}
 
-void place(kit::Control* c, const Bounds& b) { c->SetBounds(b.left, b.top, b.width, b.height); }
+void place(kit::Control* c, const Bounds& b) {
+    c->SetBounds(b.left, b.top, b.width, b.height);
+}
 
 } // namespace
 
@@ -28,7 +32,9 @@ void TForm7::measurePoint() {
     Label9->setCaption(number(Round(image_.d / 2.0)));
 }
 
-void TForm7::computeImage() { image_ = convergingImage(image_.d, image_.h, readFocalPx()); }
+void TForm7::computeImage() {
+    image_ = convergingImage(image_.d, image_.h, readFocalPx());
+}
 
 void TForm7::showQuantities() {
     Label10->setCaption(QString::fromStdString(imageHeightText(image_)));
@@ -36,25 +42,32 @@ void TForm7::showQuantities() {
 }
 
 void TForm7::Image7Click() {
-    Tochka->SetBounds(220, AxisY - Round(Image4->Height() / 2.0 + 2), Tochka->Width(), Tochka->Height());
-    for (kit::Picture* p : {Image13, Image14, Image15, Image16, Image17}) p->Show();
+    Tochka->SetBounds(220, AxisY - Round(Image4->Height() / 2.0 + 2), Tochka->Width(),
+                      Tochka->Height());
+    for (kit::Picture* p : {Image13, Image14, Image15, Image16, Image17})
+        p->Show();
     Image13->SetEnabled(true);
-    for (kit::Picture* p : {Image14, Image15, Image16, Image17}) p->SetEnabled(false);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{Image12, Image7, Image6, Image5, Image9, Button1, Image10})
+    for (kit::Picture* p : {Image14, Image15, Image16, Image17})
+        p->SetEnabled(false);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{Image12, Image7, Image6, Image5,
+                                                                Image9, Button1, Image10})
         c->Hide();
     Tochka->Show();
-    for (kit::Control* c : std::initializer_list<kit::Control*>{Svecha, svechaD, svechaM, Otrezok, OtrezokD, OtrezokM, TochkaD, TochkaM})
+    for (kit::Control* c : std::initializer_list<kit::Control*>{
+             Svecha, svechaD, svechaM, Otrezok, OtrezokD, OtrezokM, TochkaD, TochkaM})
         c->Hide();
     setMessage("Последовательно нажимайте на каждую кнопку 4-х шагов, а затем \"Готово\".");
 
     measurePoint();
-    for (kit::Label* l : {Label3, Label4, Label8, Label9}) l->Show();
+    for (kit::Label* l : {Label3, Label4, Label8, Label9})
+        l->Show();
     Edit1->Hide();
     ComboBox1->Hide();
     Label19->Hide();
     setSymbolEnabled(Image5, false);
     setBackgroundOpaque(true);
-    for (kit::Label* l : {Label5, Label6, Label10, Label11}) l->Hide();
+    for (kit::Label* l : {Label5, Label6, Label10, Label11})
+        l->Hide();
 
     repaintLensBackground(LensRepaint::Plain);
     Image4->Show();
@@ -75,7 +88,8 @@ void TForm7::Image13Click() {
 void TForm7::Image14Click() {
     setMessage("После преломления луч проходит через фокус после линзы.");
     setRayPen(canvas());
-    drawStroke(canvas(), refractedThroughFocus(image_.h, image_.focal, Round(image_.dPrime / 4.0)), 7);
+    drawStroke(canvas(), refractedThroughFocus(image_.h, image_.focal, Round(image_.dPrime / 4.0)),
+               7);
     Image14->Hide();
     Image15->SetEnabled(true);
 }
@@ -102,8 +116,10 @@ void TForm7::Image17Click() {
     place(TochkaD, raiseSmallSides(guidedPointMarker(image_.d, image_.dPrime, image_.hPrime)));
     TochkaD->Show();
     Label12->Show();
-    for (kit::Picture* p : {Image13, Image14, Image15, Image16, Image17}) p->Hide();
-    for (kit::Label* l : {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11})
+    for (kit::Picture* p : {Image13, Image14, Image15, Image16, Image17})
+        p->Hide();
+    for (kit::Label* l :
+         {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11})
         l->Show();
     Image12->Show();
 }
@@ -113,12 +129,14 @@ void TForm7::TochkaMouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     setBackgroundOpaque(true);
-    for (kit::Control* c : std::initializer_list<kit::Control*>{TochkaM, TochkaD, OtrezokM, OtrezokD})
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{TochkaM, TochkaD, OtrezokM, OtrezokD})
         c->Hide();
     Label3->Show();
     Label4->Show();
     setMessage(QString());
-    for (kit::Control* c : std::initializer_list<kit::Control*>{Label5, Label6, Label10, Label11, Image13, Image14, Image15, Image16, Image17})
+    for (kit::Control* c : std::initializer_list<kit::Control*>{
+             Label5, Label6, Label10, Label11, Image13, Image14, Image15, Image16, Image17})
         c->Hide();
     repaintLensBackground(LensRepaint::Plain);
     Image4->Show();
@@ -138,7 +156,8 @@ void TForm7::TochkaMouseUp() {
     measurePoint();
     computeImage();
     // The image values are shown with their captions, as for the other objects.
-    for (kit::Label* l : {Label3, Label4, Label5, Label6, Label10, Label11}) l->Show();
+    for (kit::Label* l : {Label3, Label4, Label5, Label6, Label10, Label11})
+        l->Show();
     showQuantities();
     drawImageRays();
 }
@@ -158,10 +177,12 @@ void TForm7::drawImageRays(int stepPauseMs) {
 void TForm7::showPointImage() {
     const ConvergingImage& im = image_;
     if (im.real()) {
-        place(TochkaD, raiseSmallSides(imageMarker(Tochka->Width(), Tochka->Height(), im.d, im.dPrime, im.hPrime)));
+        place(TochkaD, raiseSmallSides(imageMarker(Tochka->Width(), Tochka->Height(), im.d,
+                                                   im.dPrime, im.hPrime)));
         TochkaD->Show();
         Tochka->Show();
-        setMessage("Изображение действительное, уменьшенное и находится под главной оптической осью.");
+        setMessage(
+            "Изображение действительное, уменьшенное и находится под главной оптической осью.");
     }
     if (im.virtualImage()) {
         place(TochkaM, imageMarker(Tochka->Width(), Tochka->Height(), im.d, im.dPrime, im.hPrime));
@@ -187,7 +208,9 @@ void TForm7::applyClassification() {
         setMessage(QString::fromStdString(*m));
 }
 
-void TForm7::Image4MouseDown() { penAtPoint(); }
+void TForm7::Image4MouseDown() {
+    penAtPoint();
+}
 
 void TForm7::Image4MouseMove() {
     setRayPen(canvas());
@@ -216,7 +239,8 @@ void TForm7::Image4MouseUp(int y) {
         // From the focal plane every ray leaves the lens parallel to the central ray.
         overlay.line(fromX, atY, LensX - im.d, Tochka->Top());
         const int run = BenchRightEdge - 1 - fromX;
-        overlay.line(fromX, atY, fromX + run, atY + Round(static_cast<double>(run) * im.h / im.focal));
+        overlay.line(fromX, atY, fromX + run,
+                     atY + Round(static_cast<double>(run) * im.h / im.focal));
     }
 }
 

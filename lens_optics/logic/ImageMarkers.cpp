@@ -8,7 +8,9 @@ namespace lens_optics {
 using runtime::Round;
 
 namespace {
-int scaled(int side, int d, int dPrime) { return Round(static_cast<double>(side) * dPrime / d); }
+int scaled(int side, int d, int dPrime) {
+    return Round(static_cast<double>(side) * dPrime / d);
+}
 } // namespace
 
 Bounds imageMarker(int objectWidth, int objectHeight, int d, int dPrime, int hPrime) {

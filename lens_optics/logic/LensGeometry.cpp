@@ -27,7 +27,8 @@ std::vector<CirclePair> circleWalk(LensKind kind, int radius) {
     const int e = halfCentreDistance(kind, radius);
     std::vector<CirclePair> walk;
     walk.reserve(CircleSteps);
-    for (int k = 1; k <= CircleSteps; ++k) walk.push_back(circlePoints(radius, e, k));
+    for (int k = 1; k <= CircleSteps; ++k)
+        walk.push_back(circlePoints(radius, e, k));
     return walk;
 }
 
@@ -41,7 +42,8 @@ std::vector<LensRow> lensRows(LensKind kind, int radius) {
     std::vector<LensRow> rows;
     for (int k = 1; k <= CircleSteps; ++k) {
         const CirclePair pair = circlePoints(radius, e, k);
-        if (rowInLens(kind, radius, pair)) rows.push_back({k, pair.left.y, pair.right.x, pair.left.x});
+        if (rowInLens(kind, radius, pair))
+            rows.push_back({k, pair.left.y, pair.right.x, pair.left.x});
     }
     return rows;
 }
@@ -51,7 +53,9 @@ int lensSymbolHeight(const std::vector<LensRow>& rows) {
     return Round((rows.back().y - rows.front().y) * 2.15);
 }
 
-int lensSymbolTop(int symbolHeight) { return AxisY - Round(symbolHeight / 2.0); }
+int lensSymbolTop(int symbolHeight) {
+    return AxisY - Round(symbolHeight / 2.0);
+}
 
 std::optional<double> refractiveIndex(int itemIndex) {
     if (itemIndex == 0) return 1.6;

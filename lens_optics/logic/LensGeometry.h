@@ -61,7 +61,9 @@ std::optional<double> refractiveIndex(int itemIndex);
 // step rounded half to even as the bench shows it (diamond R = 33 gives 14, glass R = 33 28).
 int focalLengthMm(int radius, double refractiveIndex);
 // The focal distance used for drawing: two pixels per millimetre.
-inline int focalPx(int focalLengthMm) { return 2 * focalLengthMm; }
+inline int focalPx(int focalLengthMm) {
+    return 2 * focalLengthMm;
+}
 
 // The four red circles of F and 2F on both sides (the right 2F one 5 pixels further out) and
 // the four letters with their left edges.

@@ -12,7 +12,8 @@ struct Stroke {
     std::vector<Point> steps; // empty when the step count is 0 or less
 };
 
-// Parallel to the axis from the object point (LensX − d, AxisY − h) to the lens: round(d / 4) steps.
+// Parallel to the axis from the object point (LensX − d, AxisY − h) to the lens: round(d / 4)
+// steps.
 Stroke parallelRayToLens(int d, int h);
 // From (LensX, AxisY − h) through the focus behind the lens, `steps` steps of slope h / F.
 Stroke refractedThroughFocus(int h, int focal, int steps);

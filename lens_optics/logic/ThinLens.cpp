@@ -7,9 +7,13 @@ namespace lens_optics {
 
 using runtime::Round;
 
-int objectDistance(int referenceX) { return LensX - referenceX; }
+int objectDistance(int referenceX) {
+    return LensX - referenceX;
+}
 
-int pointHeight(int top, int height) { return AxisY - (top + Round(height / 2.0)); }
+int pointHeight(int top, int height) {
+    return AxisY - (top + Round(height / 2.0));
+}
 
 ConvergingImage convergingImage(int d, int h, int focal) {
     ConvergingImage im;

@@ -14,14 +14,16 @@ int objectDistance(int referenceX);
 int pointHeight(int top, int height);
 // The left-edge limit of a dragged object: it cannot reach the lens.
 inline constexpr int DragMaxLeft = LensX - 6;
-inline int limitLeft(int left, int maxLeft = DragMaxLeft) { return left > maxLeft ? maxLeft : left; }
+inline int limitLeft(int left, int maxLeft = DragMaxLeft) {
+    return left > maxLeft ? maxLeft : left;
+}
 
 struct ConvergingImage {
     int d = 0;
     int h = 0;
-    int focal = 0;      // F, the focal distance in pixels
-    int dPrime = 0;     // negative for a virtual image (left of the lens); 0 at the focus
-    int hPrime = 0;     // positive below the axis
+    int focal = 0;       // F, the focal distance in pixels
+    int dPrime = 0;      // negative for a virtual image (left of the lens); 0 at the focus
+    int hPrime = 0;      // positive below the axis
     int behindSteps = 0; // L: 4-pixel steps of each ray behind the lens; ≤ 0 draws nothing
     bool atFocus() const { return d == focal; }
     bool real() const { return d > focal; }

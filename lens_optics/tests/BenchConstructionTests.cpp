@@ -34,9 +34,9 @@ void pick(kit::ComboBox* box, int item) {
 // The step controls on screen, in the order of the construction.
 QStringList visibleSteps(LensBench& f) {
     QStringList names;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Label1, f.Image20, f.Image21,
-                                                      f.ComboBox1, f.Image6, f.Image5, f.Image12,
-                                                      f.Image7, f.Image10, f.Image9, f.Button1})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f.Image3, f.Image8, f.Label1, f.Image20, f.Image21, f.ComboBox1, f.Image6, f.Image5,
+             f.Image12, f.Image7, f.Image10, f.Image9, f.Button1})
         if (isShown(w) && w->isEnabled()) names << w->objectName();
     if (f.kind() == LensKind::Converging && isShown(f.Image22)) names << "Image22";
     return names;
@@ -46,7 +46,9 @@ bool overlayIs(kit::Form& f, int x, int y, const QColor& c) {
     return overlayPixel(&f, x, y).rgba() == c.rgba();
 }
 
-bool clearAt(kit::Form& f, int x, int y) { return overlayPixel(&f, x, y).alpha() == 0; }
+bool clearAt(kit::Form& f, int x, int y) {
+    return overlayPixel(&f, x, y).alpha() == 0;
+}
 
 // Any pixel of colour c within one pixel of (x, y).
 bool overlayNear(kit::Form& f, int x, int y, const QColor& c) {
@@ -56,7 +58,9 @@ bool overlayNear(kit::Form& f, int x, int y, const QColor& c) {
     return false;
 }
 
-QColor background(LensBench& f, int x, int y) { return f.Image1->canvas().pixel(x, y); }
+QColor background(LensBench& f, int x, int y) {
+    return f.Image1->canvas().pixel(x, y);
+}
 
 // From the radius entry to the images menu.
 void buildLens(LensBench& f, int radius, int item) {
@@ -109,12 +113,16 @@ private slots:
         QVERIFY(click(f.Image8));
         QCOMPARE(visibleSteps(f), QStringList{"Image20"});
         QVERIFY(overlayIs(f, LensX - e + 60, AxisY + 1, Qt::white)); // circles erased
-        // The lens body: the overlap on the axis (converging), the gap near the flat top (diverging).
-        if (converging) QVERIFY(overlayIs(f, LensX, AxisY + 1, LensBlue));
-        else QVERIFY(overlayIs(f, LensX, AxisY - 55, LensBlue));
+        // The lens body: the overlap on the axis (converging), the gap near the flat top
+        // (diverging).
+        if (converging)
+            QVERIFY(overlayIs(f, LensX, AxisY + 1, LensBlue));
+        else
+            QVERIFY(overlayIs(f, LensX, AxisY - 55, LensBlue));
 
         QVERIFY(click(f.Image20));
-        QCOMPARE(f.Label18->caption(), QString("Через центры окружностей проходит главная оптическая ось линзы."));
+        QCOMPARE(f.Label18->caption(),
+                 QString("Через центры окружностей проходит главная оптическая ось линзы."));
         QCOMPARE(visibleSteps(f), QStringList{"Image21"});
         QVERIFY(overlayNear(f, 870, AxisY, Qt::black)); // the axis reaches x = 876
 
@@ -141,7 +149,9 @@ private slots:
             QVERIFY(click(f.Image22));
             QCOMPARE(visibleSteps(f), (QStringList{"Image5", "Image12"}));
             QVERIFY(click(f.Image5, QPoint(4, 10)));
-            QCOMPARE(f.Label18->caption(), QString("Лучи, параллельные главной оптической оси, после преломления проходят через фокус линзы."));
+            QCOMPARE(f.Label18->caption(),
+                     QString("Лучи, параллельные главной оптической оси, после преломления "
+                             "проходят через фокус линзы."));
             // The refracted ray runs from (507, top + 10) to the focus behind the lens.
             const int y = f.Image5->Top() + 10;
             QVERIFY(overlayNear(f, (507 + 611) / 2, (y + AxisY) / 2, Qt::blue));
@@ -181,7 +191,8 @@ private slots:
         QVERIFY(isShown(f.Label25));
         f.Timer2Timer();
         QCOMPARE(f.Label25->caption(), QString());
-        for (int i = 0; i < 20; ++i) f.Timer2Timer();
+        for (int i = 0; i < 20; ++i)
+            f.Timer2Timer();
         QCOMPARE(f.Label25->caption(), QString("Двояковыпуклая линза"));
         f.Timer2Timer();
         QCOMPARE(f.Label25->caption(), QString("Двояковыпуклая линза"));
@@ -193,18 +204,28 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("entryAfter");
         QTest::addColumn<bool>("buttonAfter");
-        const QString conv = "Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть в "
-                             "пределах от 30 до 90 мм. Повторите ввод.";
-        const QString div = "Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть в "
-                            "пределах от 30 до 90мм. Повторите ввод.";
+        const QString conv =
+            "Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть в "
+            "пределах от 30 до 90 мм. Повторите ввод.";
+        const QString div =
+            "Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть в "
+            "пределах от 30 до 90мм. Повторите ввод.";
         QTest::newRow("converging 29") << true << "29" << conv << "" << true;
         QTest::newRow("converging 91") << true << "91" << conv << "" << true;
         QTest::newRow("diverging 29") << false << "29" << div << "" << true;
         QTest::newRow("diverging 91") << false << "91" << div << "" << true;
-        QTest::newRow("converging letters") << true << "a5" << "'a5' is not a valid integer value" << "a5" << false;
-        QTest::newRow("diverging letters") << false << "a5" << "'a5' is not a valid integer value" << "a5" << true;
-        QTest::newRow("converging 30 accepted") << true << "30" << "" << "30" << false;
-        QTest::newRow("diverging 90 accepted") << false << "90" << "" << "90" << false;
+        QTest::newRow("converging letters") << true << "a5"
+                                            << "'a5' is not a valid integer value"
+                                            << "a5" << false;
+        QTest::newRow("diverging letters") << false << "a5"
+                                           << "'a5' is not a valid integer value"
+                                           << "a5" << true;
+        QTest::newRow("converging 30 accepted") << true << "30"
+                                                << ""
+                                                << "30" << false;
+        QTest::newRow("diverging 90 accepted") << false << "90"
+                                               << ""
+                                               << "90" << false;
     }
     void radiusOutOfRangeOrNotANumber() {
         QFETCH(bool, converging);
@@ -268,7 +289,8 @@ private slots:
         LensBench& f = open(p, converging);
         buildLens(f, 90, 0);
         // A pixel of the wide first lens that the small second one does not cover.
-        const QPoint firstOnly = converging ? QPoint(LensX - 34, AxisY + 1) : QPoint(LensX - 60, AxisY - 85);
+        const QPoint firstOnly =
+            converging ? QPoint(LensX - 34, AxisY + 1) : QPoint(LensX - 60, AxisY - 85);
         QCOMPARE(background(f, firstOnly.x(), firstOnly.y()), LensBlue);
         buildLens(f, 30, 1);
         QCOMPARE(background(f, firstOnly.x(), firstOnly.y()), LensBlue);

@@ -28,7 +28,8 @@ private slots:
         QTest::addColumn<QString>("distanceText");
         QTest::newRow("3F: reduced, L = 37.5 to even") << 300 << 60 << 150 << 30 << 38 << "75";
         QTest::newRow("2F: same size") << 200 << 60 << 200 << 60 << 50 << "100";
-        QTest::newRow("between F and 1.3F: a quarter drawn") << 120 << 60 << 600 << 300 << 38 << "300";
+        QTest::newRow("between F and 1.3F: a quarter drawn")
+            << 120 << 60 << 600 << 300 << 38 << "300";
         QTest::newRow("just beyond F") << 101 << 10 << 10100 << 1000 << 631 << "5050";
         QTest::newRow("1.3F itself is not far") << 130 << 20 << 433 << 67 << 108 << "216";
         QTest::newRow("inside F: virtual") << 60 << 60 << -150 << -150 << -38 << "-75";
@@ -91,7 +92,8 @@ private slots:
         QCOMPARE(behind.start, (Point{511, AxisY}));
         QCOMPARE(behind.steps.back(), (Point{663, 406}));
 
-        // The two rays behind the lens meet at the image point (LensX + d′, AxisY + h′) = (661, 406).
+        // The two rays behind the lens meet at the image point (LensX + d′, AxisY + h′) = (661,
+        // 406).
         const ConvergingImage im = convergingImage(300, 60, F);
         const Stroke toImage = refractedThroughFocus(60, F, im.dPrime / 4);
         QVERIFY(std::abs(toImage.steps.back().y - (AxisY + im.hPrime)) <= 1);
@@ -110,7 +112,8 @@ private slots:
         QTest::newRow("real, reduced") << 300 << 150 << 30 << Bounds{660, 405, 2, 2};
         QTest::newRow("real, same size") << 200 << 200 << 60 << Bounds{709, 434, 5, 5};
         // Virtual: −12.5 rounds to −12, stored corner is the lower right of the drawn box.
-        QTest::newRow("virtual, negative sizes") << 60 << -150 << -150 << Bounds{367, 232, -12, -12};
+        QTest::newRow("virtual, negative sizes")
+            << 60 << -150 << -150 << Bounds{367, 232, -12, -12};
     }
     void markersAreCentredOnTheImagePoint() {
         QFETCH(int, d);
@@ -136,18 +139,37 @@ private slots:
         QTest::addColumn<int>("h");
         QTest::addColumn<QString>("message");
         const QString real = "Изображение действительное, ";
-        QTest::newRow("3F above") << 300 << 60 << real + "уменьшенное и находится под главной оптической осью.";
-        QTest::newRow("3F below") << 300 << -60 << real + "уменьшенное и находится над главной оптической осью.";
-        QTest::newRow("2F above") << 200 << 60 << real + "равное величине предмета и находится под главной оптической осью.";
-        QTest::newRow("2F below") << 200 << -1 << real + "равное величине предмета и находится над главной оптической осью.";
-        QTest::newRow("1.5F above") << 150 << 60 << real + "увеличенное и находится под главной оптической осью.";
-        QTest::newRow("1.5F below") << 150 << -60 << real + "увеличенное и находится над главной оптической осью.";
-        QTest::newRow("1.2F: off screen wins") << 120 << 60 << real + "увеличенное и находится под главной оптической осью, находится за пределами экрана.";
-        QTest::newRow("1.2F below") << 120 << -60 << real + "увеличенное и находится над главной оптической осью, находится за пределами экрана.";
-        QTest::newRow("at F") << 100 << 60 << "Преломнённые лучи параллельны и изображение отсутствует.";
-        QTest::newRow("at F below") << 100 << -60 << "Преломнённые лучи параллельны и изображение отсутствует.";
-        QTest::newRow("inside F above") << 60 << 60 << "Изображение мнимое, увеличенное и находится над главной оптической осью.";
-        QTest::newRow("inside F below") << 6 << -60 << "Изображение мнимое, увеличенное и находится под главной оптической осью.";
+        QTest::newRow("3F above") << 300 << 60
+                                  << real + "уменьшенное и находится под главной оптической осью.";
+        QTest::newRow("3F below") << 300 << -60
+                                  << real + "уменьшенное и находится над главной оптической осью.";
+        QTest::newRow("2F above")
+            << 200 << 60
+            << real + "равное величине предмета и находится под главной оптической осью.";
+        QTest::newRow("2F below")
+            << 200 << -1
+            << real + "равное величине предмета и находится над главной оптической осью.";
+        QTest::newRow("1.5F above")
+            << 150 << 60 << real + "увеличенное и находится под главной оптической осью.";
+        QTest::newRow("1.5F below")
+            << 150 << -60 << real + "увеличенное и находится над главной оптической осью.";
+        QTest::newRow("1.2F: off screen wins")
+            << 120 << 60
+            << real + "увеличенное и находится под главной оптической осью, находится за пределами "
+                      "экрана.";
+        QTest::newRow("1.2F below") << 120 << -60
+                                    << real + "увеличенное и находится над главной оптической "
+                                              "осью, находится за пределами экрана.";
+        QTest::newRow("at F") << 100 << 60
+                              << "Преломнённые лучи параллельны и изображение отсутствует.";
+        QTest::newRow("at F below")
+            << 100 << -60 << "Преломнённые лучи параллельны и изображение отсутствует.";
+        QTest::newRow("inside F above")
+            << 60 << 60
+            << "Изображение мнимое, увеличенное и находится над главной оптической осью.";
+        QTest::newRow("inside F below")
+            << 6 << -60
+            << "Изображение мнимое, увеличенное и находится под главной оптической осью.";
     }
     void classificationLastMatchingRowWins() {
         QFETCH(int, d);
@@ -158,10 +180,10 @@ private slots:
     }
 
     void objectOnTheAxisLeavesTheMessage() {
-        for (int d : {300, 200, 120, 100, 60}) QVERIFY(!classifyConvergingImage(d, F, 0));
+        for (int d : {300, 200, 120, 100, 60})
+            QVERIFY(!classifyConvergingImage(d, F, 0));
     }
 };
-
 
 QTEST_GUILESS_MAIN(ConvergingImageTests)
 #include "ConvergingImageTests.moc"

@@ -53,7 +53,8 @@ private slots:
         }
         // The widest row is on the axis: 2·(R − e) wide.
         int widest = 0;
-        for (const LensRow& r : rows) widest = std::max(widest, r.toX - r.fromX);
+        for (const LensRow& r : rows)
+            widest = std::max(widest, r.toX - r.fromX);
         QCOMPARE(widest, 2 * (30 - 18));
     }
 

@@ -66,11 +66,14 @@ private slots:
         QVERIFY(click(f.Image7));
         QCOMPARE(f.Tochka->Left(), 220);
         QCOMPARE(f.Tochka->Top(), AxisY - 52); // round(101 / 2 + 2) = round(52.5) = 52
-        QCOMPARE(f.Label18->caption(), QString("Последовательно нажимайте на каждую кнопку 4-х шагов, а затем \"Готово\"."));
-        QVERIFY(!isShown(f.Edit1) && !isShown(f.Label19) && !isShown(f.Image7) && !isShown(f.Button1));
+        QCOMPARE(
+            f.Label18->caption(),
+            QString("Последовательно нажимайте на каждую кнопку 4-х шагов, а затем \"Готово\"."));
+        QVERIFY(!isShown(f.Edit1) && !isShown(f.Label19) && !isShown(f.Image7) &&
+                !isShown(f.Button1));
         QCOMPARE(f.Label8->caption(), QString("50"));
         QCOMPARE(f.Label9->caption(), QString("146")); // d = 291, 145.5 to even
-        QVERIFY(!click(f.Image15)); // later steps wait their turn
+        QVERIFY(!click(f.Image15));                    // later steps wait their turn
 
         const QStringList steps{"Первый луч направлен от точки параллельно главной оптической оси.",
                                 "После преломления луч проходит через фокус после линзы.",
@@ -86,11 +89,15 @@ private slots:
         QVERIFY(!isShown(f.Label11));
         QVERIFY(blueNear(f, 300, AxisY - 50)); // the parallel ray
         QVERIFY(click(f.Image17));
-        QCOMPARE(f.Label18->caption(), QString("Изображение действительное уменьшенное и находится под главной оптической осью."));
+        QCOMPARE(
+            f.Label18->caption(),
+            QString(
+                "Изображение действительное уменьшенное и находится под главной оптической осью."));
         // d′ = round(29100 / 191) = 152, h′ = round(50·152 / 291) = 26; marker 3 raised to 4.
         QCOMPARE(f.Label11->caption(), QString("76"));
         QCOMPARE(f.Label10->caption(), QString("26"));
-        QVERIFY(isShown(f.TochkaD) && isShown(f.Label12) && isShown(f.Image12) && isShown(f.Label7));
+        QVERIFY(isShown(f.TochkaD) && isShown(f.Label12) && isShown(f.Image12) &&
+                isShown(f.Label7));
         QCOMPARE(f.TochkaD->Left(), LensX + 152);
         QCOMPARE(f.TochkaD->Top(), AxisY + 26);
         QCOMPARE(f.TochkaD->Width(), 4);
@@ -107,15 +114,50 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("marker"); // 1 real, -1 virtual, 0 none
         const QString real = "Изображение действительное, ";
-        QTest::newRow("d = 3F") << 211 << 60 << "150" << "75" << "30" << real + "уменьшенное и находится под главной оптической осью." << 1;
-        QTest::newRow("d = 2F") << 311 << 60 << "100" << "100" << "60" << real + "равное величине предмета и находится под главной оптической осью." << 1;
-        QTest::newRow("d = 1.2F, off screen") << 391 << 60 << "60" << "300" << "300" << real + "увеличенное и находится под главной оптической осью, находится за пределами экрана." << 1;
-        QTest::newRow("inside F") << 451 << 60 << "30" << "-75" << "-150" << "Изображение мнимое, увеличенное и находится над главной оптической осью." << -1;
-        QTest::newRow("below the axis, real") << 211 << -40 << "150" << "75" << "-20" << real + "уменьшенное и находится над главной оптической осью." << 1;
-        QTest::newRow("below the axis, virtual") << 451 << -40 << "30" << "-75" << "100" << "Изображение мнимое, увеличенное и находится под главной оптической осью." << -1;
-        QTest::newRow("on the axis, real") << 211 << 0 << "150" << "75" << "0" << real + "уменьшенное и находится под главной оптической осью." << 1;
-        QTest::newRow("on the axis, virtual") << 451 << 0 << "30" << "-75" << "0" << "" << -1;
-        QTest::newRow("at the focus") << 411 << 60 << "50" << "∞" << "∞" << "Преломнённые лучи параллельны и изображение отсутствует." << 0;
+        QTest::newRow("d = 3F") << 211 << 60 << "150"
+                                << "75"
+                                << "30"
+                                << real + "уменьшенное и находится под главной оптической осью."
+                                << 1;
+        QTest::newRow("d = 2F")
+            << 311 << 60 << "100"
+            << "100"
+            << "60" << real + "равное величине предмета и находится под главной оптической осью."
+            << 1;
+        QTest::newRow("d = 1.2F, off screen")
+            << 391 << 60 << "60"
+            << "300"
+            << "300"
+            << real + "увеличенное и находится под главной оптической осью, находится за пределами "
+                      "экрана."
+            << 1;
+        QTest::newRow("inside F")
+            << 451 << 60 << "30"
+            << "-75"
+            << "-150"
+            << "Изображение мнимое, увеличенное и находится над главной оптической осью." << -1;
+        QTest::newRow("below the axis, real")
+            << 211 << -40 << "150"
+            << "75"
+            << "-20" << real + "уменьшенное и находится над главной оптической осью." << 1;
+        QTest::newRow("below the axis, virtual")
+            << 451 << -40 << "30"
+            << "-75"
+            << "100"
+            << "Изображение мнимое, увеличенное и находится под главной оптической осью." << -1;
+        QTest::newRow("on the axis, real")
+            << 211 << 0 << "150"
+            << "75"
+            << "0" << real + "уменьшенное и находится под главной оптической осью." << 1;
+        QTest::newRow("on the axis, virtual") << 451 << 0 << "30"
+                                              << "-75"
+                                              << "0"
+                                              << "" << -1;
+        QTest::newRow("at the focus")
+            << 411 << 60 << "50"
+            << "∞"
+            << "∞"
+            << "Преломнённые лучи параллельны и изображение отсутствует." << 0;
     }
     void releaseBuildsTheImage() {
         QFETCH(int, left);
@@ -166,7 +208,9 @@ private slots:
         release(f.Tochka, QPoint(2, 2));
         settle();
         QCOMPARE(f.Tochka->Left(), 505);
-        QCOMPARE(f.Label18->caption(), QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
+        QCOMPARE(
+            f.Label18->caption(),
+            QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
     }
 
     void raysStayUntilTheNextPress() {
@@ -200,7 +244,8 @@ private slots:
         const int cx = f.TochkaM->Left(), cy = f.TochkaM->Top();
         int blue = 0;
         for (int i = 1; i < 20; ++i) {
-            const int x = LensX + (cx - LensX) * i / 20, y = (AxisY - 60) + (cy - (AxisY - 60)) * i / 20;
+            const int x = LensX + (cx - LensX) * i / 20,
+                      y = (AxisY - 60) + (cy - (AxisY - 60)) * i / 20;
             blue += blueNear(f, x, y);
         }
         QVERIFY(blue > 10);
