@@ -142,6 +142,7 @@ private slots:
         for (const QString& t : tools)
             QVERIFY2(click(f, t), qPrintable(t));
         QVERIFY(find(f, command)->isHidden());
+        if (body == "Image67") f->Image96->Show(); // a reversed diode goes with its panel
         QVERIFY(rightClick(find(f, body)));
         QVERIFY(!find(f, command)->isHidden());
         f->canvas().setPenColor(Qt::red);
@@ -151,7 +152,7 @@ private slots:
             QVERIFY2(find(f, c)->isHidden(), qPrintable(c));
         for (const QString& c : shownAfter)
             QVERIFY2(!find(f, c)->isHidden(), qPrintable(c));
-        if (body == "Image67") QVERIFY(!f->Image68->isEnabled());
+        if (body == "Image67") QVERIFY(!f->Image68->isEnabled() && f->Image96->isHidden());
         if (body == "Image25") QCOMPARE(f->SourceOnCount, 1);
         // Those that repaint the window erase every wire.
         const bool repaints = body != "Image2" && body != "Image25" && body != "Image67";
