@@ -27,7 +27,8 @@ void buildGlassLens(LensBench& bench) {
 
 } // namespace
 
-void objectScreenshots(Program& program, const std::function<void(QWidget&, const QString&)>& save) {
+void objectScreenshots(Program& program,
+                       const std::function<void(QWidget&, const QString&)>& save) {
     TForm7& converging = program.form7();
     buildGlassLens(converging);
     converging.Image9Click();

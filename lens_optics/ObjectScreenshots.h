@@ -10,6 +10,7 @@ namespace lens_optics {
 
 class Program;
 
-void objectScreenshots(Program& program, const std::function<void(QWidget&, const QString& state)>& save);
+void objectScreenshots(Program& program,
+                       const std::function<void(QWidget&, const QString& state)>& save);
 
 } // namespace lens_optics

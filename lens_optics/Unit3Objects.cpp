@@ -13,7 +13,8 @@ using runtime::Round;
 
 namespace {
 
-kit::Picture* candlePicture(QWidget* parent, const QString& name, int left, int top, const QString& asset) {
+kit::Picture* candlePicture(QWidget* parent, const QString& name, int left, int top,
+                            const QString& asset) {
     auto* p = new kit::Picture(parent, name, left, top, 19, 106);
     p->setStretch(true);
     p->setProportional(true);
@@ -24,8 +25,8 @@ kit::Picture* candlePicture(QWidget* parent, const QString& name, int left, int 
 }
 
 kit::Shape* pointDot(QWidget* parent, const QString& name, const QColor& fill, const QColor& pen) {
-    auto* s = new kit::Shape(parent, name, DivergingPointLeft, DivergingPointTop, DivergingPointSize,
-                             DivergingPointSize, kit::ShapeKind::Circle);
+    auto* s = new kit::Shape(parent, name, DivergingPointLeft, DivergingPointTop,
+                             DivergingPointSize, DivergingPointSize, kit::ShapeKind::Circle);
     s->setBrushColor(fill);
     // A filled disc: an outline as wide as the dot itself would leave no room to paint.
     s->setPenColor(pen);
@@ -53,9 +54,11 @@ void TForm3::createObjects() {
     Image24 = stepButton("Image24", 520, 496, 81, 41, "Готово");
     Image18 = stepButton("Image18", 424, 496, 81, 41, "Шаг 1");
     Image19 = stepButton("Image19", 520, 496, 81, 41, "Готово");
-    for (kit::Picture* p : {Image14, Image15, Image16, Image17, Image24, Image19}) p->SetEnabled(false);
+    for (kit::Picture* p : {Image14, Image15, Image16, Image17, Image24, Image19})
+        p->SetEnabled(false);
 
-    Svecha = candlePicture(this, "Svecha", CandleStartLeft, DivergingCandleTop, ":/lens_optics/assets/candle.svg");
+    Svecha = candlePicture(this, "Svecha", CandleStartLeft, DivergingCandleTop,
+                           ":/lens_optics/assets/candle.svg");
     Svecha->SetHandCursor(true);
     svechaD = candlePicture(this, "svechaD", 256, 272, ":/lens_optics/assets/candle-inverted.svg");
     svechaM = candlePicture(this, "svechaM", 288, 272, ":/lens_optics/assets/candle-pale.svg");
@@ -69,7 +72,8 @@ void TForm3::createObjects() {
     Tochka = pointDot(this, "Tochka", kit::colors::clBlue, kit::colors::clBlue);
     Tochka->SetHandCursor(true);
     TochkaD = pointDot(this, "TochkaD", kit::colors::clBlue, kit::colors::clBlue);
-    TochkaM = pointDot(this, "TochkaM", kit::colors::clGradientActiveCaption, kit::colors::clInactiveCaption);
+    TochkaM = pointDot(this, "TochkaM", kit::colors::clGradientActiveCaption,
+                       kit::colors::clInactiveCaption);
 
     Image7->onClick = [this] { Image7Click(); };
     Image13->onClick = [this] { Image13Click(); };
@@ -107,7 +111,8 @@ void TForm3::drawStrokes(std::initializer_list<Stroke> strokes, int penWidth, in
     kit::Canvas& overlay = canvas();
     setRayPen(overlay);
     overlay.setPenWidth(penWidth);
-    for (const Stroke& s : strokes) drawStroke(overlay, s, pauseMs);
+    for (const Stroke& s : strokes)
+        drawStroke(overlay, s, pauseMs);
     overlay.setPenWidth(1);
 }
 
@@ -156,7 +161,8 @@ void TForm3::Image7Click() {
     Tochka->SetBounds(Otrezok->Left(), Otrezok->Top(), Tochka->Width(), Tochka->Height());
     showAll({Image13, Image14, Image15, Image16, Image17});
     Image13->SetEnabled(true);
-    for (kit::Picture* p : {Image14, Image15, Image16, Image17}) p->SetEnabled(false);
+    for (kit::Picture* p : {Image14, Image15, Image16, Image17})
+        p->SetEnabled(false);
     hideAll({Image12, Image7, Image6, Image9, Button1, Image10});
     Tochka->Show();
     hideAll({Svecha, svechaD, svechaM, OtrezokM});
@@ -352,7 +358,8 @@ void TForm3::Image10Click() {
     Image19->SetEnabled(false);
     setBackgroundOpaque(true);
     hideAll({TochkaD, TochkaM, Svecha, svechaD, svechaM});
-    Otrezok->SetBounds(LensX - Round(2.04 * readFocalPx()), 318, Otrezok->Width(), Otrezok->Height());
+    Otrezok->SetBounds(LensX - Round(2.04 * readFocalPx()), 318, Otrezok->Width(),
+                       Otrezok->Height());
     Otrezok->Show();
     showAll({Label3, Label4, Label8, Label9});
     setMessage(QString());

@@ -174,7 +174,8 @@ void TForm7::drawVirtualCandleLines() {
     drawStroke(overlay, lines.centralOn, 7);
     drawStroke(overlay, lines.refractedOn, 7);
     setRayPen(overlay, true);
-    for (const RayLine& l : {lines.fromTip, lines.fromLens}) overlay.line(l.from.x, l.from.y, l.to.x, l.to.y);
+    for (const RayLine& l : {lines.fromTip, lines.fromLens})
+        overlay.line(l.from.x, l.from.y, l.to.x, l.to.y);
     setRayPen(overlay);
 }
 

@@ -29,7 +29,8 @@ void TForm7::Image10Click() {
     setBackgroundOpaque(true);
     hideAll({TochkaD, TochkaM, Svecha, svechaD, svechaM});
 
-    Otrezok->SetBounds(segmentStartLeft(readFocalPx()), SegmentStartTop, Otrezok->Width(), Otrezok->Height());
+    Otrezok->SetBounds(segmentStartLeft(readFocalPx()), SegmentStartTop, Otrezok->Width(),
+                       Otrezok->Height());
     Otrezok->Show();
     OtrezokD->Hide();
     showAll({Label3, Label4});
@@ -92,8 +93,8 @@ void TForm7::OtrezokMouseDown(int x, int y) {
 
 void TForm7::OtrezokMouseMove(int x, int y) {
     if (Dragging)
-        Otrezok->SetBounds(limitLeft(Otrezok->Left() + x - DragStartX), Otrezok->Top() + y - DragStartY,
-                           Otrezok->Width(), Otrezok->Height());
+        Otrezok->SetBounds(limitLeft(Otrezok->Left() + x - DragStartX),
+                           Otrezok->Top() + y - DragStartY, Otrezok->Width(), Otrezok->Height());
     Label8->setCaption(number(segmentTipHeight(Otrezok->Top())));
     Label9->setCaption(number(Round(objectDistance(Otrezok->Left()) / 2.0)));
 }
@@ -115,14 +116,16 @@ void TForm7::constructSegmentImage() {
     computeImage();
     Label9->setCaption(number(Round(image_.d / 2.0)));
     showQuantities();
-    for (kit::Label* l : {Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11}) l->Show();
+    for (kit::Label* l : {Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11})
+        l->Show();
     hideAll({Image18, Image19});
 
     const ConvergingImage& im = image_;
     kit::Canvas& overlay = canvas();
     setRayPen(overlay);
     if (im.real()) {
-        for (const RayLine& l : realSegmentLines(Otrezok->Left(), Otrezok->Top(), im)) drawLine(overlay, l);
+        for (const RayLine& l : realSegmentLines(Otrezok->Left(), Otrezok->Top(), im))
+            drawLine(overlay, l);
         placeControl(OtrezokD, segmentImage(im, Otrezok->Width(), Otrezok->Height()));
         OtrezokD->Show();
     }
@@ -132,9 +135,11 @@ void TForm7::constructSegmentImage() {
         const VirtualSegmentLines lines =
             virtualSegmentLines(Otrezok->Left(), Otrezok->Top(), im, boundsOf(OtrezokM));
         setRayPen(overlay, true);
-        for (const RayLine& l : lines.dotted) drawLine(overlay, l);
+        for (const RayLine& l : lines.dotted)
+            drawLine(overlay, l);
         setRayPen(overlay);
-        for (const RayLine& l : lines.solid) drawLine(overlay, l);
+        for (const RayLine& l : lines.solid)
+            drawLine(overlay, l);
     }
     if (im.atFocus()) {
         // Both rays leave the lens parallel to each other and never meet.
@@ -175,8 +180,12 @@ void TForm7::remeasureForImageClick() {
     drawFocalMarks(canvas(), image_.focal, FocalLetterY);
 }
 
-void TForm7::OtrezokDMouseDown(int x, int y) { pressSegmentImage(x, y); }
-void TForm7::OtrezokMMouseDown(int x, int y) { pressSegmentImage(x, y); }
+void TForm7::OtrezokDMouseDown(int x, int y) {
+    pressSegmentImage(x, y);
+}
+void TForm7::OtrezokMMouseDown(int x, int y) {
+    pressSegmentImage(x, y);
+}
 
 void TForm7::OtrezokDMouseUp(int y) {
     setSymbolEnabled(Image4, true);

@@ -7,7 +7,9 @@ namespace lens_optics {
 
 using runtime::Round;
 
-CandleReference candleTip(int left, int top) { return {left + 9, AxisY - top}; }
+CandleReference candleTip(int left, int top) {
+    return {left + 9, AxisY - top};
+}
 
 CandleReference candleMiddle(int left, int top, int height) {
     return {left + 5, AxisY - top - Round(height / 2.0)};

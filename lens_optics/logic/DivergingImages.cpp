@@ -20,7 +20,9 @@ Stroke chain(Point start, int originX, int count, int num, int den) {
     return s;
 }
 
-int scaled(int side, int num, int den) { return Round(static_cast<double>(side) * num / den); }
+int scaled(int side, int num, int den) {
+    return Round(static_cast<double>(side) * num / den);
+}
 
 } // namespace
 
@@ -31,9 +33,13 @@ DivergingImage divergingImage(int d, int h, int focal) {
     return im;
 }
 
-int divergingPointHeight(int top) { return AxisY - top - Round(DivergingPointSize / 2.0); }
+int divergingPointHeight(int top) {
+    return AxisY - top - Round(DivergingPointSize / 2.0);
+}
 
-int jumpPastLens(int left) { return left > LensX - 20 ? LensX - 10 : left; }
+int jumpPastLens(int left) {
+    return left > LensX - 20 ? LensX - 10 : left;
+}
 
 Stroke divergingParallelRay(int objectX, int D, int h) {
     return chain({objectX, AxisY - h}, LensX - D, Round(D / 4.0), 0, 1);
@@ -51,7 +57,9 @@ Stroke divergingCentralBehind(int d, int h, int steps) {
     return chain({LensX, AxisY}, LensX, steps, h, d);
 }
 
-RayLine focusLine(int focal, int h) { return {{LensX - focal, AxisY}, {LensX, AxisY - h}}; }
+RayLine focusLine(int focal, int h) {
+    return {{LensX - focal, AxisY}, {LensX, AxisY - h}};
+}
 
 Bounds divergingPointOnRelease(const DivergingImage& image, int d5) {
     const int side = scaled(DivergingPointSize, image.dPrime, d5);

@@ -20,26 +20,34 @@ struct DivergingImage {
 // d′ = round(d·F / (d + F)), h′ = round(h·d′ / d); d must be positive.
 DivergingImage divergingImage(int d, int h, int focal);
 // Where a handler checks it, a distance equal to F is taken as F + 1.
-inline int avoidFocus(int d, int focal) { return d == focal ? focal + 1 : d; }
+inline int avoidFocus(int d, int focal) {
+    return d == focal ? focal + 1 : d;
+}
 
 // The point: an 8 × 8 dot; h from its middle, d from its left edge, d₅ from five pixels further.
 inline constexpr int DivergingPointSize = 8;
 inline constexpr int DivergingPointLeft = 362;
 inline constexpr int DivergingPointTop = 318;
 int divergingPointHeight(int top);
-inline int divergingPointD5(int left) { return LensX - (left + 5); }
+inline int divergingPointD5(int left) {
+    return LensX - (left + 5);
+}
 // A dragged point or candle whose left edge passes LensX − 20 jumps to LensX − 10.
 int jumpPastLens(int left);
 
 // The candle stands on the axis: its top is AxisY − 106 whenever h is taken; d from left + 5.
 inline constexpr int DivergingCandleTop = AxisY - 106;
 inline constexpr int DivergingCandleHeight = 106;
-inline int divergingCandleD(int left) { return LensX - (left + 5); }
+inline int divergingCandleD(int left) {
+    return LensX - (left + 5);
+}
 
 // The segment: h is its height; it starts at 314, 318 and stops at LensX − 3.
 inline constexpr int DivergingSegmentLeft = 314;
 inline constexpr int DivergingSegmentMaxLeft = LensX - 3;
-inline int limitSegmentLeft(int left) { return limitLeft(left, DivergingSegmentMaxLeft); }
+inline int limitSegmentLeft(int left) {
+    return limitLeft(left, DivergingSegmentMaxLeft);
+}
 
 // Ray strokes, D being the distance used for drawing (d₅ for the point, d otherwise).
 // Parallel to the axis from the object's x to the lens, round(D / 4) steps.

@@ -9,10 +9,14 @@ namespace lens_optics {
 using runtime::Round;
 
 namespace {
-double magnification(const ConvergingImage& im) { return static_cast<double>(im.dPrime) / im.d; }
+double magnification(const ConvergingImage& im) {
+    return static_cast<double>(im.dPrime) / im.d;
+}
 } // namespace
 
-int segmentStartLeft(int focal) { return LensX - Round(2.04 * focal); }
+int segmentStartLeft(int focal) {
+    return LensX - Round(2.04 * focal);
+}
 
 Bounds segmentImage(const ConvergingImage& image, int width, int height) {
     const double m = magnification(image);
@@ -26,10 +30,12 @@ std::array<Stroke, 4> segmentStepRays(int left, const ConvergingImage& image) {
     // The two rays before the lens leave one pixel below the upper end, inside the bar.
     Stroke parallel = parallelRayToLens(d, h);
     parallel.start = {left, AxisY - h + 1};
-    for (Point& p : parallel.steps) p.y += 1;
+    for (Point& p : parallel.steps)
+        p.y += 1;
     Stroke central = centralRayToCentre(d, h);
     central.start.y += 1;
-    for (Point& p : central.steps) p.y += 1;
+    for (Point& p : central.steps)
+        p.y += 1;
     return {parallel, refractedThroughFocus(h, image.focal, image.behindSteps), central,
             centralRayBehindCentre(d, h, image.behindSteps)};
 }
@@ -38,7 +44,8 @@ GrowingImage growingImage(const ConvergingImage& image, int width, int height) {
     GrowingImage g;
     const int x = LensX + image.dPrime;
     g.growth.start = {x, AxisY + image.hPrime};
-    for (int y = AxisY + image.hPrime - 1; y >= AxisY + 1; --y) g.growth.steps.push_back({x, y});
+    for (int y = AxisY + image.hPrime - 1; y >= AxisY + 1; --y)
+        g.growth.steps.push_back({x, y});
     const double m = magnification(image);
     g.penWidth = std::max(1, Round(SegmentWidth * m));
     g.rectangle = {x - 1, AxisY, Round(width * m), Round(height * m)};
@@ -52,7 +59,8 @@ std::vector<RayLine> realSegmentLines(int left, int top, const ConvergingImage& 
     const Point imageTip{LensX + image.dPrime, AxisY + image.hPrime};
     const Point centre{LensX, AxisY};
     const Point objectTip{LensX - image.d, AxisY - image.h};
-    return {{tip, atLens}, {atLens, focus}, {focus, imageTip}, {objectTip, centre}, {centre, imageTip}};
+    return {
+        {tip, atLens}, {atLens, focus}, {focus, imageTip}, {objectTip, centre}, {centre, imageTip}};
 }
 
 VirtualSegmentLines virtualSegmentLines(int left, int top, const ConvergingImage& image,

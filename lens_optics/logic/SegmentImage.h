@@ -16,10 +16,12 @@ inline constexpr int SegmentStartTop = 318;
 // Just beyond 2F: LensX − round(2.04·F).
 int segmentStartLeft(int focal);
 // Its reference is the upper end: h = AxisY − top.
-inline int segmentTipHeight(int top) { return AxisY - top; }
+inline int segmentTipHeight(int top) {
+    return AxisY - top;
+}
 
-// The segment's rectangle scaled by d′ / d: left LensX + d′, top AxisY + round((h − height)·d′ / d),
-// where its lower end is imaged. Negative sizes for a virtual image (the rectangle then ends at
+// The segment's rectangle scaled by d′ / d: left LensX + d′, top AxisY + round((h − height)·d′ /
+// d), where its lower end is imaged. Negative sizes for a virtual image (the rectangle then ends at
 // the stored top-left point).
 Bounds segmentImage(const ConvergingImage& image, int width, int height);
 

@@ -44,7 +44,9 @@ void drag(QWidget* object, int dx, int dy, Qt::MouseButton button = Qt::LeftButt
     settle();
 }
 
-QRect boundsOf(const kit::Control* c) { return {c->Left(), c->Top(), c->Width(), c->Height()}; }
+QRect boundsOf(const kit::Control* c) {
+    return {c->Left(), c->Top(), c->Width(), c->Height()};
+}
 
 bool blueNear(kit::Form& f, int x, int y) {
     for (int dx = -1; dx <= 1; ++dx)
@@ -53,7 +55,9 @@ bool blueNear(kit::Form& f, int x, int y) {
     return false;
 }
 
-QString message(LensBench& f) { return textOf(f.Label18); }
+QString message(LensBench& f) {
+    return textOf(f.Label18);
+}
 
 } // namespace
 
@@ -91,7 +95,9 @@ private slots:
         QCOMPARE(boundsOf(f.svechaM), QRect(357, AxisY, -48, -265));
         QCOMPARE(f.svechaM->geometry(), QRect(309, 111, 48, 265));
         QCOMPARE(textOf(f.Label11), QString("-75")); // millimetres again after a release
-        QCOMPARE(message(f), QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
+        QCOMPARE(
+            message(f),
+            QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
         // The dotted backward line reaches the virtual candle's tip.
         QVERIFY(blueNear(f, 358, 112) || blueNear(f, 434, 191));
     }
@@ -124,7 +130,8 @@ private slots:
         QCOMPARE(textOf(f.Label11), QString("98")); // d′ = 196
         QCOMPARE(textOf(f.Label10), QString("56"));
         QCOMPARE(boundsOf(f.OtrezokD), QRect(707, 374, 3, 58));
-        QCOMPARE(message(f), QString("Изображение действительное, уменьшенное и находится под главной оптической осью."));
+        QCOMPARE(message(f), QString("Изображение действительное, уменьшенное и находится под "
+                                     "главной оптической осью."));
 
         // A click 20 pixels down the image joins (707, 394) through the centre to (307, 357).
         QVERIFY(click(f.OtrezokD, QPoint(1, 20)));
@@ -191,11 +198,14 @@ private slots:
         buildLens(f, 60);
         QVERIFY(click(f.Image10));
         drag(f.Otrezok, 54, 120); // left 361, top 438: h = −62, d = 150
-        QCOMPARE(message(f), QString("Изображение действительное, увеличенное и находится над главной оптической осью."));
+        QCOMPARE(message(f), QString("Изображение действительное, увеличенное и находится над "
+                                     "главной оптической осью."));
         drag(f.Otrezok, 90, -122); // left 451, top 316: d = 60, h = 60
         QVERIFY(isShown(f.OtrezokM));
         QCOMPARE(boundsOf(f.OtrezokM), QRect(361, AxisY, -8, -150));
-        QCOMPARE(message(f), QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
+        QCOMPARE(
+            message(f),
+            QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
         // The segment never reaches the lens.
         drag(f.Otrezok, 300, 0);
         QCOMPARE(f.Otrezok->Left(), 505);

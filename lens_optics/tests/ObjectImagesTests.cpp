@@ -24,7 +24,8 @@ private slots:
     void segmentReleasedAtItsStart() {
         // The segment starts at LensX − round(204) = 307 with its top at 318: h = 58, d = 204.
         QCOMPARE(segmentStartLeft(F), 307);
-        const ConvergingImage im = convergingImage(LensX - 307, segmentTipHeight(SegmentStartTop), F);
+        const ConvergingImage im =
+            convergingImage(LensX - 307, segmentTipHeight(SegmentStartTop), F);
         QCOMPARE(im.h, 58);
         QCOMPARE(im.dPrime, 196);
         QCOMPARE(im.hPrime, 56);
@@ -39,7 +40,7 @@ private slots:
         // The guided step takes h = 60, the bar's height: h′ = round(57.6) = 58.
         const ConvergingImage im = convergingImage(204, SegmentHeight, F);
         const auto rays = segmentStepRays(307, im);
-        QCOMPARE(rays[0].start, (Point{307, 317}));         // one pixel below the upper end
+        QCOMPARE(rays[0].start, (Point{307, 317}));        // one pixel below the upper end
         QCOMPARE(rays[0].steps.back(), (Point{511, 317})); // 51 steps to the lens
         QCOMPARE(rays[2].start, (Point{307, 317}));
         QCOMPARE(rays[2].steps.back(), (Point{511, AxisY + 1}));
@@ -80,11 +81,14 @@ private slots:
         QTest::addColumn<int>("d");
         QTest::addColumn<int>("top");
         QTest::addColumn<QString>("message");
-        QTest::newRow("real, wholly below") << 300 << 420
+        QTest::newRow("real, wholly below")
+            << 300 << 420
             << "Изображение действительное, уменьшенное и находится над главной оптической осью.";
-        QTest::newRow("virtual, wholly below") << 60 << 420
+        QTest::newRow("virtual, wholly below")
+            << 60 << 420
             << "Изображение мнимое, увеличенное и находится под главной оптической осью.";
-        QTest::newRow("real, above") << 150 << 318
+        QTest::newRow("real, above")
+            << 150 << 318
             << "Изображение действительное, увеличенное и находится под главной оптической осью.";
     }
     void segmentBelowTheAxisGetsTheOtherWording() {
@@ -155,11 +159,13 @@ private slots:
         QCOMPARE(v.fromTip, (RayLine{{451, 271}, {361, 114}}));
         QCOMPARE(v.fromLens, (RayLine{{511, 271}, {357, 111}})); // the virtual candle's tip
         QCOMPARE(classifyConvergingImage(60, F, 105).value(),
-                 std::string("Изображение мнимое, увеличенное и находится над главной оптической осью."));
+                 std::string(
+                     "Изображение мнимое, увеличенное и находится над главной оптической осью."));
         // While dragged: x₀ = left + 5 and the middle of the picture.
         QCOMPARE(candleMiddle(224, CandleTop, CandleHeight), (CandleReference{229, 52}));
         // At the focus the finish shows no distance.
-        QCOMPARE(QString::fromStdString(imageDistancePxText(convergingImage(F, 105, F))), QString("∞"));
+        QCOMPARE(QString::fromStdString(imageDistancePxText(convergingImage(F, 105, F))),
+                 QString("∞"));
         QCOMPARE(QString::fromStdString(imageDistancePxText(im)), QString("-150"));
     }
 
@@ -197,9 +203,12 @@ private slots:
         QTest::addColumn<int>("d");
         QTest::addColumn<Bounds>("candle");
         QTest::addColumn<Bounds>("segment");
-        // d = 282: d′ = round(73.8) = 74, candle round(106·74 / 282) = 28 high, standing on the axis.
-        QTest::newRow("candle at its start") << 282 << Bounds{437, 348, 5, 28} << Bounds{437, 360, 1, 16};
-        QTest::newRow("close to the lens") << 20 << Bounds{494, 286, 16, 90} << Bounds{494, 325, 3, 51};
+        // d = 282: d′ = round(73.8) = 74, candle round(106·74 / 282) = 28 high, standing on the
+        // axis.
+        QTest::newRow("candle at its start")
+            << 282 << Bounds{437, 348, 5, 28} << Bounds{437, 360, 1, 16};
+        QTest::newRow("close to the lens")
+            << 20 << Bounds{494, 286, 16, 90} << Bounds{494, 325, 3, 51};
     }
     void divergingImagePlacement() {
         QFETCH(int, d);
@@ -229,7 +238,8 @@ private slots:
         QCOMPARE(central.steps[49], (Point{511, AxisY}));
         QCOMPARE(central.steps.back(), (Point{823, 470}));
         QCOMPARE(divergingCentralBehind(200, 60, 17).steps.back(), (Point{579, 396}));
-        QCOMPARE(QString(DivergingImageMessage), QString("Изображение мнимое, неперевёрнутое, уменьшенное."));
+        QCOMPARE(QString(DivergingImageMessage),
+                 QString("Изображение мнимое, неперевёрнутое, уменьшенное."));
     }
 };
 
