@@ -102,6 +102,20 @@ private slots:
         QVERIFY(blueNear(f, 358, 112) || blueNear(f, 434, 191));
     }
 
+    void candleStepOneNamesTheImageItReallyBuilds() {
+        // Glass, R = 90: F = 150, so the candle at its start (d = 278) lies between F and 2F.
+        Program p;
+        TForm7& f = p.form7();
+        buildLens(f, 90);
+        QVERIFY(click(f.Image9));
+        QVERIFY(click(f.Image25));
+        QCOMPARE(message(f), QString("Изображение действительное, увеличенное и находится под "
+                                     "главной оптической осью."));
+        QVERIFY(click(f.Image26));
+        QVERIFY(isShown(f.svechaD));
+        QVERIFY(f.svechaD->Height() > CandleHeight);
+    }
+
     void objectsReleasedAtTheFocusHaveNoImage() {
         Program p;
         TForm7& f = p.form7();
