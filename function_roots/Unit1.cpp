@@ -159,30 +159,6 @@ TForm1::TForm1()
     computeOrigin();
 }
 
-bool TForm1::event(QEvent* e) {
-    // The screen is brought up to date at display rate: a drawing loop that lets events run
-    // after every sample would otherwise repaint the window once per sample. A request that
-    // comes too soon is held and sent again when the interval is over.
-    constexpr int kDisplayIntervalMs = 16;
-    if (e->type() == QEvent::UpdateRequest) {
-        if (!sinceScreenUpdate_.isValid() || sinceScreenUpdate_.elapsed() >= kDisplayIntervalMs) {
-            sinceScreenUpdate_.start();
-        } else {
-            if (!screenUpdateHeld_) {
-                screenUpdateHeld_ = true;
-                QTimer::singleShot(
-                    kDisplayIntervalMs - int(sinceScreenUpdate_.elapsed()), this, [this] {
-                        screenUpdateHeld_ = false;
-                        QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest),
-                                                    Qt::LowEventPriority);
-                    });
-            }
-            return true;
-        }
-    }
-    return kit::Form::event(e);
-}
-
 void TForm1::buildKeypad() {
     struct Look {
         QColor font, back;

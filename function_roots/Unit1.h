@@ -8,7 +8,6 @@
 #include "graph_common/PlotTransform.h"
 #include "ui_kit/Kit.h"
 
-#include <QElapsedTimer>
 
 #include <map>
 #include <string>
@@ -95,9 +94,6 @@ public:
     // The grey of the plot picture, with which drawn points are erased.
     static QColor eraseColor();
 
-protected:
-    bool event(QEvent* e) override;
-
 private:
     void buildKeypad();
     void buildCards();
@@ -116,8 +112,6 @@ private:
     kit::Picture* card(Card c) const;
 
     graph_common::PlotTransform plot_;
-    QElapsedTimer sinceScreenUpdate_;
-    bool screenUpdateHeld_ = false;
 };
 
 } // namespace function_roots

@@ -92,7 +92,9 @@ std::string FloatToStr(double value) {
     if (value == 0.0) return "0";
     // 15 significant digits: d.dddddddddddddde±x
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, value,
+                                       std::chars_format::scientific, 14);
+    *written.ptr = '\0';
     // buffer holds [-]d.dddddddddddddde[+-]x; the result is assembled into `out`.
     const char* p = buffer;
     const bool negative = *p == '-';

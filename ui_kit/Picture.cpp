@@ -81,6 +81,7 @@ Picture::Picture(QWidget* parent, const QString& name, int left, int top, int wi
 
 void Picture::bitmapChanged() {
     drawnOn_ = true;
+    if (!isVisible()) return; // a hidden picture repaints nothing until it is shown
     update();
     if (Form* f = form()) f->invalidateAll();
 }

@@ -36,7 +36,7 @@ bool reachable(QWidget* c) {
 }
 
 QPoint windowPoint(QWidget* c, QPoint at) {
-    if (at.x() < 0 || at.y() < 0) at = c->rect().center();
+    if (at == Centre) at = c->rect().center();
     return c->mapTo(c->window(), at);
 }
 
@@ -56,13 +56,11 @@ bool release(QWidget* c, QPoint at, Qt::MouseButton b) {
     return true;
 }
 
-bool moveTo(QWidget* c, QPoint at, Qt::MouseButtons held) {
+bool moveTo(QWidget* c, QPoint at, Qt::MouseButtons) {
     if (!c || !c->window()->isVisible()) return false;
-    // QTest's move keeps the buttons it pressed itself; deliver our own event for held ones.
-    QWindow* w = handleOf(c);
-    const QPointF local = windowPoint(c, at);
-    QMouseEvent e(QEvent::MouseMove, local, w->mapToGlobal(local), Qt::NoButton, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
+    // Through the window system's own path, so the pointer position Qt keeps is current
+    // and a later release at the same point brings no extra move.
+    QTest::mouseMove(handleOf(c), windowPoint(c, at));
     return true;
 }
 

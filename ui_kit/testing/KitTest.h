@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <QTest>
+#include <limits>
 
 namespace kit::testing {
 
@@ -24,14 +25,19 @@ template <class T = QWidget> T* find(QWidget* window, const QString& name) {
     return window->findChild<T*>(name);
 }
 
+// The default point of the pointer actions: the control's centre. Any other point, negative
+// ones included, is taken in the control's own coordinates.
+inline const QPoint Centre{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
+
 // Pointer actions at a point inside the control (default: its centre), delivered through the
 // window so the control under the pointer gets them. They return false (and do nothing)
-// when the control is hidden, disabled or its window is not shown.
-bool click(QWidget* control, QPoint at = QPoint(-1, -1));
-bool rightClick(QWidget* control, QPoint at = QPoint(-1, -1));
-bool press(QWidget* control, QPoint at = QPoint(-1, -1), Qt::MouseButton b = Qt::LeftButton);
+// when the control is hidden, disabled or its window is not shown. Moves carry the buttons
+// pressed by `press`; `held` is kept for callers and is implied by the press.
+bool click(QWidget* control, QPoint at = Centre);
+bool rightClick(QWidget* control, QPoint at = Centre);
+bool press(QWidget* control, QPoint at = Centre, Qt::MouseButton b = Qt::LeftButton);
 bool moveTo(QWidget* control, QPoint at, Qt::MouseButtons held = Qt::LeftButton);
-bool release(QWidget* control, QPoint at = QPoint(-1, -1), Qt::MouseButton b = Qt::LeftButton);
+bool release(QWidget* control, QPoint at = Centre, Qt::MouseButton b = Qt::LeftButton);
 bool click(QWidget* window, const QString& name);
 
 // Replaces an edit's text as typing would (select all, type the characters).
