@@ -242,6 +242,31 @@ private slots:
         if (!message.isEmpty()) QVERIFY(clearAt(f, LensX, AxisY - 30) && clearAt(f, 470, AxisY));
     }
 
+    void leavingTheEntryConvertsItOnTheConvergingBench_data() {
+        QTest::addColumn<bool>("converging");
+        QTest::newRow("converging") << true;
+        QTest::newRow("diverging") << false;
+    }
+    void leavingTheEntryConvertsItOnTheConvergingBench() {
+        QFETCH(bool, converging);
+        Program p;
+        LensBench& f = open(p, converging);
+        QVERIFY(typeInto(f.Edit1, "45"));
+        f.Image3->Hide();
+        // The window losing the focus is no exit of the entry.
+        f.Edit1->clearFocus();
+        settle();
+        QVERIFY(!isShown(f.Image3));
+        // The pupil clicks another control: the material box, at its step.
+        f.Edit1->setFocus(Qt::TabFocusReason);
+        f.ComboBox1->Show();
+        f.ComboBox1->setFocus(Qt::MouseFocusReason);
+        settle();
+        QCOMPARE(isShown(f.Image3), converging);
+        QCOMPARE(f.CentreDistance, converging ? 54 : 0);
+        QVERIFY(messages().isEmpty());
+    }
+
     void typedMaterialLeavesTheFocalLengthEmpty() {
         Program p;
         LensBench& f = open(p, true);
