@@ -253,7 +253,8 @@ private slots:
         LensBench& f = open(p, converging);
         QVERIFY(typeInto(f.Edit1, "45"));
         f.Image3->Hide();
-        // The window losing the focus is no exit of the entry.
+        // The focus taken away otherwise than by the pupil (window deactivated, entry hidden)
+        // is no exit of the entry.
         f.Edit1->clearFocus();
         settle();
         QVERIFY(!isShown(f.Image3));
