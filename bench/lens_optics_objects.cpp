@@ -107,6 +107,9 @@ std::vector<Case> cases() {
          [&c, wiggle]() mutable { c.SvechaMouseMove(1 + (wiggle++ % 2 ? 1 : -1), 1); }},
         {"Form7/SvechaMouseUp/real", true, candleAt(224), [&c] { c.SvechaMouseUp(); }},
         {"Form7/SvechaMouseUp/virtual", true, candleAt(442), [&c] { c.SvechaMouseUp(); }},
+        // One pixel beyond the focus: the image lies far off the bench, d′ = 10100.
+        {"Form7/SvechaMouseUp/beyond-focus", true, candleAt(401), [&c] { c.SvechaMouseUp(); }},
+        {"Form7/SvechaMouseUp/inside-focus", true, candleAt(403), [&c] { c.SvechaMouseUp(); }},
         {"Form7/Image10Click", true, nullptr, [&c] { c.Image10Click(); }},
         {"Form7/Image18Click", true, [&c] { c.Image10Click(); }, [&c] { c.Image18Click(); }},
         {"Form7/Image19Click", true,

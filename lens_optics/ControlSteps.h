@@ -5,6 +5,8 @@
 #include "lens_optics/logic/ImageMarkers.h"
 #include "ui_kit/Kit.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace lens_optics {
@@ -19,6 +21,15 @@ inline void hideAll(std::initializer_list<kit::Control*> controls) {
 }
 inline void placeControl(kit::Control* c, const Bounds& b) {
     c->SetBounds(b.left, b.top, b.width, b.height);
+}
+// A stretched picture given the size of a computed image. One lying wholly off the window (an
+// object just beyond the focus makes it thousands of pixels large) is not rendered at that size,
+// which nobody could see and which would cost a long stall and much memory.
+inline void placePicture(kit::Picture* p, const Bounds& b) {
+    const QRect drawn(b.left + std::min(0, b.width), b.top + std::min(0, b.height),
+                      std::abs(b.width), std::abs(b.height));
+    p->setStretch(p->parentWidget()->rect().intersects(drawn));
+    placeControl(p, b);
 }
 inline Bounds boundsOf(const kit::Control* c) {
     return {c->Left(), c->Top(), c->Width(), c->Height()};

@@ -306,7 +306,7 @@ void TForm3::Image23Click() {
 
 void TForm3::Image24Click() {
     drawFocusLine();
-    placeControl(svechaM, divergingCandleImage(image_));
+    placePicture(svechaM, divergingCandleImage(image_));
     svechaM->Show();
     showAll({Label5, Label6, Label10, Label11});
     finishImage();
@@ -336,7 +336,7 @@ void TForm3::SvechaMouseUp() {
     measureCandle(true);
     drawObjectRays(Svecha->Left(), 0);
     drawFocusLine();
-    placeControl(svechaM, divergingCandleImage(image_));
+    placePicture(svechaM, divergingCandleImage(image_));
     svechaM->Show();
     finishImage();
     showAll({Label5, Label6, Label10, Label11});

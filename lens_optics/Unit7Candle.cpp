@@ -96,14 +96,14 @@ void TForm7::Image25Click() {
 void TForm7::Image26Click() {
     const ConvergingImage& im = image_;
     if (im.virtualImage()) {
-        placeControl(svechaM, candleImage(im));
+        placePicture(svechaM, candleImage(im));
         svechaM->Show();
         return;
     }
     if (!im.real() && !im.atFocus()) return;
     Image12->Show();
     if (im.real()) {
-        placeControl(svechaD, candleImage(im));
+        placePicture(svechaD, candleImage(im));
         svechaD->Show();
     } else {
         // At the focus the rays leave parallel: no image to show.
@@ -155,11 +155,11 @@ void TForm7::SvechaMouseUp() {
     drawObjectRays(convergingRays(image_));
     const ConvergingImage& im = image_;
     if (im.real()) {
-        placeControl(svechaD, candleImage(im));
+        placePicture(svechaD, candleImage(im));
         svechaD->Show();
     }
     if (im.virtualImage()) {
-        placeControl(svechaM, candleImage(im));
+        placePicture(svechaM, candleImage(im));
         svechaM->Show();
         drawVirtualCandleLines();
     }

@@ -121,10 +121,19 @@ private slots:
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image9));
+        QVERIFY(click(f.Image25));
+        QVERIFY(click(f.Image26));
+        QCOMPARE(f.svechaD->canvas().image().width(), 11); // the real image, as drawn
         drag(f.Svecha, 178, 0); // left 402: the flame tip at x = 411, d = F
         QVERIFY(!isShown(f.svechaD) && !isShown(f.svechaM));
         QCOMPARE(textOf(f.Label11), QString("∞"));
         QCOMPARE(message(f), QString("Преломнённые лучи параллельны и изображение отсутствует."));
+        // One pixel beyond the focus the image lies far off the bench: it is placed there but not
+        // rendered at its 1900 × 10600 size.
+        drag(f.Svecha, -1, 0);
+        QVERIFY(isShown(f.svechaD));
+        QCOMPARE(f.svechaD->Height(), 10600);
+        QVERIFY(f.svechaD->canvas().image().width() < 100);
         QVERIFY(click(f.Image12));
         QVERIFY(click(f.Image10));
         drag(f.Otrezok, 104, 0); // left 411
