@@ -254,6 +254,24 @@ private slots:
         QCOMPARE(f.Tochka->Left(), 501);
     }
 
+    void divergingPointGuidedSteps() {
+        Program p;
+        TForm3& f = p.form3();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image7));
+        for (auto* step : {f.Image13, f.Image14, f.Image15, f.Image16})
+            QVERIFY(click(step));
+        // The refracted ray rises away from the axis: h = 54, at x = 611 it is 54 pixels higher.
+        QVERIFY(blueNear(f, 611, 268));
+        QVERIFY(click(f.Image17));
+        // d = 197: d′ = round(66.3) = 66, the marker's corner at (445, 376 − 18 − 2).
+        QCOMPARE(textOf(f.Label11), QString("33"));
+        QCOMPARE(boundsOf(f.TochkaM), QRect(445, 356, 3, 3));
+        QVERIFY(isShown(f.TochkaM) && !isShown(f.TochkaD));
+        QVERIFY(isShown(f.Image12) && !isShown(f.Image17));
+        QCOMPARE(message(f), QString("Изображение мнимое, неперевёрнутое, уменьшенное."));
+    }
+
     void divergingCandleAndSegment() {
         Program p;
         TForm3& f = p.form3();
