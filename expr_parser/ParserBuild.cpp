@@ -93,7 +93,14 @@ public:
             for (int level = deepest_; level >= 1; --level)
                 for (int s = 1; s <= used_[static_cast<std::size_t>(level)]; ++s) add(slot_(level, s));
         }
-        program->result = program->operations.back().result;
+        std::vector<ParserOperation>& ops = program->operations;
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            ParserOperation& op = ops[i];
+            op.step = static_cast<std::uint8_t>(op.kind * 4);
+            if (i > 0 && op.first == ops[i - 1].result) op.step += 1;
+            else if (i > 0 && op.second && op.second == ops[i - 1].result) op.step += 2;
+        }
+        program->result = ops.back().result;
         return program;
     }
 

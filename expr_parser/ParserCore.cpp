@@ -4,6 +4,8 @@
 #include "expr_parser/ParserBuild.h"
 #include "expr_parser/ParserRoutines.h"
 
+#include <cmath>
+
 namespace expr_parser {
 
 std::string upperCase(std::string_view text) {
@@ -43,31 +45,85 @@ void TCustomParser::SetExpression(const std::string& text) {
     }
 }
 
+namespace {
+
+constexpr int step(ParserKind kind, int source) { return kind * 4 + source; }
+
+} // namespace
+
+// The arithmetic kinds are computed here, as their routines compute them, taking an
+// operand that the previous operation has just written from a register rather than
+// from its cell; the other kinds run their routine.
+#define EXPR_PARSER_BINARY(KIND, EXPRESSION)                                                     \
+    case step(KIND, 0): {                                                                        \
+        const double a = *op->first, b = *op->second;                                            \
+        r = EXPRESSION;                                                                          \
+        break;                                                                                   \
+    }                                                                                            \
+    case step(KIND, 1): {                                                                        \
+        const double a = last, b = *op->second;                                                  \
+        r = EXPRESSION;                                                                          \
+        break;                                                                                   \
+    }                                                                                            \
+    case step(KIND, 2): {                                                                        \
+        const double a = *op->first, b = last;                                                   \
+        r = EXPRESSION;                                                                          \
+        break;                                                                                   \
+    }
+#define EXPR_PARSER_UNARY(KIND, EXPRESSION)                                                      \
+    case step(KIND, 0): {                                                                        \
+        const double a = *op->first;                                                             \
+        r = EXPRESSION;                                                                          \
+        break;                                                                                   \
+    }                                                                                            \
+    case step(KIND, 1): {                                                                        \
+        const double a = last;                                                                   \
+        r = EXPRESSION;                                                                          \
+        break;                                                                                   \
+    }
+
 double TCustomParser::Value() {
     if (!program_) return 0;
-    fpu::clearErrors();
-    try {
-        for (ParserOperation& op : program_->operations) op.routine(op);
-    } catch (...) {
-        // An operation raised its own error: report the earliest error instead when an
-        // earlier operation left a floating-point flag.
-        if (fpu::errors()) return EvaluateStepByStep();
-        throw;
+    ParserOperation* op = program_->operations.data();
+    ParserOperation* const end = op + program_->operations.size();
+    double last = 0;
+    for (; op != end; ++op) {
+        double r;
+        switch (op->step) {
+            EXPR_PARSER_BINARY(kSum, a + b)
+            EXPR_PARSER_BINARY(kDifference, a - b)
+            EXPR_PARSER_BINARY(kProduct, a * b)
+            EXPR_PARSER_BINARY(kQuotient, a / b)
+            EXPR_PARSER_UNARY(kNegation, -a)
+            EXPR_PARSER_UNARY(kSquare, a * a)
+            EXPR_PARSER_UNARY(kCube, (a * a) * a)
+            EXPR_PARSER_UNARY(kFourthPower, (a * a) * (a * a))
+        default:
+            op->routine(*op);
+            last = *op->result;
+            if (!std::isfinite(last)) [[unlikely]]
+                CheckOperation(*op);
+            continue;
+        }
+        *op->result = r;
+        last = r;
+        // Every fault leaves a result that is not finite; so may an operand that is not.
+        if (!std::isfinite(r)) [[unlikely]]
+            CheckOperation(*op);
     }
-    if (fpu::errors()) [[unlikely]]
-        return EvaluateStepByStep();
     return *program_->result;
 }
 
-// Runs the program again, one operation at a time, and raises the error of the first
-// operation that sets a flag.
-double TCustomParser::EvaluateStepByStep() {
+#undef EXPR_PARSER_BINARY
+#undef EXPR_PARSER_UNARY
+
+// Runs the operation again with clean floating-point flags and raises the error of what it
+// set: division by zero, invalid operation or overflow. Infinities and NaNs that come from
+// the variables pass without error, as they do in the hardware.
+void TCustomParser::CheckOperation(ParserOperation& op) {
     fpu::clearErrors();
-    for (ParserOperation& op : program_->operations) {
-        op.routine(op);
-        fpu::raiseErrors(fpu::errors());
-    }
-    return *program_->result;
+    op.routine(op);
+    fpu::raiseErrors(fpu::errors());
 }
 
 double* TCustomParser::AssignVariable(const std::string& name, double value) {

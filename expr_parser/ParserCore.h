@@ -93,7 +93,7 @@ protected:
 
 private:
     void ReleaseProgram();
-    double EvaluateStepByStep();
+    static void CheckOperation(ParserOperation& op);
 
     std::string expression_;
     VariableTable variables_;

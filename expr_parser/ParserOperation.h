@@ -33,6 +33,9 @@ struct ParserOperation {
     double* result = nullptr;
     ParserRoutine routine = nullptr;
     std::uint8_t kind = kVariableLeaf;
+    // Evaluation shortcut set at linking: kind * 4 + 1 when the first operand is the
+    // previous operation's result, + 2 when the second one is, kind * 4 otherwise.
+    std::uint8_t step = 0;
 };
 
 // True for the kinds that read only their first operand.

@@ -67,9 +67,9 @@ void realPower(ParserOperation& op) {
     const double a = *op.first, b = *op.second;
     if (b == 0) *op.result = 1;
     else if (a == 0 && b > 0) *op.result = 0;
-    else if (b == std::trunc(b) && std::fabs(b) <= 2147483647.0)
+    else if (std::fabs(b) <= 2147483647.0 && static_cast<double>(static_cast<int>(b)) == b)
         *op.result = integerPower(a, static_cast<int>(b));
-    else *op.result = std::exp(b * std::log(a));
+    else *op.result = std::pow(a, b); // e^(b ln a), rounded once: same errors, closer value
 }
 
 void square(ParserOperation& op) {
@@ -95,6 +95,8 @@ double integerPower(double a, int n) {
         k >>= 1;
         if (k) base *= base;
     }
+    // A power too large for a 64-bit float overflows even when its reciprocal is taken.
+    if (n < 0 && std::isinf(r) && std::isfinite(a)) throw runtime::FloatOverflow();
     return n < 0 ? 1 / r : r;
 }
 
