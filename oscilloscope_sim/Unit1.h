@@ -67,6 +67,10 @@ public:
     // ---- state of the experiments (their handlers live in their own files) ----
     int SwitchClosedCount = 1;
     int SourceOnCount = 1;
+    double SourceVoltage = 0;   // shown in Label30, as read back from its text
+    double SourceCurrent = 0;   // shown in Label31
+    double RheostatVoltage = 0; // as read back from its text
+    int GeneratorFrequency = 1; // shown in Label38
 
     // ---- shared drawing services ----
     SweepEngine& sweeps() { return sweeps_; }
@@ -233,6 +237,53 @@ public:
     // own file; the constructor calls both hooks after the bench and the oscilloscope.
     void connectLampCircuit(); // Unit1LampCircuit.cpp
     void connectGenerator();   // Unit1Generator.cpp
+    // lamp circuit: source switch and knobs, knife switch, rheostat sliders
+    void Image54Click();
+    void Image53Click();
+    void Image16MouseDown(int x, int y);
+    void Image16MouseMove(int x, int y);
+    void Image16MouseUp();
+    void Image40MouseDown(int x, int y);
+    void Image40MouseMove(int x, int y);
+    void Image40MouseUp();
+    void Image15Click();
+    void Image12Click();
+    void Image33Click();
+    void Image32Click();
+    void Image24Click();
+    void Image23Click();
+    void Image3MouseDown(int x, int y);
+    void Image3MouseMove(int x, int y);
+    void Image3MouseUp();
+    void Image27MouseDown(int x, int y);
+    void Image27MouseMove(int x, int y);
+    void Image27MouseUp();
+    // generator: knobs, the three switches, diode and bridge reversal
+    void Image59MouseDown(int x, int y);
+    void Image59MouseMove(int x, int y);
+    void Image59MouseUp();
+    void Image11Click();
+    void Image6Click();
+    void Image4MouseDown(int x, int y);
+    void Image4MouseMove(int x, int y);
+    void Image4MouseUp();
+    void Image45MouseDown(int x, int y);
+    void Image45MouseMove(int x, int y);
+    void Image45MouseUp();
+    void Image94Click();
+    void Image93Click();
+    void Image95MouseDown(int x, int y);
+    void Image95MouseMove(int x, int y);
+    void Image95MouseUp();
+    void Image74Click();
+    void Image96Click();
+    void Image92Click();
+    void Image91Click();
+    void Image88MouseDown(int x, int y);
+    void Image88MouseMove(int x, int y);
+    void Image88MouseUp();
+    void Image87Click();
+    void Image97Click();
 
 private:
     // Control makers: a picture (optionally with its asset), a label (auto-sized when the
