@@ -3,6 +3,7 @@
 // run of 20000 points (evaluation, rectangle, hatching, points) and the area by filling.
 #include "figure_area/Program.h"
 #include "ui_kit/Kit.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,11 +73,7 @@ BENCHMARK(BM_AreaByFilling)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
+    kit::OffscreenTool tool(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

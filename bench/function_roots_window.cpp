@@ -1,3 +1,4 @@
+#include "ui_kit/OffscreenTool.h"
 // The window's two long actions, offscreen: "Построить графики функций" for sin(x) (9601
 // samples drawn with an event pass after each) and the search of y = 0 (10000 lines in each
 // of two lists). The parser's own cost is shown beside them by tabulation alone.
@@ -58,10 +59,7 @@ BENCHMARK(BM_ZeroFunctionSearch)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
+    kit::OffscreenTool tool(argc, argv);
     function_roots::Program program;
     program.show();
     form = program.form1();

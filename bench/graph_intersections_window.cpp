@@ -1,3 +1,4 @@
+#include "ui_kit/OffscreenTool.h"
 // The window's long actions offscreen for sin(x)=x/2 over -5 … 5: the tables (20000
 // evaluations, four lists of 10000 lines), plotting both graphs (60000 pixels with an event
 // pass after each sample, then the tables of the common interval) and the search. Beside
@@ -114,10 +115,7 @@ BENCHMARK(BM_Search)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
+    kit::OffscreenTool tool(argc, argv);
     graph_intersections::Program program;
     program.show();
     form = program.form1();

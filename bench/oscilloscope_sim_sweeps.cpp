@@ -1,3 +1,4 @@
+#include "ui_kit/OffscreenTool.h"
 // The oscilloscope's sweeps offscreen: the knob-position sweep at frequency 8 and the
 // frequency-slider sweep at 171 periods (about 213 000 segments, an event pass after each),
 // beside the same segments drawn straight onto an image with QPainter.
@@ -65,11 +66,7 @@ BENCHMARK(BM_QPainterSameSegmentsAt171)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
+    kit::OffscreenTool tool(argc, argv);
     Program program;
     program.show();
     form = program.form1();

@@ -1,6 +1,7 @@
 // Saves pictures of the main states of the window: figure_area_screenshots <folder>.
 #include "figure_area/Program.h"
 #include "ui_kit/Kit.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <QDir>
 #include <cmath>
@@ -53,14 +54,8 @@ void drawFigure(figure_area::TForm1* f) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1"); // pictures at the window's own size
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
-    const QString folder = argc > 1 ? argv[1] : ".";
-    QDir().mkpath(folder);
-
+    kit::OffscreenTool tool(argc, argv);
+    const QString folder = tool.outputFolder();
     figure_area::Program program;
     program.show();
     figure_area::TForm1* f = program.form1();

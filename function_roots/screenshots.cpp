@@ -1,3 +1,4 @@
+#include "ui_kit/OffscreenTool.h"
 // Saves pictures of the main states of the window: start, a family card with its graph,
 // the roots of sin(x), and the search of y = 0.
 #include "function_roots/Program.h"
@@ -26,16 +27,8 @@ void build(function_roots::TForm1* f, const QString& function) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Pictures at the window's own size: the offscreen screen is small, and a fitted
-    // (shrunk) interface would not be what the pupil sees on a classroom screen.
-    qputenv("QT_SCALE_FACTOR", "1");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
-    const QString folder = argc > 1 ? argv[1] : ".";
-    QDir().mkpath(folder);
-
+    kit::OffscreenTool tool(argc, argv);
+    const QString folder = tool.outputFolder();
     function_roots::Program program;
     program.show();
     function_roots::TForm1* f = program.form1();

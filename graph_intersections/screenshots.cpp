@@ -1,6 +1,7 @@
 // Saves pictures of the main states of the window: graph_intersections_screenshots <folder>.
 #include "graph_intersections/Program.h"
 #include "ui_kit/Kit.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,14 +24,8 @@ void save(QWidget* window, const QString& folder, const char* state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    kit::Application app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(folder);
-    kit::setPauseScale(0);
-    kit::setMessageSink(
-        [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
-
+    kit::OffscreenTool tool(argc, argv);
+    const QString folder = tool.outputFolder();
     graph_intersections::Program program;
     program.show();
     graph_intersections::TForm1& f = *program.form1();

@@ -42,6 +42,7 @@ void TForm7::showQuantities() {
 }
 
 void TForm7::Image7Click() {
+    Dragging = false; // a drag left over by a right click on the segment ends at a fresh start
     Tochka->SetBounds(220, AxisY - Round(Image4->Height() / 2.0 + 2), Tochka->Width(),
                       Tochka->Height());
     for (kit::Picture* p : {Image13, Image14, Image15, Image16, Image17})

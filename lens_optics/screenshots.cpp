@@ -2,6 +2,7 @@
 #include "lens_optics/BenchScreenshots.h"
 #include "lens_optics/ObjectScreenshots.h"
 #include "lens_optics/Program.h"
+#include "lens_optics/Unit8Screenshots.h"
 #include "lens_optics/Unit1.h"
 #include "lens_optics/Unit2.h"
 #include "ui_kit/Kit.h"
@@ -32,5 +33,6 @@ int main(int argc, char** argv) {
         lens_optics::saveBenchScreenshots(benches, save);
     }
     lens_optics::objectScreenshots(program, save);
+    lens_optics::laboratoryScreenshots(program.form8(), save);
     return 0;
 }

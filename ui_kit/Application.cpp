@@ -112,7 +112,10 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
         auto* w = static_cast<QWidget*>(watched);
         if (!w->isWindow() && w->objectName() != QLatin1String("kitOverlay")) {
             Form* f = Form::of(w);
-            if (f && f->isVisible()) {
+            // A hidden control repaints nothing when it moves or resizes (a grab of the
+            // window sends such events to controls never shown); hiding always does.
+            const bool repaints = t == QEvent::Hide || w->isVisible();
+            if (f && f->isVisible() && repaints) {
                 if (t == QEvent::Move) {
                     f->invalidate(rectInForm(w, f, static_cast<QMoveEvent*>(event)->oldPos(), w->size()));
                 } else if (t == QEvent::Resize) {

@@ -64,3 +64,15 @@ protected:                                                                      
     void mouseDoubleClickEvent(QMouseEvent* e) override { handleDoubleClick(e); }                   \
                                                                                                    \
 private:
+
+// Graphic controls (pictures, shapes, labels) let the pointer through to what lies beneath
+// them while they are disabled, as the platform's graphic controls do.
+#define KIT_GRAPHIC_CONTROL_ENABLING(Base)                                                         \
+protected:                                                                                         \
+    void changeEvent(QEvent* e) override {                                                         \
+        Base::changeEvent(e);                                                                      \
+        if (e->type() == QEvent::EnabledChange)                                                    \
+            setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());                          \
+    }                                                                                              \
+                                                                                                   \
+private:

@@ -50,6 +50,9 @@ void Edit::focusInEvent(QFocusEvent* e) {
 
 void Edit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
+    // Leaving the edit means the focus went to another control of the window; the window
+    // itself losing the focus (another window, a menu) is no exit.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
     if (onExit) guarded(onExit);
 }
 

@@ -37,7 +37,13 @@ Form::Form(const QString& objectName, const QSize& clientSize)
     sinceFlush_.start();
 }
 
-Form::~Form() { std::erase(forms(), this); }
+Form::~Form() {
+    // The window's own handlers refer to the derived window, which is gone by now.
+    onClose = nullptr;
+    onShow = nullptr;
+    onKeyPress = nullptr;
+    std::erase(forms(), this);
+}
 
 Form* Form::of(const QWidget* w) {
     return w ? qobject_cast<Form*>(w->window()) : nullptr;

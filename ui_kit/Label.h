@@ -9,6 +9,7 @@ namespace kit {
 class Label : public QLabel, public Control {
     Q_OBJECT
     KIT_CONTROL_MOUSE_EVENTS(QLabel)
+    KIT_GRAPHIC_CONTROL_ENABLING(QLabel)
 public:
     Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
           const QString& caption = QString());

@@ -5,7 +5,7 @@
 #include "ui_kit/Form.h"
 
 #include <QFile>
-#include <QHash>
+#include <QCache>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -17,10 +17,11 @@
 namespace kit {
 
 QImage renderSvg(const QString& path, const QSize& size, qreal dpr) {
-    static QHash<QString, QImage> cache;
+    // Bounded by the pixels kept (about 64 MB); the cost of an entry is its size in KB.
+    static QCache<QString, QImage> cache(64 * 1024);
     const QString key = path + '@' + QString::number(size.width()) + 'x' + QString::number(size.height()) +
                         '@' + QString::number(dpr);
-    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    if (const QImage* hit = cache.object(key)) return *hit;
     QSvgRenderer renderer(path);
     QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
                  QImage::Format_ARGB32_Premultiplied);
@@ -31,7 +32,7 @@ QImage renderSvg(const QString& path, const QSize& size, qreal dpr) {
         p.setRenderHint(QPainter::Antialiasing);
         renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     }
-    cache.insert(key, image);
+    cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }
 

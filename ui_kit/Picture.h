@@ -11,6 +11,7 @@ namespace kit {
 class Picture : public QWidget, public Control {
     Q_OBJECT
     KIT_CONTROL_MOUSE_EVENTS(QWidget)
+    KIT_GRAPHIC_CONTROL_ENABLING(QWidget)
 public:
     Picture(QWidget* parent, const QString& name, int left, int top, int width, int height);
 

@@ -43,6 +43,17 @@ void Shape::paintEvent(QPaintEvent*) {
         w = h = side;
     }
     if (w <= 0 || h <= 0) return;
+    const bool round = kind_ == ShapeKind::Circle || kind_ == ShapeKind::Ellipse;
+    if ((w <= 1 || h <= 1) && penStyle_ != PenStyle::Clear) {
+        // A pen as wide as the shape leaves only the pen: a filled dot or block.
+        p.setPen(Qt::NoPen);
+        p.setBrush(penColor_);
+        p.setRenderHint(QPainter::Antialiasing, round);
+        const QRect all = rect();
+        if (round) p.drawEllipse(all);
+        else p.fillRect(all, penColor_);
+        return;
+    }
     QPen pen(penColor_, pw);
     pen.setJoinStyle(Qt::MiterJoin);
     if (penStyle_ == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
@@ -50,7 +61,6 @@ void Shape::paintEvent(QPaintEvent*) {
     if (penStyle_ == PenStyle::Clear) pen = Qt::NoPen;
     p.setPen(pen);
     p.setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(brushColor_) : QBrush(Qt::NoBrush));
-    const bool round = kind_ == ShapeKind::Circle || kind_ == ShapeKind::Ellipse;
     if (round) p.setRenderHint(QPainter::Antialiasing, pw > 2);
     // Outline centred on the box edge, one pixel inside the far edges.
     const QRectF box(x + (pw % 2 ? 0.0 : -0.5), y + (pw % 2 ? 0.0 : -0.5), w - 1, h - 1);

@@ -13,6 +13,7 @@ enum class ShapeKind { Rectangle, RoundRect, Square, RoundSquare, Circle, Ellips
 class Shape : public QWidget, public Control {
     Q_OBJECT
     KIT_CONTROL_MOUSE_EVENTS(QWidget)
+    KIT_GRAPHIC_CONTROL_ENABLING(QWidget)
 public:
     Shape(QWidget* parent, const QString& name, int left, int top, int width, int height,
           ShapeKind kind = ShapeKind::Rectangle);

@@ -1,0 +1,24 @@
+#include "ui_kit/OffscreenTool.h"
+
+#include "ui_kit/Messages.h"
+#include "ui_kit/Pause.h"
+
+#include <QDir>
+#include <cstdio>
+
+namespace kit {
+
+int& OffscreenTool::prepareEnvironment(int& argc) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "1");
+    return argc;
+}
+
+OffscreenTool::OffscreenTool(int& argc, char** argv) : app_(prepareEnvironment(argc), argv) {
+    setPauseScale(0);
+    setMessageSink([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
+    folder_ = argc > 1 && argv[1][0] != '-' ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder_);
+}
+
+} // namespace kit

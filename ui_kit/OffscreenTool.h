@@ -1,0 +1,25 @@
+#pragma once
+// Tools that run a program without a screen (screenshot walks, benchmarks): the offscreen
+// platform at the layout's own scale, no pauses, and messages written to standard error
+// instead of dialogs that nobody could close.
+#include "ui_kit/Application.h"
+
+#include <QString>
+
+namespace kit {
+
+class OffscreenTool {
+public:
+    OffscreenTool(int& argc, char** argv);
+
+    // The folder named by the first argument (made when missing), "." without one.
+    QString outputFolder() const { return folder_; }
+
+private:
+    static int& prepareEnvironment(int& argc);
+
+    Application app_;
+    QString folder_;
+};
+
+} // namespace kit
