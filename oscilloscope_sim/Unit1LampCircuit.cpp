@@ -38,12 +38,8 @@ void colourGlow(TForm1& f) {
     }
 }
 
-void writeVoltmeter(TForm1& f) {
-    f.Label30->setCaption(text(runtime::FloatToStr(f.SourceVoltage)));
-}
-
 void writeMeters(TForm1& f) {
-    writeVoltmeter(f);
+    f.Label30->setCaption(text(runtime::FloatToStr(f.SourceVoltage)));
     f.Label31->setCaption(text(runtime::FloatToStr(f.SourceCurrent)));
 }
 
@@ -152,8 +148,11 @@ void TForm1::Image16MouseMove(int, int y) {
     bufferedPainting();
     Label30->SetVisible(SourcePower != 0);
     if (DragActive) dragKnob(*this, Image16, Image40, y);
-    SourceVoltage = knobReading(Image16->Top()).voltage.value;
-    writeVoltmeter(*this);
+    // The ammeter follows the knob too, so it never shows a current the voltage does not give.
+    const KnobReading reading = knobReading(Image16->Top());
+    SourceVoltage = reading.voltage.value;
+    SourceCurrent = reading.current.value;
+    writeMeters(*this);
 }
 
 void TForm1::Image16MouseUp() {

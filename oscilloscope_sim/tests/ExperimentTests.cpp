@@ -1,0 +1,292 @@
+// The two experiments as the pupil runs them: the lamp circuit with its meters, glow and three
+// traces; the generator with a diode, with a bridge and alone on the X input.
+#include "oscilloscope_sim/Program.h"
+#include "oscilloscope_sim/Unit1.h"
+#include "ui_kit/testing/KitTest.h"
+
+#include <cmath>
+#include <memory>
+
+using namespace oscilloscope_sim;
+using namespace kit::testing;
+
+namespace {
+
+// The offscreen screen is smaller than the bench: keep the interface at its own size so that
+// pointer positions and pixels are the layout's.
+const bool unscaled = qputenv("QT_SCALE_FACTOR", "1");
+
+// A pointer movement with the left button held, straight to the pressed control (knobs and
+// sliders are dragged up and to the left too).
+void moveHeld(QWidget* c, QPoint local) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(local), QPointF(c->mapToGlobal(local)), Qt::NoButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(c, &e);
+}
+
+void drag(QWidget* c, QPoint by) {
+    const QPoint from(5, 5);
+    QVERIFY(press(c, from));
+    moveHeld(c, from + by);
+    release(c, from);
+    settle();
+}
+
+// Rows of column x on the screen where the window surface shows `colour`.
+QList<int> rowsOf(TForm1& f, int x, const QColor& colour) {
+    QList<int> rows;
+    for (int y = 122; y < 306; ++y)
+        if (overlayPixel(&f, x, y) == colour) rows << y;
+    return rows;
+}
+
+// How many pixels of the screen between the rows are drawn on.
+int drawnBetween(TForm1& f, int top, int bottom) {
+    int n = 0;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 900; x < 1125; ++x)
+            if (overlayPixel(&f, x, y).alpha() > 0) ++n;
+    return n;
+}
+
+} // namespace
+
+class ExperimentTests : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Program> program;
+    TForm1* f = nullptr;
+
+    // Oscilloscope on, colour slider pressed once (gain, frequency and the source tool work).
+    void readyScope(int gainBy = 0) {
+        QVERIFY(click(f->ImagVykl));
+        QVERIFY(click(f->Image8));
+        if (gainBy) drag(f->Image9, QPoint(gainBy, 0));
+        settle();
+    }
+
+    // Lamp, switch, rheostat and source placed and wired; the knob at the top (24,18 V).
+    void wireLampCircuit() {
+        readyScope();
+        for (Picture* tool : {f->Image1, f->Image17, f->Image26, f->Image41})
+            QVERIFY(click(tool));
+        QVERIFY(click(f->Button2));
+        drag(f->Image16, QPoint(0, -200));
+    }
+
+    std::vector<QColor> glowColours() {
+        std::vector<QColor> c;
+        for (Shape* s : {f->Shape5, f->Shape6, f->Shape7, f->Shape11, f->Shape12, f->Shape13}) {
+            if (s->isHidden()) return {};
+            c.push_back(s->brushColor());
+        }
+        return c;
+    }
+
+    bool glows() { return !glowColours().empty(); }
+
+private slots:
+    void init() {
+        program = std::make_unique<Program>();
+        program->show();
+        f = program->form1();
+        settle();
+    }
+    void cleanup() { program.reset(); }
+
+    // ---- lamp circuit ----
+
+    void knobSetsBothMetersAndKeepsBothKnobsOnTheTrack() {
+        wireLampCircuit();
+        QCOMPARE(f->Image16->Top(), 387);
+        QCOMPARE(f->Image40->Top(), 387);
+        QCOMPARE(f->Label30->caption(), QString("24,18"));
+        QCOMPARE(f->Label31->caption(), QString("2,418"));
+        QCOMPARE(f->SourceVoltage, 24.18);
+        drag(f->Image16, QPoint(0, 500));
+        QCOMPARE(f->Image40->Top(), 465);
+        QCOMPARE(f->Label30->caption(), QString("0"));
+    }
+
+    void lampRoadGlowsInTheSliderColourWithThreeTraces() {
+        wireLampCircuit();
+        drag(f->Image3, QPoint(100, 0)); // passive slider to offset 132
+        QCOMPARE(f->Image3->Left() - f->Image28->Left(), 132);
+        QVERIFY(click(f->Image33));
+        QCOMPARE(f->SourceOnCount, 2);
+        QVERIFY(!f->Image36->isHidden() && !f->Image32->isHidden());
+        QVERIFY(!glows());
+        QVERIFY(click(f->Image24));
+        QCOMPARE(f->SwitchClosedCount, 2);
+        QCOMPARE(glowColours(), std::vector<QColor>(6, QColor(120, 200, 255)));
+        QVERIFY(!f->Image38->isHidden() && f->Image39->isHidden() && !f->Label31->isHidden());
+        QVERIFY(!f->Image27->isHidden() && f->Image3->isHidden());
+        QCOMPARE(f->Image27->Left(), f->Image3->Left());
+
+        // Hovering over the live slider computes the rheostat's share and redraws.
+        QVERIFY(moveTo(f->Image27, QPoint(14, 20), Qt::NoButton));
+        settle();
+        QCOMPARE(f->RheostatVoltage, 100 * 24.18 / 260);
+        // A quarter period in: rheostat 32,6 px, source 84,6 px, lamp 52,1 px above the line.
+        const int x = 956;
+        const auto near = [](const QList<int>& rows, int y) {
+            return std::any_of(rows.begin(), rows.end(),
+                               [y](int r) { return std::abs(r - y) <= 2; });
+        };
+        QVERIFY(near(rowsOf(*f, x, Qt::red), 214 - 33));
+        QVERIFY(near(rowsOf(*f, x, f->TraceColor), 214 - 85));
+        QVERIFY(near(rowsOf(*f, x, Qt::yellow), 214 - 52));
+
+        // Dragging it to the right end: the glow's last bands and 13,95 V on the rheostat.
+        drag(f->Image27, QPoint(200, 0));
+        QCOMPARE(f->Image27->Left() - f->Image28->Left(), 182);
+        QCOMPARE(f->RheostatVoltage, 13.95);
+        QCOMPARE(glowColours().front(), QColor(200, 236, 255));
+    }
+
+    void closingBeforeTheSourceWasEverOn() {
+        wireLampCircuit();
+        QVERIFY(click(f->Image24));
+        QVERIFY(!glows());
+        QVERIFY(!f->Image18->isHidden() && !f->Image23->isHidden() && f->Image21->isHidden());
+        // The rheostat has no share yet: red lies on the centre line, yellow takes it all.
+        QVERIFY(rowsOf(*f, 956, Qt::red).contains(214));
+        QCOMPARE(rowsOf(*f, 956, Qt::yellow).front(), 214 - 85 - 1);
+        // Switching the source on now lights the lamp at once.
+        QVERIFY(click(f->Image33));
+        QVERIFY(glows());
+    }
+
+    void sourceOffAndOnAgainWithTheSwitchClosed() {
+        wireLampCircuit();
+        QVERIFY(click(f->Image33));
+        QVERIFY(click(f->Image24));
+        QVERIFY(glows());
+        QVERIFY(click(f->Image32));
+        QVERIFY(!glows());
+        QCOMPARE(f->SourcePower, 0);
+        QCOMPARE(f->SwitchClosedCount, 2);
+        QVERIFY(f->Image40->isHidden() && !f->Image16->isHidden() && !f->Image33->isHidden());
+        QCOMPARE(drawnBetween(*f, 122, 304), 0); // the screen is cleared (a wire crosses row 305)
+        QVERIFY(click(f->Image33));
+        QVERIFY(glows());
+        QVERIFY(!rowsOf(*f, 956, Qt::yellow).isEmpty());
+        // Opening the switch leaves the source trace alone.
+        QVERIFY(click(f->Image23));
+        QVERIFY(!glows());
+        QCOMPARE(f->SwitchClosedCount, 1);
+        QVERIFY(rowsOf(*f, 956, Qt::yellow).isEmpty());
+        QVERIFY(!rowsOf(*f, 956, f->TraceColor).isEmpty());
+    }
+
+    void deletingTheRheostatStopsTheGlowForTheRun() {
+        wireLampCircuit();
+        QVERIFY(click(f->Image33));
+        QVERIFY(click(f->Image24));
+        QVERIFY(glows());
+        QVERIFY(rightClick(f->Image25));
+        QVERIFY(click(f->Label22));
+        QCOMPARE(f->SourceOnCount, 1);
+        QVERIFY(click(f->Image32));
+        QVERIFY(click(f->Image33));
+        QCOMPARE(f->SourceOnCount, 1);
+        QVERIFY(!glows());
+    }
+
+    // ---- generator ----
+
+    void masksShowTheEmptyScreenPixelForPixel() {
+        readyScope();
+        f->refreshScreen();
+        settle();
+        const QImage bare = f->grab().toImage();
+        f->Image55->Show();
+        f->Image81->Show();
+        settle();
+        const QImage masked = f->grab().toImage();
+        for (int y = 122; y < 306; ++y)
+            for (int x = 900; x < 1125; ++x)
+                if (bare.pixel(x, y) != masked.pixel(x, y))
+                    QFAIL(qPrintable(QString("differs at (%1, %2)").arg(x).arg(y)));
+    }
+
+    void diodeShowsUpperHalvesThenLowerOnesWhenClicked() {
+        readyScope(40);
+        for (Picture* tool : {f->Image50, f->Image69, f->Image73, f->Image68})
+            QVERIFY(click(tool));
+        QVERIFY(click(f->Button4));
+        QCOMPARE(f->Image55->Top(), 1);
+        QVERIFY(click(f->Image94));
+        QVERIFY(!f->Image90->isHidden() && f->Image89->isHidden());
+        QVERIFY(!f->Image95->isHidden() && !f->Image93->isHidden());
+        QVERIFY(drawnBetween(*f, 130, 210) > 100);
+        QCOMPARE(drawnBetween(*f, 218, 305), 0);
+
+        QVERIFY(click(f->Image74));
+        QVERIFY(!f->Image96->isHidden() && f->Image74->isHidden());
+        QCOMPARE(f->Image55->Top(), 122);
+        QCOMPARE(f->Image81->Height(), 1);
+        QCOMPARE(drawnBetween(*f, 122, 210), 0);
+        QVERIFY(drawnBetween(*f, 218, 298) > 100);
+
+        // The knob's press clears the screen and lifts the masks; its release draws again.
+        QVERIFY(press(f->Image95, QPoint(8, 8)));
+        settle();
+        QVERIFY(f->Image55->isHidden() && f->Image81->isHidden());
+        QCOMPARE(drawnBetween(*f, 122, 305), 0);
+        release(f->Image95, QPoint(8, 8));
+        settle();
+        QVERIFY(!f->Image55->isHidden() && !f->Image81->isHidden());
+        QCOMPARE(drawnBetween(*f, 122, 210), 0);
+        QVERIFY(drawnBetween(*f, 218, 298) > 100);
+    }
+
+    void bridgeCoversTheWholeScreenUntilReversed() {
+        readyScope(40);
+        for (Picture* tool : {f->Image50, f->Image69, f->Image73, f->Image86})
+            QVERIFY(click(tool));
+        QVERIFY(click(f->Button3));
+        QVERIFY(click(f->Image92));
+        QVERIFY(!f->Image88->isHidden() && !f->Image91->isHidden());
+        QCOMPARE(drawnBetween(*f, 122, 305), 0);
+        drag(f->Image88, QPoint(1, 0));
+        QCOMPARE(f->GeneratorFrequency, 2);
+        QCOMPARE(f->InternalFrequency(), 2);
+        QCOMPARE(drawnBetween(*f, 122, 305), 0);
+
+        QVERIFY(click(f->Image87));
+        QVERIFY(!f->Image97->isHidden());
+        QCOMPARE(drawnBetween(*f, 122, 210), 0);
+        QVERIFY(drawnBetween(*f, 218, 298) > 200);
+        // Full wave: humps below the line at a quarter and three quarters of each period.
+        for (int x : {928, 956, 984, 1012, 1040})
+            QVERIFY2(!rowsOf(*f, x, f->TraceColor).isEmpty(), qPrintable(QString::number(x)));
+        QVERIFY(click(f->Image97));
+        QVERIFY(drawnBetween(*f, 130, 210) > 200);
+        QCOMPARE(drawnBetween(*f, 218, 305), 0);
+    }
+
+    void xFigureForEqualFrequenciesIsACircle() {
+        readyScope(40);
+        QCOMPARE(f->Gain, 40);
+        QVERIFY(click(f->Image50));
+        QVERIFY(click(f->Image11));
+        // No input wired yet: no trace, the idle knob stays.
+        QVERIFY(!f->Image59->isHidden() && f->Image4->isHidden());
+        for (Picture* t : {f->Image48, f->Image51, f->Image49, f->Image52})
+            QVERIFY(click(t));
+        QVERIFY(!f->Image45->isHidden() && f->Image59->isHidden());
+        drag(f->Image45, QPoint(0, 0)); // a move clears the screen, the release draws
+        QCOMPARE(f->InputClicksB, 1);
+        for (int deg = 0; deg < 360; deg += 30) {
+            const double a = deg * M_PI / 180;
+            const int x = 1012 + int(std::lround(80 * std::cos(a)));
+            const int y = 214 - int(std::lround(80 * std::sin(a)));
+            QVERIFY2(overlayPixel(f, x, y) == f->TraceColor, qPrintable(QString::number(deg)));
+        }
+        for (QPoint inside : {QPoint(1012, 150), QPoint(960, 214), QPoint(1012, 270)})
+            QCOMPARE(overlayPixel(f, inside.x(), inside.y()).alpha(), 0);
+    }
+};
+
+KIT_TEST_MAIN(ExperimentTests)
+#include "ExperimentTests.moc"
