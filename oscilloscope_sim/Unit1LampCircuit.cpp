@@ -175,7 +175,13 @@ void TForm1::Image40MouseMove(int, int y) {
     SourceCurrent = reading.current.value;
     writeMeters(*this);
     TraceSweep t = sourceTrace(*this, KnobStep, 3);
-    t.afterSegment = [this] { writeMeters(*this); };
+    // The meters are written again after every segment; the text is made only when a
+    // handler run inside the sweep changed the values.
+    t.afterSegment = [this, v = SourceVoltage, i = SourceCurrent]() mutable {
+        if (v == SourceVoltage && i == SourceCurrent) return;
+        v = SourceVoltage, i = SourceCurrent;
+        writeMeters(*this);
+    };
     traceSweep(t);
 }
 
