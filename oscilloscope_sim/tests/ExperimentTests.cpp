@@ -215,7 +215,10 @@ private slots:
             QVERIFY(click(tool));
         QVERIFY(click(f->Button4));
         QCOMPARE(f->Image55->Top(), 1);
+        drag(f->Image59, QPoint(20, 0));
+        QCOMPARE(f->Label38->caption(), QString("21"));
         QVERIFY(click(f->Image94));
+        QCOMPARE(f->Image95->Left(), f->Image59->Left()); // the circuit's knob where it was set
         QVERIFY(!f->Image90->isHidden() && f->Image89->isHidden());
         QVERIFY(!f->Image95->isHidden() && !f->Image93->isHidden());
         QVERIFY(drawnBetween(*f, 130, 210) > 100);
@@ -263,6 +266,30 @@ private slots:
         QVERIFY(click(f->Image97));
         QVERIFY(drawnBetween(*f, 130, 210) > 200);
         QCOMPARE(drawnBetween(*f, 218, 305), 0);
+    }
+
+    void generatorAloneOnY1() {
+        readyScope(40);
+        QVERIFY(click(f->Image50));
+        QVERIFY(click(f->Image11));
+        for (Picture* t : {f->Image48, f->Image44, f->Image49, f->Image46})
+            QVERIFY(click(t));
+        QVERIFY(!f->Image4->isHidden() && f->Image59->isHidden());
+        drag(f->Image4, QPoint(2, 0));
+        QCOMPARE(f->Label38->caption(), QString("3"));
+        QCOMPARE(f->Label37->caption(), QString("3"));
+        QVERIFY(rowsOf(*f, 900, f->TraceColor).contains(214));
+        QCOMPARE(rowsOf(*f, 919, f->TraceColor).front(), 133); // a quarter period: the peak
+
+        QVERIFY(click(f->Image6));
+        QVERIFY(!f->Image59->isHidden() && f->Image4->isHidden() && f->Label38->isHidden());
+        QCOMPARE(f->Image59->Left(), 162);
+        QVERIFY(!f->Image44->isEnabled() && !f->Image48->isEnabled());
+        QCOMPARE(drawnBetween(*f, 122, 304), 0);
+        // Switched on again with the inputs wired: the trace starts 6 pixels in.
+        QVERIFY(click(f->Image11));
+        QVERIFY(rowsOf(*f, 902, f->TraceColor).isEmpty());
+        QVERIFY(rowsOf(*f, 906, f->TraceColor).contains(214));
     }
 
     void xFigureForEqualFrequenciesIsACircle() {
