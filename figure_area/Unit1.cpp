@@ -167,7 +167,13 @@ void TForm1::createControls() {
                                    "sqrt(x)", "abs(x)", "окружность"});
     Combobox1->setText("Список функций");
     Combobox1->setFont(bold(14));
-    Combobox1->setStyleSheet("QComboBox { background: rgb(0, 120, 215); color: white; }");
+    // A flat highlight ground with white text; the prompt is a placeholder, so it is white too.
+    Combobox1->setStyleSheet("QComboBox { background-color: rgb(0, 120, 215); color: white;"
+                             " border: 1px solid rgb(0, 84, 153); padding-left: 4px; }"
+                             " QComboBox QAbstractItemView { background: white; color: black; }");
+    QPalette comboPalette = Combobox1->palette();
+    comboPalette.setColor(QPalette::PlaceholderText, Qt::white);
+    Combobox1->setPalette(comboPalette);
     Combobox1->SetEnabled(false);
 
     SpeedButton1 =
