@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <optional>
 
 namespace expr_parser {
 
@@ -96,6 +97,7 @@ TermRecognisers::TermRecognisers(std::string text, const BuildTables& tables)
     scanBrackets();
     scanLevels();
     memo_.assign(1024, MemoEntry{~0ull, 0, 0});
+    tails_.assign(static_cast<std::size_t>(n_) + 1, -1);
 }
 
 // Pairs the brackets with a stack (no recursion), and records for every boundary the
@@ -279,17 +281,68 @@ bool TermRecognisers::verdict(Form form, int b, int e) {
     const std::uint64_t key = (static_cast<std::uint64_t>(b) << 32) | static_cast<std::uint32_t>(e);
     if (const MemoEntry* entry = lookup(key); entry && (entry->known & bit(form)))
         return (entry->value & bit(form)) != 0;
-    if (depth_ >= kMaxDepth) {
+    // A set of forms is deferred a little early, as a whole, rather than member by member.
+    if (depth_ >= kMaxDepth || (form >= kValidTerm && depth_ >= kMaxDepth - 2)) {
         deferred_ = true;
         deferredCheck_ = DeepCheck{form, b, e};
         return false;
     }
     ++depth_;
-    const bool value = compute(form, b, e);
+    const bool value = signsFit(form, b, e) && tailFits(b, e) && compute(form, b, e);
     --depth_;
     if (deferred_) return false;
     remember(key, form, value);
     return value;
+}
+
+// Every form ends with an operand (a name, a number, a bracket or a call) that stands at
+// its start or right after an operator; after the last operator of the level that
+// operand is all that is left. So [b, e) has no form when that rest is no operand.
+// The answer depends on e alone and is remembered per e.
+bool TermRecognisers::tailFits(int b, int e) {
+    int rest = kNone;
+    for (Op op : {kOpPlus, kOpMinus, kOpStar, kOpSlash, kOpCaret})
+        rest = std::max(rest, prevAt(op, e) + 1);
+    for (Op op : {kOpDiv, kOpMod}) {
+        if (op == kOpDiv ? namesHoldDiv_ : namesHoldMod_) continue; // names may hold the word
+        int p = prevAt(op, e);
+        if (p != kNone && p + 3 > e) p = prevAt(op, p);
+        if (p != kNone) rest = std::max(rest, p + 3);
+    }
+    if (rest <= b) return true;
+    signed char& known = tails_[static_cast<std::size_t>(e)];
+    if (known >= 0) return known != 0;
+    bool value = verdict(kAtom, rest, e);
+    // A word inside a name may be an operator all the same: the rest after it counts too.
+    for (Op op : {kOpDiv, kOpMod}) {
+        if (!(op == kOpDiv ? namesHoldDiv_ : namesHoldMod_)) continue;
+        for (int p = prevAt(op, e); !value && p != kNone && p >= rest; p = prevAt(op, p))
+            if (p + 3 < e) value = verdict(kAtom, p + 3, e);
+    }
+    if (deferred_) return false;
+    known = value ? 1 : 0;
+    return value;
+}
+
+// Products, quotients, powers and negations hold no sure sign of a sum or difference past
+// their first character, and the left operands of sums no sure "+".
+bool TermRecognisers::signsFit(Form form, int b, int e) const {
+    Op sign;
+    switch (form) {
+    case kPrd:
+    case kDivOp:
+    case kModOp:
+    case kQuo:
+    case kProductRight:
+    case kProductLeft:
+    case kQuotientRight: sign = kOpSureSign; break;
+    case kDif:
+    case kSumLeft: sign = kOpSurePlus; break;
+    default: return true;
+    }
+    int p = nextAt(sign, b);
+    if (p == b) p = nextAt(sign, b + 1);
+    return p == kNone || p >= e;
 }
 
 bool TermRecognisers::matches(Form form, TextRange r) {
@@ -592,10 +645,9 @@ TermForm TermRecognisers::classify(TextRange r) {
 void TermRecognisers::raiseSyntaxError(TextRange r) {
     const int b = r.begin, e = r.end;
     const auto at = [&](int i) { return text_[static_cast<std::size_t>(i)]; };
-    const std::string blank = " ";
-    std::string first = blank, second = blank;
-    const auto text = [&](TextRange t) { return std::string(view(t)); };
-    if (b < e && at(b) == '-') first = text({b + 1, e});
+    // The operand texts as ranges; an empty optional is the untouched single blank.
+    std::optional<TextRange> first, second;
+    if (b < e && at(b) == '-') first = TextRange{b + 1, e};
     struct Binary {
         const char* word;
         Form left;
@@ -612,36 +664,39 @@ void TermRecognisers::raiseSyntaxError(TextRange r) {
             if (p == 0) continue;
             const int split = b + static_cast<int>(p);
             const TextRange one{b, split}, two{split + static_cast<int>(word.size()), e};
-            first = text(one);
-            second = text(two);
+            first = one;
+            second = two;
             // An accepted left operand that is a bracket term gives way to its inner
             // text; the right operand fails, or the term would have been accepted.
             if (balanced(one.begin, one.end) && balanced(two.begin, two.end) &&
                 matches(binary.left, one) && isBracketTerm(one))
-                first = text(stripBrackets(one));
+                first = stripBrackets(one);
         }
     }
     // F1 and F2 write only when the name before the first "(" is theirs.
     const std::size_t open = term.find('(');
     if (open != std::string_view::npos && open >= 1) {
         const int f = b + static_cast<int>(open);
-        if (functionName(tables_.functionsOne, b, f)) first = text({f, e});
+        if (functionName(tables_.functionsOne, b, f)) first = TextRange{f, e};
         if (at(e - 1) == ')' && functionName(tables_.functionsTwo, b, f)) {
             const int inner = f + 1, close = e - 1;
             for (int c = inner; c < close; ++c) {
                 if (at(c) != ',') continue;
                 if (c == inner || c == close - 1) break;
                 const TextRange part{inner, c};
-                first = text(part);
+                first = part;
                 if (balanced(inner, c) && balanced(c + 1, close) && matches(kValidTerm, part)) {
-                    first = text(stripBrackets(part));
-                    second = text({c + 1, close});
+                    first = stripBrackets(part);
+                    second = TextRange{c + 1, close};
                 }
             }
         }
     }
+    const auto shown = [&](const std::optional<TextRange>& t) {
+        return t ? std::string(view(*t)) : std::string(" ");
+    };
     std::string message = "Error parsing expression:\r";
-    if (first != blank || second != blank) message += first + "\r" + second;
+    if (first || second) message += shown(first) + "\r" + shown(second);
     else message += std::string(term);
     throw ESyntaxError(message);
 }

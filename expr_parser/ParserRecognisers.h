@@ -83,6 +83,8 @@ private:
     bool wellFormed(int b, int e) const;
     bool plausible(int b, int e) const;
     bool verdict(Form form, int b, int e);
+    bool tailFits(int b, int e);
+    bool signsFit(Form form, int b, int e) const;
     bool compute(Form form, int b, int e);
     bool isVariable(int b, int e, double** cell) const;
     bool isNumber(int b, int e, double* value) const;
@@ -112,6 +114,7 @@ private:
     std::vector<int> next_[kOpCount]; // first operator at or after a boundary, same level
     std::vector<int> prev_[kOpCount]; // last operator before a boundary, same level
     std::vector<MemoEntry> memo_;
+    std::vector<signed char> tails_; // per end: the operand after the last operator fits
     std::size_t memoUsed_ = 0;
     int depth_ = 0;
     bool deferred_ = false;

@@ -8,7 +8,7 @@
 
 #include <QtTest>
 
-#include <chrono>
+#include <ctime>
 #include <random>
 
 using namespace expr_parser;
@@ -50,14 +50,15 @@ LiteralReading literalReading(const std::string& text, LiteralGrammar& grammar) 
     return r;
 }
 
+// Processor time, so that a busy machine does not count against the parser.
 double millisecondsToCompile(const std::string& formula) {
     TParser parser;
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     try {
         parser.SetExpression(formula);
     } catch (const EMathParserError&) {
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 std::string repeated(const std::string& piece, int times, const std::string& separator) {
@@ -77,6 +78,7 @@ private slots:
     void agreesWithLiteralGrammar();
     void pathologicalTextsAreCheap_data();
     void pathologicalTextsAreCheap();
+    void longFormulaIsCheap_data();
     void longFormulaIsCheap();
 };
 
@@ -201,20 +203,31 @@ void GrammarTests::pathologicalTextsAreCheap() {
     QVERIFY2(best < 10, qPrintable(QString::number(best)));
 }
 
+void GrammarTests::longFormulaIsCheap_data() {
+    QTest::addColumn<QString>("formula");
+    const auto row = [](const char* name, const std::string& f) {
+        QTest::newRow(name) << QString::fromStdString(f);
+    };
+    row("x*x-x*x chain", repeated("X*X", 25000, "-"));
+    row("broken chain", repeated("X*X", 25000, "-") + "-*");
+    row("nested brackets", std::string(50000, '(') + "X" + std::string(50000, ')'));
+    row("bracketed products chain", repeated("((X-X)*(X-X))", 7000, "-"));
+    row("nested calls", repeated("SIN(", 20000, "") + "X" + std::string(20000, ')'));
+    row("sum chain", repeated("X", 50000, "+"));
+    row("broken sum", repeated("X", 50000, "+") + "*");
+    row("signs after products", repeated("-X", 30000, "*"));
+    row("exponent signs", "X*" + repeated("1E-1", 20000, "*"));
+    row("bracket sums", repeated("(X)", 30000, "+"));
+    row("alternating operators", repeated("X", 16000, "-+*/^"));
+    row("arguments", repeated("MAX(X", 14000, ",") + std::string(14000, ')'));
+}
+
 // A formula of 100,000 characters is settled within a second, without deep recursion.
 void GrammarTests::longFormulaIsCheap() {
-    const std::vector<std::string> formulas = {
-        repeated("X*X", 25000, "-"),
-        std::string(50000, '(') + "X" + std::string(49999, ')') + ")",
-        repeated("((X-X)*(X-X))", 7000, "-"),
-        repeated("SIN(", 20000, "") + "X" + std::string(20000, ')'),
-        repeated("X", 50000, "+"),
-    };
-    for (const std::string& f : formulas) {
-        const double ms = millisecondsToCompile(f);
-        qInfo("%zu characters: %.1f ms", f.size(), ms);
-        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
-    }
+    QFETCH(QString, formula);
+    const double ms = millisecondsToCompile(formula.toStdString());
+    qInfo("%lld characters: %.1f ms", static_cast<long long>(formula.size()), ms);
+    QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
 }
 
 QTEST_GUILESS_MAIN(GrammarTests)
