@@ -49,6 +49,18 @@ int drawnBetween(TForm1& f, int top, int bottom) {
     return n;
 }
 
+// Whether the window surface shows `colour` near the point at `t` of the wire from one
+// terminal's anchor to another's.
+bool wireShown(TForm1& f, kit::Control* from, kit::Control* to, double t, const QColor& colour) {
+    const PixelPoint a = f.anchorOf(from), b = f.anchorOf(to);
+    const int x = int(std::lround(a.x + t * (b.x - a.x))),
+              y = int(std::lround(a.y + t * (b.y - a.y)));
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (overlayPixel(&f, x + dx, y + dy) == colour) return true;
+    return false;
+}
+
 } // namespace
 
 class ExperimentTests : public QObject {
@@ -121,6 +133,10 @@ private slots:
         QVERIFY(!f->Image38->isHidden() && f->Image39->isHidden() && !f->Label31->isHidden());
         QVERIFY(!f->Image27->isHidden() && f->Image3->isHidden());
         QCOMPARE(f->Image27->Left(), f->Image3->Left());
+        // The wires through the switch's changed pictures are drawn again, Y2 and Y3 added.
+        QVERIFY(wireShown(*f, f->Image14, f->Image20, 0.9, TForm1::WireColor));
+        QVERIFY(wireShown(*f, f->Image28, f->Image43, 0.5, Qt::red));
+        QVERIFY(wireShown(*f, f->Image14, f->Image57, 0.5, Qt::yellow));
 
         // Hovering over the live slider computes the rheostat's share and redraws.
         QVERIFY(moveTo(f->Image27, QPoint(14, 20), Qt::NoButton));
@@ -258,6 +274,7 @@ private slots:
 
         QVERIFY(click(f->Image87));
         QVERIFY(!f->Image97->isHidden());
+        QVERIFY(wireShown(*f, f->Image72, f->Image84, 0.84, Qt::black)); // across the bridge
         QCOMPARE(drawnBetween(*f, 122, 210), 0);
         QVERIFY(drawnBetween(*f, 218, 298) > 200);
         // Full wave: humps below the line at a quarter and three quarters of each period.
