@@ -93,9 +93,10 @@ TForm1::TForm1()
     StaticText17->setSunken(true);
     StaticText17->setAlignment(Qt::AlignCenter);
     StaticText17->Hide();
+    // In the narrower face the prompt and its upper bound fit the 237-pixel label.
     Label8 = styled(
-        new kit::Label(this, "Label8", 124, 128, 237, 16, "Ввод погрешности   от  0 до 0,08"), bold,
-        clGreen);
+        new kit::Label(this, "Label8", 124, 128, 237, 16, "Ввод погрешности   от  0 до 0,08"),
+        boldArial, clGreen);
     Label8->Hide();
     Edit4 = new kit::Edit(this, "Edit4", 384, 122, 129, 27);
     Edit4->setFont(kit::font("Arial", 16, kit::Bold));
@@ -111,7 +112,8 @@ TForm1::TForm1()
          {std::pair{&SpeedButton6, "SpeedButton6"}, std::pair{&SpeedButton4, "SpeedButton4"},
           std::pair{&SpeedButton2, "SpeedButton2"}}) {
         *button = new kit::SpeedButton(this, name, 104, 152, 393, 33, search);
-        (*button)->setButtonFont(kit::font("Arial", 14, kit::Bold));
+        // 13 pixels keep the long caption on one line of the 393-pixel button.
+        (*button)->setButtonFont(boldArial);
         (*button)->setFontColor(clTeal);
         (*button)->Hide();
     }
@@ -237,8 +239,9 @@ void TForm1::buildResults() {
                           bold, clTeal);
     StaticText15->setAlignment(Qt::AlignCenter);
     StaticText15->Hide();
+    // The narrower face fits a point's line, x and y, into the 281-pixel list.
     ListBox7 = new kit::ListBox(this, "ListBox7", 568, 536, 281, 121);
-    ListBox7->setFont(bold);
+    ListBox7->setFont(boldArial);
     ListBox7->setFontColor(clNavy);
     ListBox7->Hide();
     StaticText20 =
@@ -248,7 +251,7 @@ void TForm1::buildResults() {
     StaticText20->setAlignment(Qt::AlignCenter);
     StaticText20->Hide();
     ListBox8 = new kit::ListBox(this, "ListBox8", 848, 536, 209, 121);
-    ListBox8->setFont(bold);
+    ListBox8->setFont(boldArial);
     ListBox8->setFontColor(clMaroon);
     ListBox8->setColor(clYellow);
     ListBox8->Hide();

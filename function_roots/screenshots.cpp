@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
 
     f->StaticText17Click();
     f->Edit4->setText("0,01");
+    save(f, folder, "tolerance-entry");
     f->SpeedButton4Click();
     save(f, folder, "sine-tolerance");
 
