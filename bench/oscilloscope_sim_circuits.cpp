@@ -5,6 +5,7 @@
 #include "oscilloscope_sim/Unit1.h"
 #include "oscilloscope_sim/logic/Generator.h"
 #include "oscilloscope_sim/logic/LampCircuit.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <QImage>
 #include <QPainter>
@@ -222,11 +223,7 @@ BENCHMARK(BM_LiveKnobMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveKnobMove_QPainter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
+    kit::OffscreenTool tool(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

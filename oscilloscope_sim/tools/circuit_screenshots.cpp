@@ -4,6 +4,7 @@
 #include "oscilloscope_sim/Program.h"
 #include "oscilloscope_sim/Unit1.h"
 #include "ui_kit/Kit.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <QDir>
 #include <memory>
@@ -78,14 +79,8 @@ void xFigure(TForm1& f) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The offscreen screen is small; the pictures are taken at the window's own size.
-    qputenv("QT_SCALE_FACTOR", "1");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(dir);
+    kit::OffscreenTool tool(argc, argv);
+    const QString dir = tool.outputFolder();
 
     const auto shoot = [&](const char* state, const std::function<void(TForm1&)>& walk) {
         auto program = std::make_unique<Program>();
