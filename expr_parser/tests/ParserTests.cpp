@@ -6,7 +6,23 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <numbers>
+
+// Allocations are counted while a test asks for it.
+namespace {
+bool countingAllocations = false;
+int allocations = 0;
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (countingAllocations) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace expr_parser;
 
@@ -61,6 +77,7 @@ private slots:
     void failedCompileLeavesNoProgram();
     void errorHandlerReceivesEachCompileErrorOnce();
     void programStaysUsableAfterAnError();
+    void evaluationAllocatesNothing();
     void variables();
     void newVariableNeedsAnIdentifier_data();
     void newVariableNeedsAnIdentifier();
@@ -255,6 +272,25 @@ void ParserTests::programStaysUsableAfterAnError() {
         parser.AssignVariable("x", 4);
         QCOMPARE(parser.Value(), 2.25);
     }
+}
+
+void ParserTests::evaluationAllocatesNothing() {
+    TParser parser;
+    countingAllocations = true; // compiling does allocate: the count works
+    parser.SetExpression("SIN(x)*COS(x)+EXP(-x*x)-MAX(x,1)/x^2.5+7MOD3+(x-1)^2+2^x+ABS(x)DIV2");
+    countingAllocations = false;
+    QVERIFY(allocations > 0);
+    double* x = parser.AssignVariable("x", 0);
+    double sum = 0;
+    allocations = 0;
+    countingAllocations = true;
+    for (int i = 1; i <= 1000; ++i) {
+        *x = i * 0.01;
+        sum += parser.Value();
+    }
+    countingAllocations = false;
+    QCOMPARE(allocations, 0);
+    QVERIFY(std::isfinite(sum));
 }
 
 void ParserTests::variables() {
