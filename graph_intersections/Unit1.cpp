@@ -221,6 +221,7 @@ TForm1::TForm1()
     StaticText20 =
         staticText(this, "StaticText20", 392, 647, 177, 23, "Корни уравнения", clGreen, true);
     StaticText20->setLabelFont(bold(13, "Arial"));
+    StaticText20->setIndent(0); // the list below covers all but its top 17 pixels
     StaticText20->setColor(clYellow);
     StaticText20->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ListBox8 = listBox(this, "ListBox8", 392, 664, 177, 121);

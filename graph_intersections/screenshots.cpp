@@ -5,12 +5,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <cstdio>
 
 namespace {
 
+// Lets the pending repaints and the list views' layout in batches run, as on screen.
 void settle() {
-    for (int i = 0; i < 5; ++i)
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 150)
         QCoreApplication::processEvents();
 }
 
