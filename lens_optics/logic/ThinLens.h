@@ -25,7 +25,8 @@ struct ConvergingImage {
     int dPrime = 0;      // negative for a virtual image (left of the lens); 0 at the focus
     int hPrime = 0;      // positive below the axis
     int behindSteps = 0; // L: 4-pixel steps of each ray behind the lens; ≤ 0 draws nothing
-    bool atFocus() const { return d == focal; }
+    // No object built yet (all zero) is not an object at the focus.
+    bool atFocus() const { return d > 0 && d == focal; }
     bool real() const { return d > focal; }
     bool virtualImage() const { return d > 0 && d < focal; }
     // F < d < 1.3·F: the image is far off the screen and only a quarter of the rays is drawn.

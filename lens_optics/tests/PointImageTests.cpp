@@ -269,6 +269,16 @@ private slots:
         QVERIFY(blueNear(f, (507 + 661) / 2, (y2 + f.TochkaD->Top()) / 2));
         QVERIFY(blueNear(f, (507 + 661) / 2, (y + f.TochkaD->Top()) / 2)); // each click adds one
     }
+
+    void lensSymbolClickedBeforeAnyObjectDrawsNothing() {
+        // At the images menu the symbol is clickable, but no object has been built yet.
+        Bench b;
+        TForm7& f = b.f;
+        QVERIFY(isShown(f.Image4));
+        QVERIFY(click(f.Image4, QPoint(4, 10)));
+        QCOMPARE(messages(), QStringList());
+        QVERIFY(!blueNear(f, 600, f.Image4->Top() + 10));
+    }
 };
 
 KIT_TEST_MAIN(PointImageTests)
