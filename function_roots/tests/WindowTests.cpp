@@ -32,6 +32,7 @@ private slots:
     void keypadWritesFunctionsAlwaysAndDigitsByMode();
     void sineIsPlottedAndHasThreeRoots();
     void squareShowsBothCardsPowerOnTop();
+    void cardsStackInTheDocumentedOrder();
     void logarithmStartsNearZero();
     void constantHasNoRootsAndItsOwnHeading();
     void zeroFunctionHasItsOwnSearch();
@@ -109,6 +110,16 @@ void WindowTests::squareShowsBothCardsPowerOnTop() {
     QVERIFY(click(w("SpeedButton6")));
     QCOMPARE(f->CandidateCount, 89);
     QCOMPARE(linesOf(w("ListBox8")), QStringList{"x(1)=0"});
+}
+
+void WindowTests::cardsStackInTheDocumentedOrder() {
+    // Sibling order is stacking order, bottom first; the reciprocal card sits below the last two.
+    QStringList order;
+    for (const QObject* child : f->children())
+        if (child->objectName().startsWith("Image") && child->objectName() != "Image1")
+            order << child->objectName();
+    QCOMPARE(order, (QStringList{"Image2", "Image5", "Image6", "Image7", "Image8", "Image9",
+                                 "Image10", "Image11", "Image3", "Image4"}));
 }
 
 void WindowTests::logarithmStartsNearZero() {
