@@ -15,6 +15,13 @@ void buildGlassLens(LensBench& bench) {
     bench.Edit1->setText("60");
     bench.Image3Click();
     bench.Image8Click();
+    if (bench.kind() == LensKind::Converging) {
+        // The title as its timer would have typed it by now.
+        auto& converging = static_cast<TForm7&>(bench);
+        converging.Timer2->setEnabled(false);
+        for (int tick = 0; tick <= converging.TitleText.size(); ++tick)
+            converging.Timer2Timer();
+    }
     bench.Image20Click();
     bench.Image21Click();
     bench.ComboBox1->setItemIndex(0);
