@@ -102,6 +102,20 @@ private slots:
         QVERIFY(blueNear(f, 358, 112) || blueNear(f, 434, 191));
     }
 
+    void candleAtTheDragLimitHasNoImageAndNeverFails() {
+        // Left 505 puts the flame tip (left + 9) 3 pixels past the lens centre: d = -3.
+        Program p;
+        TForm7& f = p.form7();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image9));
+        drag(f.Svecha, 400, 0);
+        QCOMPARE(f.Svecha->Left(), 505);
+        QCOMPARE(textOf(f.Label9), QString("-2")); // round(-1.5) to even
+        QVERIFY(!isShown(f.svechaD) && !isShown(f.svechaM));
+        QCOMPARE(message(f), QString());
+        QVERIFY(isShown(f.Image12));
+    }
+
     void candleStepOneNamesTheImageItReallyBuilds() {
         // Glass, R = 90: F = 150, so the candle at its start (d = 278) lies between F and 2F.
         Program p;
