@@ -146,8 +146,10 @@ void TForm1::hatchDrawnFigure() {
         else
             kit::pause(5);
     }
+    // Each pair is hatched at its first-curve point: strokes at the second curve's points
+    // would fall on the part the first loop has hatched and leave the rest of the figure bare.
     for (int i = std::max(Curves.q, 1); i <= Curves.h; ++i)
-        stroke(Curves.x2[i], Curves.f1[i], Curves.f2[i]);
+        stroke(Curves.x1[i], Curves.f1[i], Curves.f2[i]);
 }
 
 void TForm1::Button6Click() {

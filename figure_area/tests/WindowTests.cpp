@@ -285,7 +285,9 @@ private slots:
             QVERIFY(moveTo(picture, QPoint(x, 200)));
         for (int x = 200; x >= 100; x -= 10)
             QVERIFY(moveTo(picture, QPoint(x, 250)));
-        QVERIFY(release(picture, QPoint(100, 200))); // where the driver last put the pointer
+        QVERIFY(moveTo(picture, QPoint(100, 200))); // the loop closes where it began
+        settle(); // the moves' repaint comes before the release, as in the event loop
+        QVERIFY(release(picture, QPoint(100, 200)));
         settle();
         QCOMPARE(w.f()->DrawnStroke.count, 22);
         QCOMPARE(w.lines("ListBox3").size(), 11);
@@ -293,6 +295,13 @@ private slots:
         QCOMPARE(w.lines("ListBox5").first(), QString("y2(1)=0,04"));
         QVERIFY(messages().isEmpty());
         QCOMPARE(w.f()->Image3->canvas().pixel(200, 225), QColor(255, 0, 0));
+        // The hatching covers the whole loop, its left and its right part, over the sky-blue
+        // bounding rectangle (a hatch colour has blue below 50).
+        for (int x : {110, 140, 160, 190}) {
+            const QColor hatch = overlayPixel(w.f(), 582 + x, 225);
+            QVERIFY2(hatch.alpha() == 255 && hatch.blue() < 50, qPrintable(QString::number(x)));
+        }
+        QCOMPARE(overlayPixel(w.f(), 582 + 195, 225), kit::colors::clSkyBlue);
         QVERIFY(w.clickOn("Button6"));
         QCOMPARE(w.lines("ListBox6"), QStringList{"Sпрямоуг.(1) = 2"});
         QCOMPARE(w.lines("ListBox7"), QStringList{"Sфигуры(1) = 2,2"});
