@@ -185,7 +185,7 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
     Label18->setLabelFont(kit::font("Tahoma", 11, kit::Bold));
 
     Label19 = panelLabel(this, "Label19", lay.prompt, lay.prompt_,
-                         kit::font("MS Sans Serif", converging ? 10 : 11, kit::Bold));
+                         kit::font("MS Sans Serif", 10, kit::Bold));
     Label19->Show();
 
     Edit1 = make<RadiusEdit>(this, "Edit1", lay.edit, "0");
