@@ -2,6 +2,7 @@
 
 #include "expr_parser/ParserRecognisers.h"
 #include "expr_parser/ParserRoutines.h"
+#include "expr_parser/ParserSteps.h"
 
 #include <array>
 
@@ -96,9 +97,9 @@ public:
         std::vector<ParserOperation>& ops = program->operations;
         for (std::size_t i = 0; i < ops.size(); ++i) {
             ParserOperation& op = ops[i];
-            op.step = static_cast<std::uint8_t>(op.kind * 4);
-            if (i > 0 && op.first == ops[i - 1].result) op.step += 1;
-            else if (i > 0 && op.second && op.second == ops[i - 1].result) op.step += 2;
+            const bool firstIsLast = i > 0 && op.first == ops[i - 1].result;
+            const bool secondIsLast = i > 0 && op.second && op.second == ops[i - 1].result;
+            op.step = stepOf(op, firstIsLast, secondIsLast);
         }
         program->result = ops.back().result;
         return program;

@@ -2,6 +2,8 @@
 
 #include "expr_parser/FloatStatus.h"
 #include "expr_parser/ParserBuild.h"
+#include "expr_parser/ParserMath.h"
+#include "expr_parser/ParserSteps.h"
 #include "expr_parser/ParserRoutines.h"
 
 #include <cmath>
@@ -45,77 +47,111 @@ void TCustomParser::SetExpression(const std::string& text) {
     }
 }
 
-namespace {
-
-constexpr int step(ParserKind kind, int source) { return kind * 4 + source; }
-
-} // namespace
-
-// The arithmetic kinds are computed here, as their routines compute them, taking an
-// operand that the previous operation has just written from a register rather than
-// from its cell; the other kinds run their routine.
-#define EXPR_PARSER_BINARY(KIND, EXPRESSION)                                                     \
-    case step(KIND, 0): {                                                                        \
-        const double a = *op->first, b = *op->second;                                            \
-        r = EXPRESSION;                                                                          \
-        break;                                                                                   \
-    }                                                                                            \
-    case step(KIND, 1): {                                                                        \
-        const double a = last, b = *op->second;                                                  \
-        r = EXPRESSION;                                                                          \
-        break;                                                                                   \
-    }                                                                                            \
-    case step(KIND, 2): {                                                                        \
-        const double a = *op->first, b = last;                                                   \
-        r = EXPRESSION;                                                                          \
-        break;                                                                                   \
-    }
-#define EXPR_PARSER_UNARY(KIND, EXPRESSION)                                                      \
-    case step(KIND, 0): {                                                                        \
-        const double a = *op->first;                                                             \
-        r = EXPRESSION;                                                                          \
-        break;                                                                                   \
-    }                                                                                            \
-    case step(KIND, 1): {                                                                        \
-        const double a = last;                                                                   \
-        r = EXPRESSION;                                                                          \
-        break;                                                                                   \
-    }
-
+// Runs the program. The steps of the standard operations are computed here, taking an
+// operand that the previous operation has just written from a register; the others call
+// their routine. With the GNU compilers each step jumps straight to the next one.
 double TCustomParser::Value() {
     if (!program_) return 0;
     ParserOperation* op = program_->operations.data();
     ParserOperation* const end = op + program_->operations.size();
-    double last = 0;
+    double last = 0, r = 0;
+#define EXPR_PARSER_FINISH                                                                       \
+    *op->result = r;                                                                             \
+    last = r;                                                                                    \
+    /* every fault leaves a result that is not finite; so may an operand that is not */          \
+    if (!std::isfinite(r)) [[unlikely]]                                                          \
+        CheckOperation(*op);
+#if defined(__GNUC__)
+#define EXPR_PARSER_NEXT                                                                         \
+    if (++op == end) return r;                                                                   \
+    goto* labels[op->step];
+#define EXPR_PARSER_BINARY_LABELS(NAME, EXPRESSION) &&NAME##Cells, &&NAME##First, &&NAME##Second,
+#define EXPR_PARSER_UNARY_LABELS(NAME, EXPRESSION) &&NAME##Cells, &&NAME##First,
+    static void* const labels[] = {&&Routine, EXPR_PARSER_BINARY_STEPS(EXPR_PARSER_BINARY_LABELS)
+                                                  EXPR_PARSER_UNARY_STEPS(EXPR_PARSER_UNARY_LABELS)};
+#define EXPR_PARSER_BINARY_CODE(NAME, EXPRESSION)                                                \
+    NAME##Cells : {                                                                              \
+        const double a = *op->first, b = *op->second;                                            \
+        r = EXPRESSION;                                                                          \
+        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                      \
+    }                                                                                            \
+    NAME##First : {                                                                              \
+        const double a = last, b = *op->second;                                                  \
+        r = EXPRESSION;                                                                          \
+        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                      \
+    }                                                                                            \
+    NAME##Second : {                                                                             \
+        const double a = *op->first, b = last;                                                   \
+        r = EXPRESSION;                                                                          \
+        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                      \
+    }
+#define EXPR_PARSER_UNARY_CODE(NAME, EXPRESSION)                                                 \
+    NAME##Cells : {                                                                              \
+        const double a = *op->first;                                                             \
+        r = EXPRESSION;                                                                          \
+        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                      \
+    }                                                                                            \
+    NAME##First : {                                                                              \
+        const double a = last;                                                                   \
+        r = EXPRESSION;                                                                          \
+        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                      \
+    }
+    goto* labels[op->step];
+    EXPR_PARSER_BINARY_STEPS(EXPR_PARSER_BINARY_CODE)
+    EXPR_PARSER_UNARY_STEPS(EXPR_PARSER_UNARY_CODE)
+Routine:
+    op->routine(*op);
+    r = *op->result;
+    last = r;
+    if (!std::isfinite(r)) [[unlikely]]
+        CheckOperation(*op);
+    EXPR_PARSER_NEXT
+#undef EXPR_PARSER_BINARY_LABELS
+#undef EXPR_PARSER_UNARY_LABELS
+#else
+#define EXPR_PARSER_BINARY_CODE(NAME, EXPRESSION)                                                \
+    case kStep##NAME: {                                                                          \
+        const double a = *op->first, b = *op->second;                                            \
+        r = EXPRESSION;                                                                          \
+        break;                                                                                   \
+    }                                                                                            \
+    case kStep##NAME##FirstLast: {                                                               \
+        const double a = last, b = *op->second;                                                  \
+        r = EXPRESSION;                                                                          \
+        break;                                                                                   \
+    }                                                                                            \
+    case kStep##NAME##SecondLast: {                                                              \
+        const double a = *op->first, b = last;                                                   \
+        r = EXPRESSION;                                                                          \
+        break;                                                                                   \
+    }
+#define EXPR_PARSER_UNARY_CODE(NAME, EXPRESSION)                                                 \
+    case kStep##NAME: {                                                                          \
+        const double a = *op->first;                                                             \
+        r = EXPRESSION;                                                                          \
+        break;                                                                                   \
+    }                                                                                            \
+    case kStep##NAME##FirstLast: {                                                               \
+        const double a = last;                                                                   \
+        r = EXPRESSION;                                                                          \
+        break;                                                                                   \
+    }
     for (; op != end; ++op) {
-        double r;
         switch (op->step) {
-            EXPR_PARSER_BINARY(kSum, a + b)
-            EXPR_PARSER_BINARY(kDifference, a - b)
-            EXPR_PARSER_BINARY(kProduct, a * b)
-            EXPR_PARSER_BINARY(kQuotient, a / b)
-            EXPR_PARSER_UNARY(kNegation, -a)
-            EXPR_PARSER_UNARY(kSquare, a * a)
-            EXPR_PARSER_UNARY(kCube, (a * a) * a)
-            EXPR_PARSER_UNARY(kFourthPower, (a * a) * (a * a))
+            EXPR_PARSER_BINARY_STEPS(EXPR_PARSER_BINARY_CODE)
+            EXPR_PARSER_UNARY_STEPS(EXPR_PARSER_UNARY_CODE)
         default:
             op->routine(*op);
-            last = *op->result;
-            if (!std::isfinite(last)) [[unlikely]]
-                CheckOperation(*op);
-            continue;
+            r = *op->result;
         }
-        *op->result = r;
-        last = r;
-        // Every fault leaves a result that is not finite; so may an operand that is not.
-        if (!std::isfinite(r)) [[unlikely]]
-            CheckOperation(*op);
+        EXPR_PARSER_FINISH
     }
-    return *program_->result;
+    return r;
+#endif
+#undef EXPR_PARSER_FINISH
+#undef EXPR_PARSER_BINARY_CODE
+#undef EXPR_PARSER_UNARY_CODE
 }
-
-#undef EXPR_PARSER_BINARY
-#undef EXPR_PARSER_UNARY
 
 // Runs the operation again with clean floating-point flags and raises the error of what it
 // set: division by zero, invalid operation or overflow. Infinities and NaNs that come from

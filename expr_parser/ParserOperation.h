@@ -33,8 +33,8 @@ struct ParserOperation {
     double* result = nullptr;
     ParserRoutine routine = nullptr;
     std::uint8_t kind = kVariableLeaf;
-    // Evaluation shortcut set at linking: kind * 4 + 1 when the first operand is the
-    // previous operation's result, + 2 when the second one is, kind * 4 otherwise.
+    // Evaluation shortcut set at linking (see stepOf in ParserRoutines.h): what to compute,
+    // and whether an operand is the previous operation's result.
     std::uint8_t step = 0;
 };
 

@@ -1,13 +1,8 @@
 #include "expr_parser/ParserRoutines.h"
 
 #include "expr_parser/FloatStatus.h"
-#include "runtime/Exception.h"
-#include "runtime/Random.h"
-
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <numbers>
+#include "expr_parser/ParserMath.h"
+#include "expr_parser/ParserSteps.h"
 
 namespace expr_parser {
 
@@ -23,55 +18,18 @@ void raiseErrors(unsigned flags) {
 
 namespace {
 
-constexpr double kTwoPow63 = 9223372036854775808.0;
-
-// Truncation toward zero to a 64-bit integer; a value out of range is an invalid operation.
-std::int64_t truncToInt64(double v) {
-    if (!(v >= -kTwoPow63 && v < kTwoPow63)) throw runtime::InvalidFloatOperation();
-    return static_cast<std::int64_t>(v);
-}
-
 void nothing(ParserOperation&) {}
 void negation(ParserOperation& op) { *op.result = -*op.first; }
 void sum(ParserOperation& op) { *op.result = *op.first + *op.second; }
 void difference(ParserOperation& op) { *op.result = *op.first - *op.second; }
 void product(ParserOperation& op) { *op.result = *op.first * *op.second; }
 void quotient(ParserOperation& op) { *op.result = *op.first / *op.second; }
-
-void mod(ParserOperation& op) {
-    const std::int64_t a = truncToInt64(*op.first), b = truncToInt64(*op.second);
-    if (b == 0) throw runtime::IntDivideByZero();
-    *op.result = static_cast<double>(b == -1 ? 0 : a % b);
+void mod(ParserOperation& op) { *op.result = math::mod(*op.first, *op.second); }
+void div(ParserOperation& op) { *op.result = math::div(*op.first, *op.second); }
+void intPower(ParserOperation& op) {
+    *op.result = math::integerPower(*op.first, math::exponentOf(*op.second));
 }
-
-void div(ParserOperation& op) {
-    const std::int64_t a = truncToInt64(*op.first), b = truncToInt64(*op.second);
-    if (b == 0) throw runtime::IntDivideByZero();
-    // The one quotient that does not fit wraps, as the hardware's does.
-    const bool wraps = a == std::numeric_limits<std::int64_t>::min() && b == -1;
-    *op.result = static_cast<double>(wraps ? a : a / b);
-}
-
-// The exponent of an integer power is a number checked at compile time to be a 32-bit
-// integer; the clamp only keeps the conversion defined.
-int exponentOf(double b) {
-    const double t = std::trunc(b);
-    if (!(t >= -2147483648.0)) return std::numeric_limits<int>::min();
-    if (!(t <= 2147483647.0)) return std::numeric_limits<int>::max();
-    return static_cast<int>(t);
-}
-
-void intPower(ParserOperation& op) { *op.result = integerPower(*op.first, exponentOf(*op.second)); }
-
-void realPower(ParserOperation& op) {
-    const double a = *op.first, b = *op.second;
-    if (b == 0) *op.result = 1;
-    else if (a == 0 && b > 0) *op.result = 0;
-    else if (std::fabs(b) <= 2147483647.0 && static_cast<double>(static_cast<int>(b)) == b)
-        *op.result = integerPower(a, static_cast<int>(b));
-    else *op.result = std::pow(a, b); // e^(b ln a), rounded once: same errors, closer value
-}
-
+void realPower(ParserOperation& op) { *op.result = math::realPower(*op.first, *op.second); }
 void square(ParserOperation& op) {
     const double a = *op.first;
     *op.result = a * a;
@@ -86,19 +44,6 @@ void fourthPower(ParserOperation& op) {
 }
 
 } // namespace
-
-double integerPower(double a, int n) {
-    std::uint32_t k = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-    double r = 1, base = a;
-    while (k) {
-        if (k & 1u) r *= base;
-        k >>= 1;
-        if (k) base *= base;
-    }
-    // A power too large for a 64-bit float overflows even when its reciprocal is taken.
-    if (n < 0 && std::isinf(r) && std::isfinite(a)) throw runtime::FloatOverflow();
-    return n < 0 ? 1 / r : r;
-}
 
 ParserRoutine routineOfKind(std::uint8_t kind) {
     switch (kind) {
@@ -119,50 +64,59 @@ ParserRoutine routineOfKind(std::uint8_t kind) {
 }
 
 namespace routines {
-
-void Tan(ParserOperation& op) { *op.result = std::tan(*op.first); }
-// The hardware sine and cosine accept magnitudes below 2^63 only; beyond, the result is 0.
-void Sin(ParserOperation& op) {
-    const double x = *op.first;
-    *op.result = std::fabs(x) >= kTwoPow63 ? 0.0 : std::sin(x);
-}
-void Cos(ParserOperation& op) {
-    const double x = *op.first;
-    *op.result = std::fabs(x) >= kTwoPow63 ? 0.0 : std::cos(x);
-}
-void Sinh(ParserOperation& op) {
-    const double x = *op.first;
-    *op.result = (std::exp(x) - std::exp(-x)) * 0.5;
-}
-void Cosh(ParserOperation& op) {
-    const double x = *op.first;
-    *op.result = (std::exp(x) + std::exp(-x)) * 0.5;
-}
-void ArcTan(ParserOperation& op) { *op.result = std::atan(*op.first); }
-void Exp(ParserOperation& op) { *op.result = std::exp(*op.first); }
-void Ln(ParserOperation& op) { *op.result = std::log(*op.first); }
-void Sqrt(ParserOperation& op) { *op.result = std::sqrt(*op.first); }
-void Abs(ParserOperation& op) { *op.result = std::fabs(*op.first); }
-void Heav(ParserOperation& op) { *op.result = *op.first >= 0 ? 1.0 : 0.0; }
-void Sign(ParserOperation& op) {
-    const double x = *op.first;
-    *op.result = x < 0 ? -1.0 : (x > 0 ? 1.0 : 0.0);
-}
-void Zero(ParserOperation& op) { *op.result = *op.first == 0 ? 0.0 : 1.0; }
-// The phase of x in quarter turns, reduced to the nearest whole number and scaled by 2 pi.
-void Ph(ParserOperation& op) {
-    const double t = *op.first / (2 / std::numbers::pi);
-    *op.result = (t - std::nearbyint(t)) * (2 * std::numbers::pi);
-}
-void Rnd(ParserOperation& op) { *op.result = std::trunc(*op.first) * runtime::Random::real(); }
-void Max(ParserOperation& op) {
-    const double a = *op.first, b = *op.second;
-    *op.result = a < b ? b : a;
-}
-void Min(ParserOperation& op) {
-    const double a = *op.first, b = *op.second;
-    *op.result = a < b ? a : b;
-}
-
+void Tan(ParserOperation& op) { *op.result = math::tan(*op.first); }
+void Sin(ParserOperation& op) { *op.result = math::sin(*op.first); }
+void Cos(ParserOperation& op) { *op.result = math::cos(*op.first); }
+void Sinh(ParserOperation& op) { *op.result = math::sinh(*op.first); }
+void Cosh(ParserOperation& op) { *op.result = math::cosh(*op.first); }
+void ArcTan(ParserOperation& op) { *op.result = math::arctan(*op.first); }
+void Exp(ParserOperation& op) { *op.result = math::exp(*op.first); }
+void Ln(ParserOperation& op) { *op.result = math::ln(*op.first); }
+void Sqrt(ParserOperation& op) { *op.result = math::sqrt(*op.first); }
+void Abs(ParserOperation& op) { *op.result = math::abs(*op.first); }
+void Heav(ParserOperation& op) { *op.result = math::heav(*op.first); }
+void Sign(ParserOperation& op) { *op.result = math::sign(*op.first); }
+void Zero(ParserOperation& op) { *op.result = math::zero(*op.first); }
+void Ph(ParserOperation& op) { *op.result = math::ph(*op.first); }
+void Rnd(ParserOperation& op) { *op.result = math::rnd(*op.first); }
+void Max(ParserOperation& op) { *op.result = math::max(*op.first, *op.second); }
+void Min(ParserOperation& op) { *op.result = math::min(*op.first, *op.second); }
 } // namespace routines
+
+std::uint8_t stepOf(const ParserOperation& op, bool firstIsLast, bool secondIsLast) {
+    const auto binary = [&](ParserStep step) {
+        return static_cast<std::uint8_t>(step + (firstIsLast ? 1 : secondIsLast ? 2 : 0));
+    };
+    const auto unary = [&](ParserStep step) {
+        return static_cast<std::uint8_t>(step + (firstIsLast ? 1 : 0));
+    };
+    switch (op.kind) {
+    case kSum: return binary(kStepSum);
+    case kDifference: return binary(kStepDifference);
+    case kProduct: return binary(kStepProduct);
+    case kQuotient: return binary(kStepQuotient);
+    case kIntegerPower: return binary(kStepIntegerPower);
+    case kRealPower: return binary(kStepRealPower);
+    case kNegation: return unary(kStepNegation);
+    case kSquare: return unary(kStepSquare);
+    case kCube: return unary(kStepCube);
+    case kFourthPower: return unary(kStepFourthPower);
+    default: break;
+    }
+    using namespace routines;
+    const struct {
+        ParserRoutine routine;
+        ParserStep step;
+    } unaries[] = {{Tan, kStepTan},   {Sin, kStepSin},       {Cos, kStepCos},   {Sinh, kStepSinh},
+                   {Cosh, kStepCosh}, {ArcTan, kStepArcTan}, {Exp, kStepExp},   {Ln, kStepLn},
+                   {Sqrt, kStepSqrt}, {Abs, kStepAbs},       {Heav, kStepHeav}, {Sign, kStepSign},
+                   {Zero, kStepZero}, {Ph, kStepPh}};
+    if (op.kind == kCall1)
+        for (const auto& u : unaries)
+            if (op.routine == u.routine) return unary(u.step);
+    if (op.kind == kCall2 && op.routine == Max) return binary(kStepMax);
+    if (op.kind == kCall2 && op.routine == Min) return binary(kStepMin);
+    return kStepRoutine;
+}
+
 } // namespace expr_parser

@@ -29,8 +29,5 @@ void Max(ParserOperation& op);
 void Min(ParserOperation& op);
 } // namespace routines
 
-// a to the power n by repeated squaring; 1 / that for negative n (FloatOverflow when the
-// power itself overflows).
-double integerPower(double a, int n);
 
 } // namespace expr_parser
