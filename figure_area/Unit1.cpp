@@ -209,8 +209,8 @@ void TForm1::createControls() {
     Label14 = columnHead(this, "Label14", {120, 528, 97, 48}, "Число точек фигуры");
     Label8 = columnHead(this, "Label8", {224, 528, 161, 49}, "Площадь прямоугольника");
     Label15 =
-        columnHead(this, "Label15", {392, 528, 161, 48}, "Площадь фигуры методом Монте-Карло");
-    Label9 = columnHead(this, "Label9", {552, 528, 161, 49}, "Площадь фигуры методом заливки");
+        columnHead(this, "Label15", {392, 528, 161, 48}, kMonteCarloAreaHead);
+    Label9 = columnHead(this, "Label9", {552, 528, 161, 49}, kFillAreaHead);
     Label18 = columnHead(this, "Label18", {392, 528, 161, 49},
                          "Площадь прямоугольника рисованной фигуры", clAqua);
     Label17 = columnHead(this, "Label17", {552, 528, 161, 48}, "Площадь рисованной фигуры заливкой",

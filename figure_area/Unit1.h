@@ -146,6 +146,8 @@ inline constexpr const char* kRightLimitError = "Допущена ошибка �
 inline constexpr const char* kLimitOrderError =
     "Допущена ошибка: Значение левого предела должно быть < правого.";
 inline constexpr const char* kPointCountError = "Допущена ошибка ввода числа Монте-Карло.";
+inline constexpr const char* kMonteCarloAreaHead = "Площадь фигуры методом Монте-Карло";
+inline constexpr const char* kFillAreaHead = "Площадь фигуры методом заливки";
 inline constexpr const char* kStrokeTooSmall =
     "Фигура не получилась: нарисуйте мышкой замкнутую линию, охватывающую часть плоскости.";
 

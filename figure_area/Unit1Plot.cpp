@@ -40,6 +40,9 @@ void TForm1::Label1Click() {
              Label4,   Label5,   Label6,   Label7,   Label8,   Label9,   Label14,  Label15, Label17,
              Label18,  Label20,  Button1,  Button2,  Button7,  Button8,  Image3,   Label11})
         w->hide();
+    // The hand-drawn figure named these columns after its curves; they are area columns again.
+    Label15->setCaption(kMonteCarloAreaHead);
+    Label9->setCaption(kFillAreaHead);
     Image1->Show();
     Image2->Show();
     Label12->Show();

@@ -312,6 +312,12 @@ private slots:
         // Along the top, and along the right side, which joins the two halves of the stroke.
         QCOMPARE(w.f()->Image3->canvas().pixel(150, 200), figure_area::colors::clActiveBorder);
         QCOMPARE(w.f()->Image3->canvas().pixel(200, 225), figure_area::colors::clActiveBorder);
+
+        // Back to the functions: the two columns are area columns again.
+        QCOMPARE(textOf(w["Label15"]), QString("Таблица значений функции 1-ой кривой фигуры"));
+        QVERIFY(w.clickOn("Label1"));
+        QCOMPARE(textOf(w["Label15"]), QString("Площадь фигуры методом Монте-Карло"));
+        QCOMPARE(textOf(w["Label9"]), QString("Площадь фигуры методом заливки"));
     }
 
     void strokeTooSmallIsExplained() {
