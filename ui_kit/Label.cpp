@@ -60,6 +60,7 @@ void Label::fitCaption() {
 
 void StaticText::setSunken(bool v) {
     setFrameStyle(v ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    setIndent(0); // the frame is drawn around the text; the text itself keeps its place
     Invalidate();
 }
 
