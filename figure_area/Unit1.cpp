@@ -208,8 +208,7 @@ void TForm1::createControls() {
     Label20 = columnHead(this, "Label20", {8, 528, 105, 49}, "Число точек прямо- угольника");
     Label14 = columnHead(this, "Label14", {120, 528, 97, 48}, "Число точек фигуры");
     Label8 = columnHead(this, "Label8", {224, 528, 161, 49}, "Площадь прямоугольника");
-    Label15 =
-        columnHead(this, "Label15", {392, 528, 161, 48}, kMonteCarloAreaHead);
+    Label15 = columnHead(this, "Label15", {392, 528, 161, 48}, kMonteCarloAreaHead);
     Label9 = columnHead(this, "Label9", {552, 528, 161, 49}, kFillAreaHead);
     Label18 = columnHead(this, "Label18", {392, 528, 161, 49},
                          "Площадь прямоугольника рисованной фигуры", clAqua);
