@@ -219,6 +219,7 @@ void TForm1::Button4Click() {
     kit::pause(WirePauseMs);
     canvas().setPenColor(TraceColor);
     wire(Image71, Image46);
+    kit::pause(WirePauseMs);
     wire(Image72, Image44);
 }
 

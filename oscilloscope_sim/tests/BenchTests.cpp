@@ -3,6 +3,7 @@
 #include "oscilloscope_sim/Unit1.h"
 #include "ui_kit/testing/KitTest.h"
 
+#include <QElapsedTimer>
 #include <memory>
 
 using namespace oscilloscope_sim;
@@ -269,6 +270,28 @@ private slots:
         QVERIFY(!drawnNear(*f, mid.x(), mid.y()));
         QVERIFY(f->Button5->isHidden());
         QVERIFY(!f->Image25->isHidden()); // devices stay
+    }
+
+    // Each wiring button waits 700 ms between its wires (scaled down here): the lamp circuit
+    // three times, the bridge five times, the diode four times.
+    void wiringButtonsPauseBetweenWires_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("pauses");
+        QTest::newRow("lamp circuit") << "Button2" << 3;
+        QTest::newRow("bridge circuit") << "Button3" << 5;
+        QTest::newRow("diode circuit") << "Button4" << 4;
+    }
+    void wiringButtonsPauseBetweenWires() {
+        QFETCH(QString, button);
+        QFETCH(int, pauses);
+        const double scale = 0.02; // 14 ms a pause
+        kit::setPauseScale(scale);
+        QElapsedTimer clock;
+        clock.start();
+        find<PushButton>(f, button)->onClick();
+        const qint64 elapsed = clock.elapsed();
+        kit::setPauseScale(0);
+        QVERIFY2(elapsed >= pauses * 700 * scale, qPrintable(QString::number(elapsed)));
     }
 
     void exitClosesTheProgram() {
