@@ -125,10 +125,6 @@ void TForm1::connectGenerator() {
     Image96->onClick = [this] { Image96Click(); };
     Image87->onClick = [this] { Image87Click(); };
     Image97->onClick = [this] { Image97Click(); };
-
-    // The masks are the empty half-screen with its grid, pixel for pixel as the screen shows.
-    Image55->loadSvg(asset("screen-half-upper.svg"));
-    Image81->loadSvg(asset("screen-half-lower.svg"));
 }
 
 // ---- idle knob: sets the generator frequency only ----

@@ -56,8 +56,9 @@ void TForm1::createScope() {
         s->setBrushColor(Qt::white);
         AxisTicks[i] = s;
     }
-    Image55 = picture("Image55", 900, 122, 225, 92, "mask-upper.svg");
-    Image81 = picture("Image81", 900, 214, 225, 92, "mask-lower.svg");
+    // The masks are the empty half-screen with its grid, pixel for pixel as the screen shows.
+    Image55 = picture("Image55", 900, 122, 225, 92, "screen-half-upper.svg");
+    Image81 = picture("Image81", 900, 214, 225, 92, "screen-half-lower.svg");
     Image55->Hide();
     Image81->Hide();
 

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     f.Image17Click();
     f.Image26Click();
     f.Image41Click();
+    settle(); // the devices are painted before the wires are drawn over them
     f.Button2Click();
     drag(f.Image9, -10);
     f.KnobLabelClick(2);
