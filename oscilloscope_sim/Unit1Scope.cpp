@@ -124,9 +124,13 @@ void TForm1::createScope() {
     for (Picture* slider : {Image7, Image8, Image9})
         slider->SetHandCursor(true);
 
+    // The input names stand between two terminals; a slightly narrower face keeps the
+    // name's last letter clear of the right terminal.
+    QFont inputFont = panelFont();
+    inputFont.setStretch(QFont::SemiCondensed);
     const auto blue = [&](const char* name, int l, int t, const QString& text) {
         Label* lab = label(name, l, t, 0, 0, text);
-        lab->setLabelFont(panelFont());
+        lab->setLabelFont(inputFont);
         lab->setFontColor(Qt::blue);
         return lab;
     };

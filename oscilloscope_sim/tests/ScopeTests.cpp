@@ -66,6 +66,17 @@ private slots:
     }
     void cleanup() { program.reset(); }
 
+    // Each input's name fits between its two terminals.
+    void inputNamesFitBetweenTheirTerminals() {
+        const std::pair<Label*, Picture*> rows[] = {
+            {f->Label32, f->Image46}, {f->Label33, f->Image42}, {f->Label13, f->Image57}};
+        for (const auto& [name, rightTerminal] : rows) {
+            QVERIFY2(name->Left() + name->fontMetrics().horizontalAdvance(name->caption()) <=
+                         rightTerminal->Left(),
+                     qPrintable(name->objectName()));
+        }
+    }
+
     void powerOnDrawsTheZeroLine() {
         QVERIFY(click(f->ImagVykl));
         QVERIFY(!f->Image5->isHidden() && !f->Kontrlamp->isHidden() && !f->ImagVkluch->isHidden());
