@@ -66,6 +66,7 @@ public:
     bool matches(Form form, TextRange r);
 
 private:
+    static constexpr int kNone = -1;
     enum Op : int { kOpPlus, kOpMinus, kOpStar, kOpSlash, kOpCaret, kOpComma, kOpDiv, kOpMod,
                     kOpOpen, kOpSurePlus, kOpSureSign, kOpCount };
     struct MemoEntry {

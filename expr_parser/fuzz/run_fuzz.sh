@@ -13,8 +13,7 @@ command -v clang++ >/dev/null || { echo "clang++ is missing (scripts/setup insta
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$root" -I"$root/expr_parser/tests" \
   "$root/expr_parser/fuzz/FormulaFuzz.cpp" "$root/expr_parser/tests/LiteralGrammar.cpp" \
-  "$root"/expr_parser/ParserCore.cpp "$root"/expr_parser/ParserBuild.cpp \
-  "$root"/expr_parser/ParserRecognisers.cpp "$root"/expr_parser/ParserRoutines.cpp \
+  "$root"/expr_parser/*.cpp \
   "$root"/runtime/Round.cpp "$root"/runtime/NumberText.cpp "$root"/runtime/Random.cpp \
   -o "$work/formula_fuzz"
 
