@@ -6,6 +6,7 @@
 #include "lens_optics/Unit7.h"
 #include "lens_optics/logic/LensGeometry.h"
 #include "ui_kit/Kit.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -190,10 +191,7 @@ void registerAll() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
+    kit::OffscreenTool tool(argc, argv);
     Benches b;
     benches = &b;
     // One full build of each bench first, so the later cases start from a lens in the background.

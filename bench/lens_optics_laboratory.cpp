@@ -4,6 +4,7 @@
 #include "lens_optics/Program.h"
 #include "lens_optics/Unit8.h"
 #include "ui_kit/Kit.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,10 +91,7 @@ BENCHMARK(BM_ScreenMoveWithRepaint)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
+    kit::OffscreenTool tool(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 #include "lens_optics/Unit3.h"
 #include "lens_optics/Unit7.h"
 #include "ui_kit/Kit.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -227,10 +228,7 @@ std::vector<Case> cases() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
+    kit::OffscreenTool tool(argc, argv);
     auto owned = std::make_unique<Benches>();
     benches = owned.get();
     for (const Case& k : cases()) {

@@ -3,6 +3,7 @@
 #include "lens_optics/Program.h"
 #include "lens_optics/Unit1.h"
 #include "ui_kit/Kit.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,9 +72,7 @@ void reportColdStart() {
 }
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
+    kit::OffscreenTool tool(argc, argv);
     reportColdStart();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,16 +6,13 @@
 #include "lens_optics/Unit1.h"
 #include "lens_optics/Unit2.h"
 #include "ui_kit/Kit.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <QDir>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    kit::Application app(argc, argv);
-    kit::setPauseScale(0);
-    kit::setMessageSink([](const QString&) {});
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString(".");
-    QDir().mkpath(out);
+    kit::OffscreenTool tool(argc, argv);
+    const QString out = tool.outputFolder();
     auto save = [&](QWidget& w, const QString& name) {
         QCoreApplication::processEvents();
         w.grab().save(out + "/lens_optics-" + name + ".png");
