@@ -81,6 +81,7 @@ private slots:
     void variables();
     void newVariableNeedsAnIdentifier_data();
     void newVariableNeedsAnIdentifier();
+    void commaNumbers();
     void tables();
     void randomNumbers();
 };
@@ -340,6 +341,21 @@ void ParserTests::newVariableNeedsAnIdentifier() {
         QVERIFY(!accepted);
         QCOMPARE(QString(e.what()), message);
     }
+}
+
+// With the point syntax switched off, numbers are read with the programs' decimal comma.
+void ParserTests::commaNumbers() {
+    TParser parser;
+    parser.DotNumberformat = false;
+    parser.SetX(2);
+    parser.SetExpression("2,5*x");
+    QCOMPARE(parser.Value(), 5.0);
+    parser.SetExpression("MAX(1,5,2)"); // the first comma that leaves two valid terms
+    QCOMPARE(parser.Value(), 5.2);
+    QVERIFY_THROWS_EXCEPTION(ESyntaxError, parser.SetExpression("2.5*x"));
+    parser.DotNumberformat = true;
+    parser.SetExpression("2.5*x");
+    QCOMPARE(parser.Value(), 5.0);
 }
 
 // A parser of its own tables: a duplicate variable is ignored, a duplicate function refused.
