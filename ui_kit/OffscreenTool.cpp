@@ -10,7 +10,6 @@ namespace kit {
 
 int& OffscreenTool::prepareEnvironment(int& argc) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "1");
     return argc;
 }
 
