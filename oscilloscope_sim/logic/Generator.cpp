@@ -34,7 +34,7 @@ SweepRequest xFigureRequest(const XFigure& x, Rgb colour) {
     r.width = ScreenWidth;
     r.margin = 1;
     r.start = x.centre;
-    r.pointAt = [x](double phase) {
+    r.pointAt = [x](double phase, double) {
         const double radius = 2.0 * x.gain;
         return PixelPoint{
             x.centre.x + runtime::Round(radius * std::cos(x.generatorFrequency * phase)),
@@ -49,7 +49,7 @@ std::vector<PixelPoint> xFigurePoints(const XFigure& x) {
     const SweepRequest r = xFigureRequest(x, {});
     std::vector<PixelPoint> points;
     for (double phase = 0; sweepContinues(phase, r.span, r.width, r.margin); phase += r.step)
-        points.push_back(r.pointAt(phase));
+        points.push_back(r.pointAt(phase, r.span));
     return points;
 }
 

@@ -40,8 +40,9 @@ SweepRequest traceRequest(const TraceShape& t, const ScreenLine& screen, Rgb col
     r.width = screen.width;
     r.margin = t.margin;
     r.start = {screen.left + t.offset, screen.centerY};
-    const double span = r.span;
-    r.pointAt = [t, screen, span](double phase) { return tracePoint(t, screen, phase, span); };
+    r.pointAt = [t, screen](double phase, double span) {
+        return tracePoint(t, screen, phase, span);
+    };
     r.colour = colour;
     r.penWidth = penWidth;
     r.delayMs = delayMs;
@@ -60,7 +61,7 @@ bool SweepEngine::goesOn(const SweepRequest& r) const {
 }
 
 void SweepEngine::segment(const SweepRequest& r) {
-    const PixelPoint p = r.pointAt(Phase);
+    const PixelPoint p = r.pointAt(Phase, PhaseSpan);
     surface_.lineTo(p.x, p.y);
     ++segments_;
     if (r.delayMs > 0) surface_.pause(r.delayMs);

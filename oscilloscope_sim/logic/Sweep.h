@@ -47,7 +47,9 @@ struct SweepRequest {
     int width = 225;  // W of the end condition
     int margin = 1;   // m of the end condition
     PixelPoint start; // the move-to before the first segment
-    std::function<PixelPoint(double phase)> pointAt;
+    // The point at the running phase; `span` is the shared PhaseSpan, which a sweep started
+    // inside this one may have changed.
+    std::function<PixelPoint(double phase, double span)> pointAt;
     Rgb colour;
     int penWidth = 3;
     int delayMs = 0;

@@ -219,6 +219,23 @@ private slots:
         QCOMPARE(engine.PhaseSpan, phaseSpanFor(2));
     }
 
+    void outerSweepGoesOnWithTheInnerOnesSpan() {
+        // An inner sweep with the end margin 8 leaves the outer one (margin 1) a few steps
+        // short of its end: those steps place x by the shared span, at the right edge.
+        Recorder surface;
+        SweepEngine engine(surface);
+        const TraceShape inner{3, 40, 0.05, 6, 8};
+        surface.onYield = [&] {
+            if (surface.yields == 10) engine.run(traceRequest(inner, {}, Rgb{2, 0, 0}, 3));
+        };
+        engine.run(tagged(1, 1));
+        const auto innerEnd = surface.lines.begin() + 10 + tracePoints(inner, {}).size();
+        const std::vector<Recorder::Line> outerTail(innerEnd, surface.lines.end());
+        QVERIFY(!outerTail.empty());
+        QVERIFY(std::all_of(outerTail.begin(), outerTail.end(),
+                            [](auto& l) { return l.x >= 1116 && l.x <= 1123; }));
+    }
+
     void manyRestartsStayInBoundedDepth() {
         // Every segment of the latest sweep starts a new one, 200 times: as a slider dragged
         // through a long sweep does.
