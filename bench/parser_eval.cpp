@@ -47,7 +47,8 @@ const Formula kFormulas[] = {
 // Arguments in (0, 3): every formula is defined there.
 std::vector<double> arguments() {
     std::vector<double> xs(1024);
-    for (std::size_t i = 0; i < xs.size(); ++i) xs[i] = 0.05 + 2.9 * static_cast<double>(i) / 1024;
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        xs[i] = 0.05 + 2.9 * static_cast<double>(i) / 1024;
     return xs;
 }
 
@@ -103,7 +104,8 @@ void HandWritten(benchmark::State& state) {
 void Compile(benchmark::State& state) {
     const Formula& f = kFormulas[state.range(0)];
     expr_parser::TParser parser;
-    for (auto _ : state) parser.SetExpression(f.ours);
+    for (auto _ : state)
+        parser.SetExpression(f.ours);
     state.SetLabel(f.ours);
 }
 

@@ -19,7 +19,9 @@ inline unsigned status() {
     asm volatile("stmxcsr %0" : "=m"(word) : : "memory");
     return word;
 }
-inline unsigned errors() { return status() & kErrorFlags; }
+inline unsigned errors() {
+    return status() & kErrorFlags;
+}
 inline void clearErrors() {
     unsigned word = status();
     if (word & kErrorFlags) {
@@ -30,7 +32,8 @@ inline void clearErrors() {
 #else
 inline unsigned errors() {
     const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    return ((raised & FE_INVALID) ? kInvalid : 0u) | ((raised & FE_DIVBYZERO) ? kDivideByZero : 0u) |
+    return ((raised & FE_INVALID) ? kInvalid : 0u) |
+           ((raised & FE_DIVBYZERO) ? kDivideByZero : 0u) |
            ((raised & FE_OVERFLOW) ? kOverflow : 0u);
 }
 inline void clearErrors() {

@@ -50,7 +50,8 @@ public:
         if (own > kSlots) throw EExpressionTooComplex();
         OperationDraft& op = slot_(below, own);
         op.kind = form.kind;
-        op.routine = form.kind == kCall1 || form.kind == kCall2 ? form.routine : routineOfKind(form.kind);
+        op.routine =
+            form.kind == kCall1 || form.kind == kCall2 ? form.routine : routineOfKind(form.kind);
         op.result = newCell(0);
         setOperand(level, slot, side, op.result);
         if (below > deepest_) deepest_ = below;
@@ -68,7 +69,8 @@ public:
     std::unique_ptr<ParserProgram> link() {
         auto program = std::make_unique<ParserProgram>();
         program->cells = std::make_unique<double[]>(values_.size());
-        for (std::size_t i = 0; i < values_.size(); ++i) program->cells[i] = values_[i];
+        for (std::size_t i = 0; i < values_.size(); ++i)
+            program->cells[i] = values_[i];
         const auto resolve = [&](const CellRef& ref) {
             return ref.own >= 0 ? &program->cells[static_cast<std::size_t>(ref.own)] : ref.variable;
         };
@@ -89,10 +91,12 @@ public:
             add(placeholder);
         } else {
             std::size_t count = 0;
-            for (int level = 1; level <= deepest_; ++level) count += static_cast<std::size_t>(used_[static_cast<std::size_t>(level)]);
+            for (int level = 1; level <= deepest_; ++level)
+                count += static_cast<std::size_t>(used_[static_cast<std::size_t>(level)]);
             program->operations.reserve(count);
             for (int level = deepest_; level >= 1; --level)
-                for (int s = 1; s <= used_[static_cast<std::size_t>(level)]; ++s) add(slot_(level, s));
+                for (int s = 1; s <= used_[static_cast<std::size_t>(level)]; ++s)
+                    add(slot_(level, s));
         }
         std::vector<ParserOperation>& ops = program->operations;
         for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -107,7 +111,8 @@ public:
 
 private:
     OperationDraft& slot_(int level, int slot) {
-        return slots_[static_cast<std::size_t>(level) * kSlots + static_cast<std::size_t>(slot - 1)];
+        return slots_[static_cast<std::size_t>(level) * kSlots +
+                      static_cast<std::size_t>(slot - 1)];
     }
     CellRef newCell(double value) {
         values_.push_back(value);

@@ -3,8 +3,8 @@
 #include "expr_parser/FloatStatus.h"
 #include "expr_parser/ParserBuild.h"
 #include "expr_parser/ParserMath.h"
-#include "expr_parser/ParserSteps.h"
 #include "expr_parser/ParserRoutines.h"
+#include "expr_parser/ParserSteps.h"
 
 #include <cmath>
 
@@ -39,8 +39,8 @@ void TCustomParser::SetExpression(const std::string& text) {
     expression_ = text;
     if (text.empty()) return;
     try {
-        program_ = compileFormula(text, BuildTables{variables_, functionsOne_, functionsTwo_,
-                                                    DotNumberformat});
+        program_ = compileFormula(
+            text, BuildTables{variables_, functionsOne_, functionsTwo_, DotNumberformat});
     } catch (const EMathParserError& error) {
         if (!OnParserError) throw;
         OnParserError(*this, error);
@@ -55,46 +55,47 @@ double TCustomParser::Value() {
     ParserOperation* op = program_->operations.data();
     ParserOperation* const end = op + program_->operations.size();
     double last = 0, r = 0;
-#define EXPR_PARSER_FINISH                                                                       \
-    *op->result = r;                                                                             \
-    last = r;                                                                                    \
-    /* every fault leaves a result that is not finite; so may an operand that is not */          \
-    if (!std::isfinite(r)) [[unlikely]]                                                          \
+#define EXPR_PARSER_FINISH                                                                         \
+    *op->result = r;                                                                               \
+    last = r;                                                                                      \
+    /* every fault leaves a result that is not finite; so may an operand that is not */            \
+    if (!std::isfinite(r)) [[unlikely]]                                                            \
         CheckOperation(*op);
 #if defined(__GNUC__)
-#define EXPR_PARSER_NEXT                                                                         \
-    if (++op == end) return r;                                                                   \
+#define EXPR_PARSER_NEXT                                                                           \
+    if (++op == end) return r;                                                                     \
     goto* labels[op->step];
 #define EXPR_PARSER_BINARY_LABELS(NAME, EXPRESSION) &&NAME##Cells, &&NAME##First, &&NAME##Second,
 #define EXPR_PARSER_UNARY_LABELS(NAME, EXPRESSION) &&NAME##Cells, &&NAME##First,
-    static void* const labels[] = {&&Routine, EXPR_PARSER_BINARY_STEPS(EXPR_PARSER_BINARY_LABELS)
-                                                  EXPR_PARSER_UNARY_STEPS(EXPR_PARSER_UNARY_LABELS)};
-#define EXPR_PARSER_BINARY_CODE(NAME, EXPRESSION)                                                \
-    NAME##Cells : {                                                                              \
-        const double a = *op->first, b = *op->second;                                            \
-        r = EXPRESSION;                                                                          \
-        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                      \
-    }                                                                                            \
-    NAME##First : {                                                                              \
-        const double a = last, b = *op->second;                                                  \
-        r = EXPRESSION;                                                                          \
-        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                      \
-    }                                                                                            \
-    NAME##Second : {                                                                             \
-        const double a = *op->first, b = last;                                                   \
-        r = EXPRESSION;                                                                          \
-        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                      \
+    static void* const labels[] = {&&Routine,
+                                   EXPR_PARSER_BINARY_STEPS(EXPR_PARSER_BINARY_LABELS)
+                                       EXPR_PARSER_UNARY_STEPS(EXPR_PARSER_UNARY_LABELS)};
+#define EXPR_PARSER_BINARY_CODE(NAME, EXPRESSION)                                                  \
+    NAME##Cells : {                                                                                \
+        const double a = *op->first, b = *op->second;                                              \
+        r = EXPRESSION;                                                                            \
+        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                        \
+    }                                                                                              \
+    NAME##First : {                                                                                \
+        const double a = last, b = *op->second;                                                    \
+        r = EXPRESSION;                                                                            \
+        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                        \
+    }                                                                                              \
+    NAME##Second : {                                                                               \
+        const double a = *op->first, b = last;                                                     \
+        r = EXPRESSION;                                                                            \
+        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                        \
     }
-#define EXPR_PARSER_UNARY_CODE(NAME, EXPRESSION)                                                 \
-    NAME##Cells : {                                                                              \
-        const double a = *op->first;                                                             \
-        r = EXPRESSION;                                                                          \
-        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                      \
-    }                                                                                            \
-    NAME##First : {                                                                              \
-        const double a = last;                                                                   \
-        r = EXPRESSION;                                                                          \
-        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                      \
+#define EXPR_PARSER_UNARY_CODE(NAME, EXPRESSION)                                                   \
+    NAME##Cells : {                                                                                \
+        const double a = *op->first;                                                               \
+        r = EXPRESSION;                                                                            \
+        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                        \
+    }                                                                                              \
+    NAME##First : {                                                                                \
+        const double a = last;                                                                     \
+        r = EXPRESSION;                                                                            \
+        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                        \
     }
     goto* labels[op->step];
     EXPR_PARSER_BINARY_STEPS(EXPR_PARSER_BINARY_CODE)
@@ -109,32 +110,32 @@ Routine:
 #undef EXPR_PARSER_BINARY_LABELS
 #undef EXPR_PARSER_UNARY_LABELS
 #else
-#define EXPR_PARSER_BINARY_CODE(NAME, EXPRESSION)                                                \
-    case kStep##NAME: {                                                                          \
-        const double a = *op->first, b = *op->second;                                            \
-        r = EXPRESSION;                                                                          \
-        break;                                                                                   \
-    }                                                                                            \
-    case kStep##NAME##FirstLast: {                                                               \
-        const double a = last, b = *op->second;                                                  \
-        r = EXPRESSION;                                                                          \
-        break;                                                                                   \
-    }                                                                                            \
-    case kStep##NAME##SecondLast: {                                                              \
-        const double a = *op->first, b = last;                                                   \
-        r = EXPRESSION;                                                                          \
-        break;                                                                                   \
+#define EXPR_PARSER_BINARY_CODE(NAME, EXPRESSION)                                                  \
+    case kStep##NAME: {                                                                            \
+        const double a = *op->first, b = *op->second;                                              \
+        r = EXPRESSION;                                                                            \
+        break;                                                                                     \
+    }                                                                                              \
+    case kStep##NAME##FirstLast: {                                                                 \
+        const double a = last, b = *op->second;                                                    \
+        r = EXPRESSION;                                                                            \
+        break;                                                                                     \
+    }                                                                                              \
+    case kStep##NAME##SecondLast: {                                                                \
+        const double a = *op->first, b = last;                                                     \
+        r = EXPRESSION;                                                                            \
+        break;                                                                                     \
     }
-#define EXPR_PARSER_UNARY_CODE(NAME, EXPRESSION)                                                 \
-    case kStep##NAME: {                                                                          \
-        const double a = *op->first;                                                             \
-        r = EXPRESSION;                                                                          \
-        break;                                                                                   \
-    }                                                                                            \
-    case kStep##NAME##FirstLast: {                                                               \
-        const double a = last;                                                                   \
-        r = EXPRESSION;                                                                          \
-        break;                                                                                   \
+#define EXPR_PARSER_UNARY_CODE(NAME, EXPRESSION)                                                   \
+    case kStep##NAME: {                                                                            \
+        const double a = *op->first;                                                               \
+        r = EXPRESSION;                                                                            \
+        break;                                                                                     \
+    }                                                                                              \
+    case kStep##NAME##FirstLast: {                                                                 \
+        const double a = last;                                                                     \
+        r = EXPRESSION;                                                                            \
+        break;                                                                                     \
     }
     for (; op != end; ++op) {
         switch (op->step) {
@@ -194,7 +195,9 @@ void TCustomParser::AddFunctionTwoParam(const std::string& name, ParserRoutine r
         throw runtime::Exception("String list does not allow duplicates");
 }
 
-void TCustomParser::ReleaseProgram() { program_.reset(); }
+void TCustomParser::ReleaseProgram() {
+    program_.reset();
+}
 
 TParser::TParser() {
     AddVariable("A", &FA);

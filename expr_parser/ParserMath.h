@@ -66,26 +66,58 @@ inline double div(double x, double y) {
 }
 
 // The hardware sine and cosine accept magnitudes below 2^63 only; beyond, the result is 0.
-inline double sin(double x) { return std::fabs(x) >= kTwoPow63 ? 0.0 : std::sin(x); }
-inline double cos(double x) { return std::fabs(x) >= kTwoPow63 ? 0.0 : std::cos(x); }
-inline double tan(double x) { return std::tan(x); }
-inline double sinh(double x) { return (std::exp(x) - std::exp(-x)) * 0.5; }
-inline double cosh(double x) { return (std::exp(x) + std::exp(-x)) * 0.5; }
-inline double arctan(double x) { return std::atan(x); }
-inline double exp(double x) { return std::exp(x); }
-inline double ln(double x) { return std::log(x); }
-inline double sqrt(double x) { return std::sqrt(x); }
-inline double abs(double x) { return std::fabs(x); }
-inline double heav(double x) { return x >= 0 ? 1.0 : 0.0; }
-inline double sign(double x) { return x < 0 ? -1.0 : (x > 0 ? 1.0 : 0.0); }
-inline double zero(double x) { return x == 0 ? 0.0 : 1.0; }
+inline double sin(double x) {
+    return std::fabs(x) >= kTwoPow63 ? 0.0 : std::sin(x);
+}
+inline double cos(double x) {
+    return std::fabs(x) >= kTwoPow63 ? 0.0 : std::cos(x);
+}
+inline double tan(double x) {
+    return std::tan(x);
+}
+inline double sinh(double x) {
+    return (std::exp(x) - std::exp(-x)) * 0.5;
+}
+inline double cosh(double x) {
+    return (std::exp(x) + std::exp(-x)) * 0.5;
+}
+inline double arctan(double x) {
+    return std::atan(x);
+}
+inline double exp(double x) {
+    return std::exp(x);
+}
+inline double ln(double x) {
+    return std::log(x);
+}
+inline double sqrt(double x) {
+    return std::sqrt(x);
+}
+inline double abs(double x) {
+    return std::fabs(x);
+}
+inline double heav(double x) {
+    return x >= 0 ? 1.0 : 0.0;
+}
+inline double sign(double x) {
+    return x < 0 ? -1.0 : (x > 0 ? 1.0 : 0.0);
+}
+inline double zero(double x) {
+    return x == 0 ? 0.0 : 1.0;
+}
 // The phase of x in quarter turns, less its nearest whole number, times 2 pi.
 inline double ph(double x) {
     const double t = x / (2 / std::numbers::pi);
     return (t - std::nearbyint(t)) * (2 * std::numbers::pi);
 }
-inline double rnd(double x) { return std::trunc(x) * runtime::Random::real(); }
-inline double max(double a, double b) { return a < b ? b : a; }
-inline double min(double a, double b) { return a < b ? a : b; }
+inline double rnd(double x) {
+    return std::trunc(x) * runtime::Random::real();
+}
+inline double max(double a, double b) {
+    return a < b ? b : a;
+}
+inline double min(double a, double b) {
+    return a < b ? a : b;
+}
 
 } // namespace expr_parser::math

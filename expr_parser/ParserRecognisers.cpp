@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kMaxDepth = 400; // verdicts nested deeper are evaluated from the top instead
 
-constexpr std::uint32_t bit(int form) { return 1u << form; }
+constexpr std::uint32_t bit(int form) {
+    return 1u << form;
+}
 
 // Forms whose check takes a few steps besides remembered verdicts of other forms.
 constexpr std::uint32_t kCheapForms = bit(TermRecognisers::kV) | bit(TermRecognisers::kN) |
@@ -34,28 +36,39 @@ using F = TermRecognisers;
 
 // Members of each set of forms, cheapest first (only the verdict is asked of a set).
 const FormSet& membersOf(TermRecognisers::Form set) {
-    static const FormSet validTerm{13, {F::kN, F::kV, F::kB, F::kF1, F::kF2, F::kPow, F::kNeg,
-                                        F::kDivOp, F::kModOp, F::kQuo, F::kPrd, F::kDif, F::kSum}};
-    static const FormSet sumLeft{12, {F::kV, F::kN, F::kB, F::kF1, F::kF2, F::kPow, F::kNeg,
-                                      F::kDivOp, F::kModOp, F::kQuo, F::kPrd, F::kDif}};
-    static const FormSet sumRight{12, {F::kV, F::kN, F::kB, F::kF1, F::kF2, F::kPow, F::kDivOp,
-                                       F::kModOp, F::kQuo, F::kPrd, F::kDif, F::kSum}};
-    static const FormSet productRight{10, {F::kV, F::kN, F::kB, F::kF1, F::kF2, F::kPow,
-                                           F::kDivOp, F::kModOp, F::kQuo, F::kPrd}};
-    static const FormSet productLeft{10, {F::kV, F::kN, F::kB, F::kF1, F::kF2, F::kPow, F::kNeg,
-                                          F::kDivOp, F::kModOp, F::kQuo}};
+    static const FormSet validTerm{13,
+                                   {F::kN, F::kV, F::kB, F::kF1, F::kF2, F::kPow, F::kNeg,
+                                    F::kDivOp, F::kModOp, F::kQuo, F::kPrd, F::kDif, F::kSum}};
+    static const FormSet sumLeft{12,
+                                 {F::kV, F::kN, F::kB, F::kF1, F::kF2, F::kPow, F::kNeg, F::kDivOp,
+                                  F::kModOp, F::kQuo, F::kPrd, F::kDif}};
+    static const FormSet sumRight{12,
+                                  {F::kV, F::kN, F::kB, F::kF1, F::kF2, F::kPow, F::kDivOp,
+                                   F::kModOp, F::kQuo, F::kPrd, F::kDif, F::kSum}};
+    static const FormSet productRight{
+        10, {F::kV, F::kN, F::kB, F::kF1, F::kF2, F::kPow, F::kDivOp, F::kModOp, F::kQuo, F::kPrd}};
+    static const FormSet productLeft{
+        10, {F::kV, F::kN, F::kB, F::kF1, F::kF2, F::kPow, F::kNeg, F::kDivOp, F::kModOp, F::kQuo}};
     static const FormSet quotientRight{6, {F::kV, F::kN, F::kB, F::kF1, F::kF2, F::kPow}};
     static const FormSet atom{5, {F::kV, F::kN, F::kB, F::kF1, F::kF2}};
     static const FormSet negRest{5, {F::kB, F::kV, F::kPow, F::kF1, F::kF2}};
     switch (set) {
-    case F::kValidTerm: return validTerm;
-    case F::kSumLeft: return sumLeft;
-    case F::kSumRight: return sumRight;
-    case F::kProductRight: return productRight;
-    case F::kProductLeft: return productLeft;
-    case F::kQuotientRight: return quotientRight;
-    case F::kAtom: return atom;
-    default: return negRest;
+    case F::kValidTerm:
+        return validTerm;
+    case F::kSumLeft:
+        return sumLeft;
+    case F::kSumRight:
+        return sumRight;
+    case F::kProductRight:
+        return productRight;
+    case F::kProductLeft:
+        return productLeft;
+    case F::kQuotientRight:
+        return quotientRight;
+    case F::kAtom:
+        return atom;
+    default:
+        return negRest;
     }
 }
 
@@ -86,14 +99,16 @@ void TermRecognisers::remember(std::uint64_t key, Form form, bool value) {
             if (entry.key != ~0ull) {
                 const std::size_t mask = memo_.size() - 1;
                 std::size_t i = slotOf(entry.key, mask);
-                while (memo_[i].key != ~0ull) i = (i + 1) & mask;
+                while (memo_[i].key != ~0ull)
+                    i = (i + 1) & mask;
                 memo_[i] = entry;
                 ++memoUsed_;
             }
     }
     const std::size_t mask = memo_.size() - 1;
     std::size_t i = slotOf(key, mask);
-    while (memo_[i].key != ~0ull) i = (i + 1) & mask;
+    while (memo_[i].key != ~0ull)
+        i = (i + 1) & mask;
     memo_[i] = MemoEntry{key, bit(form), value ? bit(form) : 0u};
     ++memoUsed_;
 }
@@ -168,10 +183,15 @@ bool TermRecognisers::signsFit(Form form, int b, int e) const {
     case kQuo:
     case kProductRight:
     case kProductLeft:
-    case kQuotientRight: sign = kOpSureSign; break;
+    case kQuotientRight:
+        sign = kOpSureSign;
+        break;
     case kDif:
-    case kSumLeft: sign = kOpSurePlus; break;
-    default: return true;
+    case kSumLeft:
+        sign = kOpSurePlus;
+        break;
+    default:
+        return true;
     }
     int p = nextAt(sign, b);
     if (p == b) p = nextAt(sign, b + 1);
@@ -186,8 +206,10 @@ bool TermRecognisers::matches(Form form, TextRange r) {
         depth_ = 0;
         deferred_ = false;
         value = verdict(check.form, check.begin, check.end);
-        if (deferred_) pending.push_back(deferredCheck_);
-        else pending.pop_back();
+        if (deferred_)
+            pending.push_back(deferredCheck_);
+        else
+            pending.pop_back();
     }
     deferred_ = false;
     return value;
@@ -197,25 +219,30 @@ bool TermRecognisers::compute(Form form, int b, int e) {
     const char first = text_[static_cast<std::size_t>(b)];
     const char last = text_[static_cast<std::size_t>(e - 1)];
     switch (form) {
-    case kV: return isVariable(b, e, nullptr);
-    case kN: return isNumber(b, e, nullptr);
+    case kV:
+        return isVariable(b, e, nullptr);
+    case kN:
+        return isNumber(b, e, nullptr);
     case kB:
         return first == '(' && match_[static_cast<std::size_t>(b)] == e - 1 &&
                verdict(kValidTerm, b + 1, e - 1);
-    case kNeg: return first == '-' && verdict(kNegRest, b + 1, e);
+    case kNeg:
+        return first == '-' && verdict(kNegRest, b + 1, e);
     case kF1: {
         const int f = firstOpen(b, e);
         return f > b && last == ')' && match_[static_cast<std::size_t>(f)] == e - 1 &&
                functionName(tables_.functionsOne, b, f) && verdict(kValidTerm, f + 1, e - 1);
     }
-    case kF2: return splitF2(b, e) != kNone;
+    case kF2:
+        return splitF2(b, e) != kNone;
     case kSum:
     case kDif:
     case kPrd:
     case kDivOp:
     case kModOp:
     case kQuo:
-    case kPow: return splitAt(form, b, e) != kNone;
+    case kPow:
+        return splitAt(form, b, e) != kNone;
     default: {
         const FormSet& set = membersOf(form);
         for (int i = 0; i < set.count && !deferred_; ++i)
@@ -276,7 +303,8 @@ int TermRecognisers::splitAt(Form form, int b, int e) {
         if (first == '+') return kNone;
         const int sure = after(kOpSurePlus);
         const int last = sure == kNone || sure >= e ? e - 2 : std::min(sure, e - 2);
-        for (int p = after(kOpPlus); p != kNone && p <= last && !deferred_; p = nextAt(kOpPlus, p + 1))
+        for (int p = after(kOpPlus); p != kNone && p <= last && !deferred_;
+             p = nextAt(kOpPlus, p + 1))
             if (verdict(kSumLeft, b, p) && verdict(kSumRight, p + 1, e)) return p;
         return kNone;
     }
@@ -301,7 +329,8 @@ int TermRecognisers::splitAt(Form form, int b, int e) {
             if (verdict(kSumLeft, b, p) && verdict(kProductRight, p + 1, e)) return p;
         return kNone;
     }
-    default: return kNone;
+    default:
+        return kNone;
     }
 }
 
@@ -322,10 +351,13 @@ int TermRecognisers::splitF2(int b, int e) {
     return kNone;
 }
 
-bool TermRecognisers::isBracketTerm(TextRange r) { return matches(kB, r); }
+bool TermRecognisers::isBracketTerm(TextRange r) {
+    return matches(kB, r);
+}
 
 TextRange TermRecognisers::stripBrackets(TextRange r) {
-    while (isBracketTerm(r)) r = TextRange{r.begin + 1, r.end - 1};
+    while (isBracketTerm(r))
+        r = TextRange{r.begin + 1, r.end - 1};
     return r;
 }
 
@@ -365,11 +397,16 @@ TermForm TermRecognisers::classify(TextRange r) {
             // The kind of a power with a number exponent.
             const bool fits = n >= -2147483648.0 && n <= 2147483647.0;
             const double k = fits ? std::trunc(n) : 0.5;
-            if (k != n) form.kind = kRealPower;
-            else if (k == 2) form.kind = kSquare;
-            else if (k == 3) form.kind = kCube;
-            else if (k == 4) form.kind = kFourthPower;
-            else form.kind = kIntegerPower;
+            if (k != n)
+                form.kind = kRealPower;
+            else if (k == 2)
+                form.kind = kSquare;
+            else if (k == 3)
+                form.kind = kCube;
+            else if (k == 4)
+                form.kind = kFourthPower;
+            else
+                form.kind = kIntegerPower;
         }
         return form;
     }

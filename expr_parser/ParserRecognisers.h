@@ -25,10 +25,10 @@ struct TextRange {
 // How a term reads: its kind and operands, as the tree builder needs them.
 struct TermForm {
     std::uint8_t kind = kVariableLeaf;
-    TextRange first;     // operand texts, brackets already stripped
-    TextRange second;    // two-operand kinds only
-    double* variable = nullptr; // kind 0
-    double number = 0;          // kind 1
+    TextRange first;                 // operand texts, brackets already stripped
+    TextRange second;                // two-operand kinds only
+    double* variable = nullptr;      // kind 0
+    double number = 0;               // kind 1
     ParserRoutine routine = nullptr; // kinds 14 and 15
 };
 
@@ -52,23 +52,47 @@ public:
 
     // The forms and sets of forms that are checked; public for the tests of the grammar.
     enum Form : int {
-        kV, kN, kB, kNeg, kSum, kDif, kPrd, kDivOp, kModOp, kQuo, kPow, kF1, kF2,
-        kValidTerm,    // T: N V NEG SUM DIF PRD DIV MOD QUO POW F2 F1 B
-        kSumLeft,      // V N B NEG DIF PRD DIV MOD QUO POW F1 F2
-        kSumRight,     // V N B SUM DIF PRD DIV MOD QUO POW F1 F2
-        kProductRight, // V N B PRD DIV MOD QUO POW F1 F2 (also the right of DIF)
-        kProductLeft,  // V N B NEG DIV MOD QUO POW F1 F2 (also the left of DIV, MOD, QUO)
+        kV,
+        kN,
+        kB,
+        kNeg,
+        kSum,
+        kDif,
+        kPrd,
+        kDivOp,
+        kModOp,
+        kQuo,
+        kPow,
+        kF1,
+        kF2,
+        kValidTerm,     // T: N V NEG SUM DIF PRD DIV MOD QUO POW F2 F1 B
+        kSumLeft,       // V N B NEG DIF PRD DIV MOD QUO POW F1 F2
+        kSumRight,      // V N B SUM DIF PRD DIV MOD QUO POW F1 F2
+        kProductRight,  // V N B PRD DIV MOD QUO POW F1 F2 (also the right of DIF)
+        kProductLeft,   // V N B NEG DIV MOD QUO POW F1 F2 (also the left of DIV, MOD, QUO)
         kQuotientRight, // V N B POW F1 F2
-        kAtom,         // V N B F1 F2 (both sides of POW)
-        kNegRest,      // B V POW F1 F2
+        kAtom,          // V N B F1 F2 (both sides of POW)
+        kNegRest,       // B V POW F1 F2
         kFormCount
     };
     bool matches(Form form, TextRange r);
 
 private:
     static constexpr int kNone = -1;
-    enum Op : int { kOpPlus, kOpMinus, kOpStar, kOpSlash, kOpCaret, kOpComma, kOpDiv, kOpMod,
-                    kOpOpen, kOpSurePlus, kOpSureSign, kOpCount };
+    enum Op : int {
+        kOpPlus,
+        kOpMinus,
+        kOpStar,
+        kOpSlash,
+        kOpCaret,
+        kOpComma,
+        kOpDiv,
+        kOpMod,
+        kOpOpen,
+        kOpSurePlus,
+        kOpSureSign,
+        kOpCount
+    };
     struct MemoEntry {
         std::uint64_t key;
         std::uint32_t known;
@@ -90,8 +114,8 @@ private:
     bool isVariable(int b, int e, double** cell) const;
     bool isNumber(int b, int e, double* value) const;
     int firstOpen(int b, int e) const;
-    const TCustomParser::FunctionTable::Entry* functionName(const TCustomParser::FunctionTable& table,
-                                                            int b, int f) const;
+    const TCustomParser::FunctionTable::Entry*
+    functionName(const TCustomParser::FunctionTable& table, int b, int f) const;
     int splitAt(Form form, int b, int e);
     int splitF2(int b, int e);
     int nextAt(Op op, int from) const { return next_[op][static_cast<std::size_t>(from)]; }
@@ -106,12 +130,12 @@ private:
     const BuildTables& tables_;
     int n_;
     bool namesHoldDiv_ = false, namesHoldMod_ = false;
-    std::vector<int> match_;     // partner of a matched bracket, else -1
-    std::vector<int> enclosure_; // per boundary: innermost matched "(" around it, else -1
-    std::vector<int> unmatched_; // prefix count of unmatched brackets
+    std::vector<int> match_;          // partner of a matched bracket, else -1
+    std::vector<int> enclosure_;      // per boundary: innermost matched "(" around it, else -1
+    std::vector<int> unmatched_;      // prefix count of unmatched brackets
     std::vector<int> opens_, closes_; // prefix counts of "(" and ")"
-    std::vector<int> nonName_;   // prefix count of characters that cannot be in a name
-    std::vector<int> digitsEnd_; // first non-digit at or after each position
+    std::vector<int> nonName_;        // prefix count of characters that cannot be in a name
+    std::vector<int> digitsEnd_;      // first non-digit at or after each position
     std::vector<int> next_[kOpCount]; // first operator at or after a boundary, same level
     std::vector<int> prev_[kOpCount]; // last operator before a boundary, same level
     std::vector<MemoEntry> memo_;

@@ -19,17 +19,33 @@ void raiseErrors(unsigned flags) {
 namespace {
 
 void nothing(ParserOperation&) {}
-void negation(ParserOperation& op) { *op.result = -*op.first; }
-void sum(ParserOperation& op) { *op.result = *op.first + *op.second; }
-void difference(ParserOperation& op) { *op.result = *op.first - *op.second; }
-void product(ParserOperation& op) { *op.result = *op.first * *op.second; }
-void quotient(ParserOperation& op) { *op.result = *op.first / *op.second; }
-void mod(ParserOperation& op) { *op.result = math::mod(*op.first, *op.second); }
-void div(ParserOperation& op) { *op.result = math::div(*op.first, *op.second); }
+void negation(ParserOperation& op) {
+    *op.result = -*op.first;
+}
+void sum(ParserOperation& op) {
+    *op.result = *op.first + *op.second;
+}
+void difference(ParserOperation& op) {
+    *op.result = *op.first - *op.second;
+}
+void product(ParserOperation& op) {
+    *op.result = *op.first * *op.second;
+}
+void quotient(ParserOperation& op) {
+    *op.result = *op.first / *op.second;
+}
+void mod(ParserOperation& op) {
+    *op.result = math::mod(*op.first, *op.second);
+}
+void div(ParserOperation& op) {
+    *op.result = math::div(*op.first, *op.second);
+}
 void intPower(ParserOperation& op) {
     *op.result = math::integerPower(*op.first, math::exponentOf(*op.second));
 }
-void realPower(ParserOperation& op) { *op.result = math::realPower(*op.first, *op.second); }
+void realPower(ParserOperation& op) {
+    *op.result = math::realPower(*op.first, *op.second);
+}
 void square(ParserOperation& op) {
     const double a = *op.first;
     *op.result = a * a;
@@ -47,40 +63,87 @@ void fourthPower(ParserOperation& op) {
 
 ParserRoutine routineOfKind(std::uint8_t kind) {
     switch (kind) {
-    case kNegation: return negation;
-    case kSum: return sum;
-    case kDifference: return difference;
-    case kProduct: return product;
-    case kQuotient: return quotient;
-    case kMod: return mod;
-    case kDiv: return div;
-    case kIntegerPower: return intPower;
-    case kRealPower: return realPower;
-    case kSquare: return square;
-    case kCube: return cube;
-    case kFourthPower: return fourthPower;
-    default: return nothing;
+    case kNegation:
+        return negation;
+    case kSum:
+        return sum;
+    case kDifference:
+        return difference;
+    case kProduct:
+        return product;
+    case kQuotient:
+        return quotient;
+    case kMod:
+        return mod;
+    case kDiv:
+        return div;
+    case kIntegerPower:
+        return intPower;
+    case kRealPower:
+        return realPower;
+    case kSquare:
+        return square;
+    case kCube:
+        return cube;
+    case kFourthPower:
+        return fourthPower;
+    default:
+        return nothing;
     }
 }
 
 namespace routines {
-void Tan(ParserOperation& op) { *op.result = math::tan(*op.first); }
-void Sin(ParserOperation& op) { *op.result = math::sin(*op.first); }
-void Cos(ParserOperation& op) { *op.result = math::cos(*op.first); }
-void Sinh(ParserOperation& op) { *op.result = math::sinh(*op.first); }
-void Cosh(ParserOperation& op) { *op.result = math::cosh(*op.first); }
-void ArcTan(ParserOperation& op) { *op.result = math::arctan(*op.first); }
-void Exp(ParserOperation& op) { *op.result = math::exp(*op.first); }
-void Ln(ParserOperation& op) { *op.result = math::ln(*op.first); }
-void Sqrt(ParserOperation& op) { *op.result = math::sqrt(*op.first); }
-void Abs(ParserOperation& op) { *op.result = math::abs(*op.first); }
-void Heav(ParserOperation& op) { *op.result = math::heav(*op.first); }
-void Sign(ParserOperation& op) { *op.result = math::sign(*op.first); }
-void Zero(ParserOperation& op) { *op.result = math::zero(*op.first); }
-void Ph(ParserOperation& op) { *op.result = math::ph(*op.first); }
-void Rnd(ParserOperation& op) { *op.result = math::rnd(*op.first); }
-void Max(ParserOperation& op) { *op.result = math::max(*op.first, *op.second); }
-void Min(ParserOperation& op) { *op.result = math::min(*op.first, *op.second); }
+void Tan(ParserOperation& op) {
+    *op.result = math::tan(*op.first);
+}
+void Sin(ParserOperation& op) {
+    *op.result = math::sin(*op.first);
+}
+void Cos(ParserOperation& op) {
+    *op.result = math::cos(*op.first);
+}
+void Sinh(ParserOperation& op) {
+    *op.result = math::sinh(*op.first);
+}
+void Cosh(ParserOperation& op) {
+    *op.result = math::cosh(*op.first);
+}
+void ArcTan(ParserOperation& op) {
+    *op.result = math::arctan(*op.first);
+}
+void Exp(ParserOperation& op) {
+    *op.result = math::exp(*op.first);
+}
+void Ln(ParserOperation& op) {
+    *op.result = math::ln(*op.first);
+}
+void Sqrt(ParserOperation& op) {
+    *op.result = math::sqrt(*op.first);
+}
+void Abs(ParserOperation& op) {
+    *op.result = math::abs(*op.first);
+}
+void Heav(ParserOperation& op) {
+    *op.result = math::heav(*op.first);
+}
+void Sign(ParserOperation& op) {
+    *op.result = math::sign(*op.first);
+}
+void Zero(ParserOperation& op) {
+    *op.result = math::zero(*op.first);
+}
+void Ph(ParserOperation& op) {
+    *op.result = math::ph(*op.first);
+}
+void Rnd(ParserOperation& op) {
+    *op.result = math::rnd(*op.first);
+}
+void Max(ParserOperation& op) {
+    *op.result = math::max(*op.first, *op.second);
+}
+void Min(ParserOperation& op) {
+    *op.result = math::min(*op.first, *op.second);
+}
 } // namespace routines
 
 std::uint8_t stepOf(const ParserOperation& op, bool firstIsLast, bool secondIsLast) {
@@ -91,17 +154,28 @@ std::uint8_t stepOf(const ParserOperation& op, bool firstIsLast, bool secondIsLa
         return static_cast<std::uint8_t>(step + (firstIsLast ? 1 : 0));
     };
     switch (op.kind) {
-    case kSum: return binary(kStepSum);
-    case kDifference: return binary(kStepDifference);
-    case kProduct: return binary(kStepProduct);
-    case kQuotient: return binary(kStepQuotient);
-    case kIntegerPower: return binary(kStepIntegerPower);
-    case kRealPower: return binary(kStepRealPower);
-    case kNegation: return unary(kStepNegation);
-    case kSquare: return unary(kStepSquare);
-    case kCube: return unary(kStepCube);
-    case kFourthPower: return unary(kStepFourthPower);
-    default: break;
+    case kSum:
+        return binary(kStepSum);
+    case kDifference:
+        return binary(kStepDifference);
+    case kProduct:
+        return binary(kStepProduct);
+    case kQuotient:
+        return binary(kStepQuotient);
+    case kIntegerPower:
+        return binary(kStepIntegerPower);
+    case kRealPower:
+        return binary(kStepRealPower);
+    case kNegation:
+        return unary(kStepNegation);
+    case kSquare:
+        return unary(kStepSquare);
+    case kCube:
+        return unary(kStepCube);
+    case kFourthPower:
+        return unary(kStepFourthPower);
+    default:
+        break;
     }
     using namespace routines;
     const struct {

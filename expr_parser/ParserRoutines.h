@@ -29,5 +29,4 @@ void Max(ParserOperation& op);
 void Min(ParserOperation& op);
 } // namespace routines
 
-
 } // namespace expr_parser

@@ -18,14 +18,15 @@ void TermRecognisers::raiseSyntaxError(TextRange r) {
         const char* word;
         Form left;
     };
-    static const Binary binaries[] = {{"+", kSumLeft},     {"-", kSumLeft},     {"*", kProductLeft},
-                                      {"DIV", kProductLeft}, {"MOD", kProductLeft}, {"/", kProductLeft},
-                                      {"^", kAtom}};
+    static const Binary binaries[] = {
+        {"+", kSumLeft},       {"-", kSumLeft},     {"*", kProductLeft}, {"DIV", kProductLeft},
+        {"MOD", kProductLeft}, {"/", kProductLeft}, {"^", kAtom}};
     const std::string_view term = view(r);
     for (const Binary& binary : binaries) {
         const std::string_view word(binary.word);
         const bool single = word.size() == 1;
-        for (std::size_t p = term.find(word); p != std::string_view::npos; p = term.find(word, p + 1)) {
+        for (std::size_t p = term.find(word); p != std::string_view::npos;
+             p = term.find(word, p + 1)) {
             if (single && (p == 0 || p == term.size() - 1)) break;
             if (p == 0) continue;
             const int split = b + static_cast<int>(p);
@@ -62,10 +63,11 @@ void TermRecognisers::raiseSyntaxError(TextRange r) {
         return t ? std::string(view(*t)) : std::string(" ");
     };
     std::string message = "Error parsing expression:\r";
-    if (first || second) message += shown(first) + "\r" + shown(second);
-    else message += std::string(term);
+    if (first || second)
+        message += shown(first) + "\r" + shown(second);
+    else
+        message += std::string(term);
     throw ESyntaxError(message);
 }
 
 } // namespace expr_parser
-

@@ -16,9 +16,15 @@ namespace expr_parser {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || c == '_'; }
-bool isNameChar(char c) { return isLetter(c) || isDigit(c); }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || c == '_';
+}
+bool isNameChar(char c) {
+    return isLetter(c) || isDigit(c);
+}
 
 // Every form starts with one of these and ends with one of the second set; tabs and
 // commas only where the comma number syntax allows them in a number.
@@ -56,7 +62,8 @@ void TermRecognisers::scanBrackets() {
     match_.assign(size, kNone);
     std::vector<int> stack;
     for (int i = 0; i < n_; ++i) {
-        if (text_[i] == '(') stack.push_back(i);
+        if (text_[i] == '(')
+            stack.push_back(i);
         else if (text_[i] == ')' && !stack.empty()) {
             match_[static_cast<std::size_t>(i)] = stack.back();
             match_[static_cast<std::size_t>(stack.back())] = i;
@@ -73,8 +80,10 @@ void TermRecognisers::scanBrackets() {
         const auto at = static_cast<std::size_t>(i);
         const char c = text_[at];
         const bool paired = match_[at] != kNone;
-        if (c == '(' && paired) stack.push_back(i);
-        else if (c == ')' && paired) stack.pop_back();
+        if (c == '(' && paired)
+            stack.push_back(i);
+        else if (c == ')' && paired)
+            stack.pop_back();
         enclosure_[at + 1] = stack.empty() ? kNone : stack.back();
         unmatched_[at + 1] = unmatched_[at] + ((c == '(' || c == ')') && !paired ? 1 : 0);
         opens_[at + 1] = opens_[at] + (c == '(' ? 1 : 0);
@@ -83,8 +92,9 @@ void TermRecognisers::scanBrackets() {
     }
     digitsEnd_.assign(size + 1, n_);
     for (int i = n_ - 1; i >= 0; --i)
-        digitsEnd_[static_cast<std::size_t>(i)] =
-            isDigit(text_[static_cast<std::size_t>(i)]) ? digitsEnd_[static_cast<std::size_t>(i) + 1] : i;
+        digitsEnd_[static_cast<std::size_t>(i)] = isDigit(text_[static_cast<std::size_t>(i)])
+                                                      ? digitsEnd_[static_cast<std::size_t>(i) + 1]
+                                                      : i;
 }
 
 // For every boundary and operator kind: the next and the previous operator of that kind
@@ -158,7 +168,8 @@ void TermRecognisers::scanLevels() {
             for (int op = 0; op < kOpCount; ++op)
                 if (kinds[u] & (1u << op)) current[static_cast<std::size_t>(op)] = i;
         }
-        for (int op = 0; op < kOpCount; ++op) prev_[op][u + 1] = current[static_cast<std::size_t>(op)];
+        for (int op = 0; op < kOpCount; ++op)
+            prev_[op][u + 1] = current[static_cast<std::size_t>(op)];
     }
 }
 
@@ -180,7 +191,8 @@ bool TermRecognisers::balanced(int b, int e) const {
 bool TermRecognisers::isVariable(int b, int e, double** cell) const {
     if (static_cast<std::size_t>(e - b) > tables_.variables.longestName()) return false;
     if (!isLetter(text_[static_cast<std::size_t>(b)])) return false;
-    if (nonName_[static_cast<std::size_t>(e)] != nonName_[static_cast<std::size_t>(b)]) return false;
+    if (nonName_[static_cast<std::size_t>(e)] != nonName_[static_cast<std::size_t>(b)])
+        return false;
     const auto* entry = tables_.variables.find(view({b, e}));
     if (entry && cell) *cell = entry->value;
     return entry != nullptr;
@@ -197,7 +209,8 @@ bool TermRecognisers::isNumber(int b, int e, double* value) const {
     }
     if (!tables_.dotNumbers) {
         for (char c : term)
-            if (!isDigit(c) && c != ',' && c != '+' && c != '-' && c != 'E' && c != '\t') return false;
+            if (!isDigit(c) && c != ',' && c != '+' && c != '-' && c != 'E' && c != '\t')
+                return false;
         try {
             const double v = runtime::StrToFloat(std::string(term));
             if (value) *value = v;
@@ -207,7 +220,9 @@ bool TermRecognisers::isNumber(int b, int e, double* value) const {
         }
     }
     const auto at = [&](int i) { return text_[static_cast<std::size_t>(i)]; };
-    const auto digitsTo = [&](int i) { return std::min(digitsEnd_[static_cast<std::size_t>(i)], e); };
+    const auto digitsTo = [&](int i) {
+        return std::min(digitsEnd_[static_cast<std::size_t>(i)], e);
+    };
     int i = b;
     if (at(i) == '+' || at(i) == '-') ++i;
     if (i == e) return false; // a sign alone is no number

@@ -44,8 +44,10 @@ struct Tables {
     TCustomParser::VariableTable variables;
     TCustomParser::FunctionTable one, two;
     Tables() {
-        for (const char* name : {"A", "B", "C", "D", "E", "X", "Y", "T", "XDIVY"}) variables.insert(name, &cell);
-        for (const char* name : {"SIN", "COS", "LN", "SQRT", "ABS", "PH"}) one.insert(name, nullptr);
+        for (const char* name : {"A", "B", "C", "D", "E", "X", "Y", "T", "XDIVY"})
+            variables.insert(name, &cell);
+        for (const char* name : {"SIN", "COS", "LN", "SQRT", "ABS", "PH"})
+            one.insert(name, nullptr);
         two.insert("MAX", nullptr);
         two.insert("MIN", nullptr);
     }

@@ -12,8 +12,10 @@ namespace expr_parser::testing {
 struct GrammarTables {
     explicit GrammarTables(std::initializer_list<const char*> extraVariables = {}, bool dot = true)
         : tables{variables, one, two, dot} {
-        for (const char* name : {"A", "B", "C", "D", "E", "X", "Y", "T"}) variables.insert(name, &cell);
-        for (const char* name : extraVariables) variables.insert(name, &cell);
+        for (const char* name : {"A", "B", "C", "D", "E", "X", "Y", "T"})
+            variables.insert(name, &cell);
+        for (const char* name : extraVariables)
+            variables.insert(name, &cell);
         for (const char* name : {"TAN", "SIN", "COS", "SINH", "COSH", "ARCTAN", "EXP", "LN", "SQRT",
                                  "ABS", "HEAV", "SIGN", "ZERO", "PH", "RND"})
             one.insert(name, routines::Sin);

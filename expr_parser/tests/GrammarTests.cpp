@@ -63,7 +63,8 @@ double millisecondsToCompile(const std::string& formula) {
 
 std::string repeated(const std::string& piece, int times, const std::string& separator) {
     std::string s;
-    for (int i = 0; i < times; ++i) s += (i ? separator : "") + piece;
+    for (int i = 0; i < times; ++i)
+        s += (i ? separator : "") + piece;
     return s;
 }
 
@@ -87,32 +88,58 @@ void GrammarTests::readsTerms_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("A-B-C is (A-B)-C") << "A-B-C" << int(kDifference) << "A-B" << "C";
-    QTest::newRow("A+B-C is A+(B-C)") << "A+B-C" << int(kSum) << "A" << "B-C";
-    QTest::newRow("A/B/C is (A/B)/C") << "A/B/C" << int(kQuotient) << "A/B" << "C";
-    QTest::newRow("A*B/C is A*(B/C)") << "A*B/C" << int(kProduct) << "A" << "B/C";
-    QTest::newRow("A/B*C is (A/B)*C") << "A/B*C" << int(kProduct) << "A/B" << "C";
-    QTest::newRow("A*BDIVC is A*(B div C)") << "A*BDIVC" << int(kProduct) << "A" << "BDIVC";
-    QTest::newRow("-X^2 is -(X^2)") << "-X^2" << int(kNegation) << "X^2" << "";
-    QTest::newRow("-X*Y is (-X)*Y") << "-X*Y" << int(kProduct) << "-X" << "Y";
-    QTest::newRow("X^-1 is an integer power") << "X^-1" << int(kIntegerPower) << "X" << "-1";
-    QTest::newRow("X*-2 takes the number -2") << "X*-2" << int(kProduct) << "X" << "-2";
-    QTest::newRow("x^2 square") << "X^2" << int(kSquare) << "X" << "";
-    QTest::newRow("x^3 cube") << "X^3" << int(kCube) << "X" << "";
-    QTest::newRow("x^4 fourth power") << "X^4" << int(kFourthPower) << "X" << "";
-    QTest::newRow("x^2.5 real power") << "X^2.5" << int(kRealPower) << "X" << "2.5";
-    QTest::newRow("x^y real power") << "X^Y" << int(kRealPower) << "X" << "Y";
-    QTest::newRow("x^0 integer power") << "X^0" << int(kIntegerPower) << "X" << "0";
-    QTest::newRow("x^5 integer power") << "X^5" << int(kIntegerPower) << "X" << "5";
-    QTest::newRow("x^2.0 is a square") << "X^2.0" << int(kSquare) << "X" << "";
-    QTest::newRow("-x+1 is a sum") << "-X+1" << int(kSum) << "-X" << "1";
-    QTest::newRow("(-x)-1 is a difference") << "(-X)-1" << int(kDifference) << "-X" << "1";
-    QTest::newRow("operands lose their brackets") << "((A))+(B)" << int(kSum) << "A" << "B";
-    QTest::newRow("call argument loses brackets") << "SIN((X))" << int(kCall1) << "X" << "";
-    QTest::newRow("two-argument call") << "MAX((X),MIN(X,1))" << int(kCall2) << "X" << "MIN(X,1)";
-    QTest::newRow("e is the variable") << "E" << int(kVariableLeaf) << "" << "";
-    QTest::newRow("E5 is a number") << "E5" << int(kNumberLeaf) << "" << "";
-    QTest::newRow("-PI is a number") << "-PI" << int(kNumberLeaf) << "" << "";
+    QTest::newRow("A-B-C is (A-B)-C") << "A-B-C" << int(kDifference) << "A-B"
+                                      << "C";
+    QTest::newRow("A+B-C is A+(B-C)") << "A+B-C" << int(kSum) << "A"
+                                      << "B-C";
+    QTest::newRow("A/B/C is (A/B)/C") << "A/B/C" << int(kQuotient) << "A/B"
+                                      << "C";
+    QTest::newRow("A*B/C is A*(B/C)") << "A*B/C" << int(kProduct) << "A"
+                                      << "B/C";
+    QTest::newRow("A/B*C is (A/B)*C") << "A/B*C" << int(kProduct) << "A/B"
+                                      << "C";
+    QTest::newRow("A*BDIVC is A*(B div C)") << "A*BDIVC" << int(kProduct) << "A"
+                                            << "BDIVC";
+    QTest::newRow("-X^2 is -(X^2)") << "-X^2" << int(kNegation) << "X^2"
+                                    << "";
+    QTest::newRow("-X*Y is (-X)*Y") << "-X*Y" << int(kProduct) << "-X"
+                                    << "Y";
+    QTest::newRow("X^-1 is an integer power") << "X^-1" << int(kIntegerPower) << "X"
+                                              << "-1";
+    QTest::newRow("X*-2 takes the number -2") << "X*-2" << int(kProduct) << "X"
+                                              << "-2";
+    QTest::newRow("x^2 square") << "X^2" << int(kSquare) << "X"
+                                << "";
+    QTest::newRow("x^3 cube") << "X^3" << int(kCube) << "X"
+                              << "";
+    QTest::newRow("x^4 fourth power") << "X^4" << int(kFourthPower) << "X"
+                                      << "";
+    QTest::newRow("x^2.5 real power") << "X^2.5" << int(kRealPower) << "X"
+                                      << "2.5";
+    QTest::newRow("x^y real power") << "X^Y" << int(kRealPower) << "X"
+                                    << "Y";
+    QTest::newRow("x^0 integer power") << "X^0" << int(kIntegerPower) << "X"
+                                       << "0";
+    QTest::newRow("x^5 integer power") << "X^5" << int(kIntegerPower) << "X"
+                                       << "5";
+    QTest::newRow("x^2.0 is a square") << "X^2.0" << int(kSquare) << "X"
+                                       << "";
+    QTest::newRow("-x+1 is a sum") << "-X+1" << int(kSum) << "-X"
+                                   << "1";
+    QTest::newRow("(-x)-1 is a difference") << "(-X)-1" << int(kDifference) << "-X"
+                                            << "1";
+    QTest::newRow("operands lose their brackets") << "((A))+(B)" << int(kSum) << "A"
+                                                  << "B";
+    QTest::newRow("call argument loses brackets") << "SIN((X))" << int(kCall1) << "X"
+                                                  << "";
+    QTest::newRow("two-argument call") << "MAX((X),MIN(X,1))" << int(kCall2) << "X"
+                                       << "MIN(X,1)";
+    QTest::newRow("e is the variable") << "E" << int(kVariableLeaf) << ""
+                                       << "";
+    QTest::newRow("E5 is a number") << "E5" << int(kNumberLeaf) << ""
+                                    << "";
+    QTest::newRow("-PI is a number") << "-PI" << int(kNumberLeaf) << ""
+                                     << "";
 }
 
 void GrammarTests::readsTerms() {
@@ -133,8 +160,8 @@ void GrammarTests::agreesWithLiteralGrammar_data() {
     QTest::addColumn<QStringList>("extraVariables");
     QTest::addColumn<bool>("dot");
     QTest::newRow("built-in names") << QStringList{} << true;
-    QTest::newRow("names holding DIV and MOD, a variable PI") << QStringList{"XDIVY", "MODE", "PI"}
-                                                               << true;
+    QTest::newRow("names holding DIV and MOD, a variable PI")
+        << QStringList{"XDIVY", "MODE", "PI"} << true;
     QTest::newRow("comma numbers") << QStringList{} << false;
 }
 
@@ -144,25 +171,30 @@ void GrammarTests::agreesWithLiteralGrammar() {
     QFETCH(QStringList, extraVariables);
     QFETCH(bool, dot);
     std::vector<std::string> names;
-    for (const QString& n : extraVariables) names.push_back(n.toStdString());
+    for (const QString& n : extraVariables)
+        names.push_back(n.toStdString());
     GrammarTables t({}, dot);
-    for (const std::string& n : names) t.variables.insert(n, &t.cell);
+    for (const std::string& n : names)
+        t.variables.insert(n, &t.cell);
     LiteralGrammar grammar(t.tables);
     const std::vector<std::string> pieces = {
-        "X", "Y", "2", "0", "1.5", ".", "E", "E5", "1E-2", "PI", "+", "-", "-", "*", "/", "^",
-        "(", "(", ")", ")", "DIV", "MOD", "SIN(", "MAX(", ",", "A", "XDIVY", "MODE", "9E999"};
+        "X",   "Y",   "2",    "0",    "1.5", ".", "E",     "E5",   "1E-2", "PI",
+        "+",   "-",   "-",    "*",    "/",   "^", "(",     "(",    ")",    ")",
+        "DIV", "MOD", "SIN(", "MAX(", ",",   "A", "XDIVY", "MODE", "9E999"};
     std::mt19937 random(20261221);
     int accepted = 0;
     for (int round = 0; round < 40000; ++round) {
         std::string text;
         const int count = 1 + static_cast<int>(random() % 7);
-        for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+        for (int i = 0; i < count; ++i)
+            text += pieces[random() % pieces.size()];
         const LiteralReading expected = literalReading(text, grammar);
         const LiteralReading actual = fastReading(text, t.tables);
         accepted += expected.accepted;
         if (shown(actual) != shown(expected))
-            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
-                                 .arg(QString::fromStdString(text), shown(actual), shown(expected))));
+            QFAIL(
+                qPrintable(QStringLiteral("%1: %2 instead of %3")
+                               .arg(QString::fromStdString(text), shown(actual), shown(expected))));
         TermRecognisers terms(text, t.tables);
         const bool valid = terms.matches(TermRecognisers::kValidTerm, {0, int(text.size())});
         QVERIFY2(valid == grammar.validTerm(text), text.c_str());
@@ -198,7 +230,8 @@ void GrammarTests::pathologicalTextsAreCheap() {
     const std::string text = formula.toStdString();
     millisecondsToCompile(text); // warm the allocator
     double best = 1e9;
-    for (int i = 0; i < 3; ++i) best = std::min(best, millisecondsToCompile(text));
+    for (int i = 0; i < 3; ++i)
+        best = std::min(best, millisecondsToCompile(text));
     qInfo("%zu characters: %.3f ms", text.size(), best);
     QVERIFY2(best < 10, qPrintable(QString::number(best)));
 }

@@ -20,7 +20,9 @@ bool balanced(const std::string& s) {
     return opens == closes;
 }
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -43,16 +45,19 @@ bool LiteralGrammar::isNumber(const std::string& s, double* value) const {
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         if (i == s.size()) return false;
         int digits = 0;
-        while (i < s.size() && digit(s[i])) ++i, ++digits;
+        while (i < s.size() && digit(s[i]))
+            ++i, ++digits;
         if (i < s.size() && s[i] == '.') {
             ++i;
-            while (i < s.size() && digit(s[i])) ++i, ++digits;
+            while (i < s.size() && digit(s[i]))
+                ++i, ++digits;
         }
         if (i < s.size() && s[i] == 'E') {
             ++i;
             if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
             std::size_t j = i;
-            while (j < s.size() && digit(s[j])) ++j;
+            while (j < s.size() && digit(s[j]))
+                ++j;
             if (j == i) return false;
             i = j;
         }
@@ -85,13 +90,20 @@ bool LiteralGrammar::T(std::string& s) {
 bool LiteralGrammar::is(Form form, std::string& text) {
     std::string a = " ", b = " ";
     switch (form) {
-    case V: return isVariable(text);
-    case N: return isNumber(text, nullptr);
-    case B: return bracket(text);
-    case NEG: return negation(text, a);
-    case F1: return call1(text, a);
-    case F2: return call2(text, a, b);
-    default: return binary(form, text, a, b);
+    case V:
+        return isVariable(text);
+    case N:
+        return isNumber(text, nullptr);
+    case B:
+        return bracket(text);
+    case NEG:
+        return negation(text, a);
+    case F1:
+        return call1(text, a);
+    case F2:
+        return call2(text, a, b);
+    default:
+        return binary(form, text, a, b);
     }
 }
 
@@ -175,7 +187,7 @@ LiteralReading LiteralGrammar::classify(const std::string& term) {
     if (isVariable(term)) return r.kind = 0, r;
     if (isNumber(term, nullptr)) return r.kind = 1, r;
     if (negation(term, r.first)) return r.kind = 2, r;
-    const std::pair<Form, std::uint8_t> binaries[] = {{SUM, 3},  {DIF, 4},  {PRD, 5}, {DIVF, 8},
+    const std::pair<Form, std::uint8_t> binaries[] = {{SUM, 3},  {DIF, 4}, {PRD, 5}, {DIVF, 8},
                                                       {MODF, 7}, {QUO, 6}, {POW, 10}};
     for (const auto& [form, kind] : binaries) {
         if (!binary(form, term, r.first, r.second)) continue;
@@ -192,8 +204,10 @@ LiteralReading LiteralGrammar::classify(const std::string& term) {
     if (call2(term, r.first, r.second)) return r.kind = 15, r;
     r.accepted = false;
     r.message = "Error parsing expression:\r";
-    if (r.first != " " || r.second != " ") r.message += r.first + "\r" + r.second;
-    else r.message += term;
+    if (r.first != " " || r.second != " ")
+        r.message += r.first + "\r" + r.second;
+    else
+        r.message += term;
     return r;
 }
 

@@ -11,10 +11,10 @@ namespace expr_parser::testing {
 
 struct LiteralReading {
     bool accepted = false;
-    std::uint8_t kind = 0;      // as the parser's kinds; powers give 9 to 13
-    std::string first = " ";    // operand texts as the recognisers left them
+    std::uint8_t kind = 0;   // as the parser's kinds; powers give 9 to 13
+    std::string first = " "; // operand texts as the recognisers left them
     std::string second = " ";
-    std::string message;        // the syntax error's message when not accepted
+    std::string message; // the syntax error's message when not accepted
 };
 
 class LiteralGrammar {

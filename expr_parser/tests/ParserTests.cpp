@@ -21,8 +21,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace expr_parser;
 
@@ -48,7 +52,8 @@ QString errorClass(const std::exception& e) {
 
 std::string repeated(const std::string& piece, int times, const std::string& separator) {
     std::string s;
-    for (int i = 0; i < times; ++i) s += (i ? separator : "") + piece;
+    for (int i = 0; i < times; ++i)
+        s += (i ? separator : "") + piece;
     return s;
 }
 
@@ -131,13 +136,15 @@ void ParserTests::formulas_data() {
     value("clamp below", "MAX(MIN(x,1),0)", -2, 0);
     value("clamp inside", "MAX(MIN(x,1),0)", 0.25, 0.25);
     value("clamp above", "MAX(MIN(x,1),0)", 3, 1);
-    error("MAX with one argument", "MAX(x)", 0, "ESyntaxError", "Error parsing expression:\rMAX(X)");
+    error("MAX with one argument", "MAX(x)", 0, "ESyntaxError",
+          "Error parsing expression:\rMAX(X)");
     value("HEAV(0)", "HEAV(0)", 0, 1);
     value("SIGN(0)", "SIGN(0)", 0, 0);
     value("ZERO(0)", "ZERO(0)", 0, 0);
     value("ZERO(3)", "ZERO(3)", 0, 1);
     error("1/x at 0", "1/x", 0, "FloatDivideByZero", "Floating point division by zero");
-    error("SQRT(x) at -1", "SQRT(x)", -1, "InvalidFloatOperation", "Invalid floating point operation");
+    error("SQRT(x) at -1", "SQRT(x)", -1, "InvalidFloatOperation",
+          "Invalid floating point operation");
     value("21 terms", repeated("x", 21, "+"), 2, 42);
     error("22 terms", repeated("x", 22, "+"), 2, "ETooManyNestings",
           "Expression contains too many nestings");
@@ -180,7 +187,8 @@ void ParserTests::formulas_data() {
     value("DIV truncates toward zero", "xDIV2", -7.9, -3);
     // Floating-point conditions at evaluation.
     error("LN 0", "LN(x)", 0, "FloatDivideByZero", "Floating point division by zero");
-    error("0 to a negative power", "x^-1", 0, "FloatDivideByZero", "Floating point division by zero");
+    error("0 to a negative power", "x^-1", 0, "FloatDivideByZero",
+          "Floating point division by zero");
     error("LN of a negative number", "LN(x)", -1, "InvalidFloatOperation",
           "Invalid floating point operation");
     error("0/0", "0/x", 0, "InvalidFloatOperation", "Invalid floating point operation");
@@ -214,8 +222,10 @@ void ParserTests::formulas() {
         parser.SetExpression(formula.toStdString());
         const double v = parser.Value();
         QVERIFY2(error.isEmpty(), qPrintable("no error, value " + QString::number(v)));
-        if (std::fabs(value) < 1e-300) QCOMPARE(v + 1, value + 1);
-        else QCOMPARE(v, value);
+        if (std::fabs(value) < 1e-300)
+            QCOMPARE(v + 1, value + 1);
+        else
+            QCOMPARE(v, value);
     } catch (const std::exception& e) {
         QCOMPARE(errorClass(e), error.isEmpty() ? QString("none") : error);
         QCOMPARE(QString(e.what()), message);
@@ -246,7 +256,9 @@ void ParserTests::errorHandlerReceivesEachCompileErrorOnce() {
         QCOMPARE(&sender, static_cast<TCustomParser*>(&parser));
     };
     const std::pair<const char*, const char*> bad[] = {
-        {"x y", "EExpressionHasBlanks"}, {"(x", "EMissMatchingBracket"}, {"-x-1", "ESyntaxError"},
+        {"x y", "EExpressionHasBlanks"},
+        {"(x", "EMissMatchingBracket"},
+        {"-x-1", "ESyntaxError"},
         {"x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x+x", "ETooManyNestings"}};
     for (const auto& [formula, cls] : bad) {
         calls = 0;
@@ -320,12 +332,18 @@ void ParserTests::variables() {
 void ParserTests::newVariableNeedsAnIdentifier_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message"); // empty: accepted
-    QTest::newRow("letters and digits") << "v2" << "";
-    QTest::newRow("underscore first") << "_k" << "";
-    QTest::newRow("digit first") << "2x" << "2X";
-    QTest::newRow("blank") << "a b" << "A B";
-    QTest::newRow("sign") << "x-" << "X-";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letters and digits") << "v2"
+                                        << "";
+    QTest::newRow("underscore first") << "_k"
+                                      << "";
+    QTest::newRow("digit first") << "2x"
+                                 << "2X";
+    QTest::newRow("blank") << "a b"
+                           << "A B";
+    QTest::newRow("sign") << "x-"
+                          << "X-";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ParserTests::newVariableNeedsAnIdentifier() {
