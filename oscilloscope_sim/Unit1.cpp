@@ -50,6 +50,7 @@ Label* TForm1::deleteLabel(const char* name, int left, int top, int width, int h
                            const QString& caption) {
     Label* l = label(name, left, top, width, height, caption);
     l->setLabelFont(kit::font("MS Sans Serif", 13));
+    l->setAutoSize(true); // the label is as wide as its command, whatever the face's width
     l->setFontColor(Qt::black);
     l->SetHandCursor(true);
     l->Hide();

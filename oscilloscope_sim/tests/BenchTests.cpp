@@ -160,6 +160,14 @@ private slots:
         QCOMPARE(overlayPixel(f, 200, 750).alpha() == 0, repaints);
     }
 
+    void deleteCommandsShowTheirWholeText() {
+        for (const char* name : {"Label1", "Label22", "Label23", "Label10", "Label40", "Label48",
+                                 "Label50", "Label51", "Label53"}) {
+            const auto* l = find<Label>(f, name);
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->caption()) <= l->Width(), name);
+        }
+    }
+
     void switchShownOnItsFirstClickOnly() {
         QVERIFY(click(f->Image17));
         QVERIFY(!f->Image21->isHidden() && !f->Image15->isHidden() && !f->Image19->isHidden());
