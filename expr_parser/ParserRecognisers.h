@@ -105,6 +105,7 @@ private:
 
     void scanBrackets();
     void scanLevels();
+    bool mayBeExponentSign(int i) const;
     bool wellFormed(int b, int e) const;
     bool plausible(int b, int e) const;
     bool verdict(Form form, int b, int e);

@@ -97,6 +97,35 @@ void TermRecognisers::scanBrackets() {
                                                       : i;
 }
 
+// A sign between "E" and a digit is the sign of an exponent only inside a number that is
+// a whole operand: it begins after an operator, a bracket, a comma or the text's start,
+// and it ends before one. (With the comma syntax any such sign may be one.)
+bool TermRecognisers::mayBeExponentSign(int i) const {
+    if (!tables_.dotNumbers) return true;
+    const auto at = [&](int k) { return text_[static_cast<std::size_t>(k)]; };
+    const auto word = [&](int k, const char* w) {
+        return k >= 0 && k + 3 <= n_ && at(k) == w[0] && at(k + 1) == w[1] && at(k + 2) == w[2];
+    };
+    const int end = digitsEnd_[static_cast<std::size_t>(i) + 1];
+    if (end < n_ && (isNameChar(at(end)) || at(end) == '.' || at(end) == '(') &&
+        !word(end, "DIV") && !word(end, "MOD"))
+        return false;
+    int start = i - 1; // the "E"; the mantissa before it: digits, ".", digits
+    while (start > 0 && isDigit(at(start - 1)))
+        --start;
+    if (start > 0 && at(start - 1) == '.') {
+        --start;
+        while (start > 0 && isDigit(at(start - 1)))
+            --start;
+    }
+    if (start == 0) return true;
+    // A sign before the digits is an operator or the number's own: either way the number
+    // can begin there.
+    const char before = at(start - 1);
+    return !(isNameChar(before) || before == '.' || before == ')') || word(start - 3, "DIV") ||
+           word(start - 3, "MOD");
+}
+
 // For every boundary and operator kind: the next and the previous operator of that kind
 // on the same bracket level.
 void TermRecognisers::scanLevels() {
@@ -124,7 +153,7 @@ void TermRecognisers::scanLevels() {
             // follows an operator, or is the sign of an exponent.
             const char p = at(i - 1);
             bool sure = isNameChar(p) || p == '.' || p == ')';
-            if (p == 'E' && i + 1 < n_ && isDigit(at(i + 1))) sure = false;
+            if (p == 'E' && i + 1 < n_ && isDigit(at(i + 1)) && mayBeExponentSign(i)) sure = false;
             if (follows(i, "DIV") || follows(i, "MOD")) sure = false;
             if (sure) k |= 1u << kOpSureSign;
             if (sure && c == '+') k |= 1u << kOpSurePlus;
