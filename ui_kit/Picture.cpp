@@ -16,62 +16,77 @@
 
 namespace kit {
 
-QImage renderSvg(const QString& path, const QSize& size, qreal dpr) {
-    // Bounded by the pixels kept (about 64 MB); the cost of an entry is its size in KB.
+namespace {
+// Rendered pictures are shared: the same picture at the same size is rendered once. The cache
+// is bounded by the pixels it keeps (about 64 MB; an entry costs its size in KB).
+template <class Render> QImage cached(const QString& key, Render render) {
     static QCache<QString, QImage> cache(64 * 1024);
-    const QString key = path + '@' + QString::number(size.width()) + 'x' + QString::number(size.height()) +
-                        '@' + QString::number(dpr);
     if (const QImage* hit = cache.object(key)) return *hit;
-    QSvgRenderer renderer(path);
-    QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    if (renderer.isValid()) {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
+    QImage image = render();
     cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }
 
+QString sizeKey(const QSize& size, qreal dpr) {
+    return QString::number(size.width()) + 'x' + QString::number(size.height()) + '@' + QString::number(dpr);
+}
+} // namespace
+
+QImage renderSvg(const QString& path, const QSize& size, qreal dpr) {
+    return cached("svg:" + path + '@' + sizeKey(size, dpr), [&] {
+        QSvgRenderer renderer(path);
+        QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        if (renderer.isValid()) {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        return image;
+    });
+}
+
 QImage renderStepButton(const QSize& size, const QString& caption, qreal dpr) {
-    QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF outer = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -2, -2);
-    const qreal radius = std::min(outer.height() / 3.0, 12.0);
-    // Shadow, peach frame, white plate.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 50));
-    p.drawRoundedRect(outer.translated(1.5, 1.5), radius, radius);
-    QLinearGradient frame(outer.topLeft(), outer.bottomLeft());
-    frame.setColorAt(0, QColor(255, 214, 170));
-    frame.setColorAt(1, QColor(240, 170, 120));
-    p.setBrush(frame);
-    p.drawRoundedRect(outer, radius, radius);
-    const QRectF plate = outer.adjusted(4, 4, -4, -4);
-    p.setBrush(Qt::white);
-    p.setPen(QPen(QColor(214, 140, 90), 1));
-    p.drawRoundedRect(plate, radius * 0.6, radius * 0.6);
-    int px = std::clamp(size.height() / 3, 10, 15);
-    QFont f = font("Tahoma", px, Bold);
-    p.setPen(QColor(128, 0, 0));
-    const QRectF textBox = plate.adjusted(4, 1, -4, -1);
-    // Shrink the caption until it fits the plate.
-    while (px > 8) {
-        f.setPixelSize(px);
-        const QRectF need = QFontMetricsF(f).boundingRect(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
-        if (need.width() <= textBox.width() && need.height() <= textBox.height()) break;
-        --px;
-    }
-    p.setFont(f);
-    p.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
-    return image;
+    return cached("step:" + caption + '@' + sizeKey(size, dpr), [&] {
+        QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF outer = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -2, -2);
+        const qreal radius = std::min(outer.height() / 3.0, 12.0);
+        // Shadow, peach frame, white plate.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawRoundedRect(outer.translated(1.5, 1.5), radius, radius);
+        QLinearGradient frame(outer.topLeft(), outer.bottomLeft());
+        frame.setColorAt(0, QColor(255, 214, 170));
+        frame.setColorAt(1, QColor(240, 170, 120));
+        p.setBrush(frame);
+        p.drawRoundedRect(outer, radius, radius);
+        const QRectF plate = outer.adjusted(4, 4, -4, -4);
+        p.setBrush(Qt::white);
+        p.setPen(QPen(QColor(214, 140, 90), 1));
+        p.drawRoundedRect(plate, radius * 0.6, radius * 0.6);
+        int px = std::clamp(size.height() / 3, 10, 15);
+        QFont f = font("Tahoma", px, Bold);
+        p.setPen(QColor(128, 0, 0));
+        const QRectF textBox = plate.adjusted(4, 1, -4, -1);
+        // Shrink the caption until it fits the plate.
+        while (px > 8) {
+            f.setPixelSize(px);
+            const QRectF need = QFontMetricsF(f).boundingRect(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
+            if (need.width() <= textBox.width() && need.height() <= textBox.height()) break;
+            --px;
+        }
+        p.setFont(f);
+        p.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
+        p.end();
+        return image;
+    });
 }
 
 Picture::Picture(QWidget* parent, const QString& name, int left, int top, int width, int height)
@@ -109,7 +124,9 @@ void Picture::loadSvg(const QString& path) {
 void Picture::ensureRendered() {
     if (!svgPending_) return;
     svgPending_ = false;
-    canvas_.setImage(renderSvg(svgPath_, QSize(std::abs(Width()), std::abs(Height())), devicePixelRatioF()));
+    const QSize size(std::abs(Width()), std::abs(Height()));
+    canvas_.setImage(stepCaption_.isEmpty() ? renderSvg(svgPath_, size, devicePixelRatioF())
+                                            : renderStepButton(size, stepCaption_, devicePixelRatioF()));
     keyedFor_ = -1;
 }
 
@@ -166,7 +183,9 @@ void Picture::setStepButton(const QString& caption) {
     svgPath_.clear();
     stepCaption_ = caption;
     drawnOn_ = false;
-    adoptImage(renderStepButton(QSize(std::abs(Width()), std::abs(Height())), caption, devicePixelRatioF()));
+    canvas_.setImage(QImage());
+    svgPending_ = true; // rendered when first shown, like the vector pictures
+    Invalidate();
 }
 
 void Picture::setStretch(bool v) {
