@@ -8,6 +8,10 @@ namespace expr_parser {
 namespace {
 
 constexpr int kMaxDepth = 400; // verdicts nested deeper are evaluated from the top instead
+// Work limits, far above what any formula that can compile needs (such a formula has at
+// most 1000 operations); a 100,000-character chain takes about a fifth of them.
+constexpr std::uint64_t kCheckBudget = 24'000'000;
+constexpr std::size_t kRememberedBudget = 4'000'000;
 
 constexpr std::uint32_t bit(int form) {
     return 1u << form;
@@ -52,6 +56,8 @@ const FormSet& membersOf(TermRecognisers::Form set) {
     static const FormSet quotientRight{6, {F::kV, F::kN, F::kB, F::kF1, F::kF2, F::kPow}};
     static const FormSet atom{5, {F::kV, F::kN, F::kB, F::kF1, F::kF2}};
     static const FormSet negRest{5, {F::kB, F::kV, F::kPow, F::kF1, F::kF2}};
+    static const FormSet productTail{
+        9, {F::kV, F::kN, F::kB, F::kF1, F::kF2, F::kPow, F::kDivOp, F::kModOp, F::kQuo}};
     switch (set) {
     case F::kValidTerm:
         return validTerm;
@@ -67,6 +73,8 @@ const FormSet& membersOf(TermRecognisers::Form set) {
         return quotientRight;
     case F::kAtom:
         return atom;
+    case F::kProductTail:
+        return productTail;
     default:
         return negRest;
     }
@@ -92,6 +100,7 @@ void TermRecognisers::remember(std::uint64_t key, Form form, bool value) {
         return;
     }
     if ((memoUsed_ + 1) * 2 > memo_.size()) {
+        if (memoUsed_ >= kRememberedBudget) throw EExpressionTooComplex();
         std::vector<MemoEntry> old(memo_.size() * 2, MemoEntry{~0ull, 0, 0});
         old.swap(memo_);
         memoUsed_ = 0;
@@ -117,6 +126,9 @@ void TermRecognisers::remember(std::uint64_t key, Form form, bool value) {
 // every check then answers at once without being remembered, and matches() evaluates
 // the deferred check first and then retries.
 bool TermRecognisers::verdict(Form form, int b, int e) {
+    // Texts far beyond any formula that can compile may need more checks than a compile
+    // should take; they are refused as too complex.
+    if (++checks_ > kCheckBudget) throw EExpressionTooComplex();
     if (deferred_ || !plausible(b, e)) return false;
     if (kCheapForms & bit(form)) {
         // Settled in a few steps from remembered verdicts: not worth remembering, and
@@ -265,11 +277,18 @@ int TermRecognisers::splitAt(Form form, int b, int e) {
     };
     switch (form) {
     case kPrd: {
-        // The left operand holds no "*" of its level, so only the first "*" can split.
+        // The left operand holds no "*" of its level, so only the first "*" can split, and
+        // the right operand is a product only when every factor between the "*" of the
+        // level is a left operand of a product and the last factor a product's tail.
         if (first == '*') return kNone;
         const int p = nextAt(kOpStar, b);
-        if (p == kNone || p >= e - 1) return kNone;
-        return verdict(kProductLeft, b, p) && verdict(kProductRight, p + 1, e) ? p : kNone;
+        const int q = prevAt(kOpStar, e);
+        if (p == kNone || p >= e - 1 || q >= e - 1 || !verdict(kProductLeft, b, p)) return kNone;
+        if (q > p) {
+            const int bad = firstBadFactor(p);
+            if (deferred_ || (bad != kNone && bad < q)) return kNone;
+        }
+        return verdict(kProductTail, q + 1, e) ? p : kNone;
     }
     case kQuo: {
         // The right operand holds no "/" of its level, so only the last "/" can split.
@@ -323,6 +342,13 @@ int TermRecognisers::splitAt(Form form, int b, int e) {
                 return p;
             from = lastSign;
         }
+        // Nor a factor before its last "*" that is no left operand of a product.
+        const int lastStar = prevAt(kOpStar, e);
+        if (lastStar != kNone && lastStar > from) {
+            const int bad = lastBadFactor(lastStar);
+            if (deferred_) return kNone;
+            if (bad != kNone && bad >= from) from = bad + 1;
+        }
         int p = nextAt(kOpMinus, from);
         if (p == b) p = nextAt(kOpMinus, b + 1);
         for (; p != kNone && p <= last && !deferred_; p = nextAt(kOpMinus, p + 1))
@@ -332,6 +358,65 @@ int TermRecognisers::splitAt(Form form, int b, int e) {
     default:
         return kNone;
     }
+}
+
+// The first "*" of the level, from the one at star on, whose following factor (up to the
+// next "*") is no left operand of a product; kNone when every following factor is one.
+// Remembered per "*", found by walking the level's "*" without recursion.
+int TermRecognisers::firstBadFactor(int star) {
+    int answer = kNone, at = star;
+    while (true) {
+        const int known = badFactor_[static_cast<std::size_t>(at)];
+        if (known != kUnknownFactor) {
+            answer = known;
+            break;
+        }
+        const int next = nextAt(kOpStar, at + 1);
+        if (next == kNone) break;
+        const bool fits = verdict(kProductLeft, at + 1, next);
+        if (deferred_) return kNone;
+        if (!fits) {
+            answer = at;
+            break;
+        }
+        at = next;
+    }
+    for (int s = star; s != kNone; s = nextAt(kOpStar, s + 1)) {
+        int& known = badFactor_[static_cast<std::size_t>(s)];
+        if (known != kUnknownFactor) break;
+        known = answer;
+        if (s == answer) break;
+    }
+    return answer;
+}
+
+// The last "*" of the level before the one at star that is followed by a factor (up to
+// the next "*") that is no left operand of a product; kNone when there is none.
+// Remembered per "*", found by walking back along the level's "*".
+int TermRecognisers::lastBadFactor(int star) {
+    int answer = kNone, at = star;
+    while (true) {
+        const int known = badBefore_[static_cast<std::size_t>(at)];
+        if (known != kUnknownFactor) {
+            answer = known;
+            break;
+        }
+        const int before = prevAt(kOpStar, at);
+        if (before == kNone) break;
+        const bool fits = verdict(kProductLeft, before + 1, at);
+        if (deferred_) return kNone;
+        if (!fits) {
+            answer = before;
+            break;
+        }
+        at = before;
+    }
+    for (int s = star; s != kNone && s != answer; s = prevAt(kOpStar, s)) {
+        int& known = badBefore_[static_cast<std::size_t>(s)];
+        if (known != kUnknownFactor) break;
+        known = answer;
+    }
+    return answer;
 }
 
 // F2: a two-argument name, "(", two valid terms split at the first comma that works, ")".

@@ -73,12 +73,14 @@ public:
         kQuotientRight, // V N B POW F1 F2
         kAtom,          // V N B F1 F2 (both sides of POW)
         kNegRest,       // B V POW F1 F2
+        kProductTail,   // V N B POW F1 F2 DIV MOD QUO (the last factor of a product)
         kFormCount
     };
     bool matches(Form form, TextRange r);
 
 private:
     static constexpr int kNone = -1;
+    static constexpr int kUnknownFactor = -2;
     enum Op : int {
         kOpPlus,
         kOpMinus,
@@ -119,6 +121,8 @@ private:
     functionName(const TCustomParser::FunctionTable& table, int b, int f) const;
     int splitAt(Form form, int b, int e);
     int splitF2(int b, int e);
+    int firstBadFactor(int star);
+    int lastBadFactor(int star);
     int nextAt(Op op, int from) const { return next_[op][static_cast<std::size_t>(from)]; }
     int prevAt(Op op, int at) const { return prev_[op][static_cast<std::size_t>(at)]; }
     bool balanced(int b, int e) const;
@@ -141,8 +145,11 @@ private:
     std::vector<int> prev_[kOpCount]; // last operator before a boundary, same level
     std::vector<MemoEntry> memo_;
     std::vector<signed char> tails_; // per end: the operand after the last operator fits
+    std::vector<int> badFactor_;     // per "*": the first "*" from it followed by a bad factor
+    std::vector<int> badBefore_;     // per "*": the last "*" before it followed by one
     std::size_t memoUsed_ = 0;
     int depth_ = 0;
+    std::uint64_t checks_ = 0;
     bool deferred_ = false;
     DeepCheck deferredCheck_{};
 };

@@ -53,6 +53,8 @@ TermRecognisers::TermRecognisers(std::string text, const BuildTables& tables)
     scanLevels();
     memo_.assign(1024, MemoEntry{~0ull, 0, 0});
     tails_.assign(static_cast<std::size_t>(n_) + 1, -1);
+    badFactor_.assign(static_cast<std::size_t>(n_) + 1, kUnknownFactor);
+    badBefore_.assign(static_cast<std::size_t>(n_) + 1, kUnknownFactor);
 }
 
 // Pairs the brackets with a stack (no recursion), and records for every boundary the

@@ -253,6 +253,8 @@ void GrammarTests::longFormulaIsCheap_data() {
     row("bracket sums", repeated("(X)", 30000, "+"));
     row("alternating operators", repeated("X", 16000, "-+*/^"));
     row("arguments", repeated("MAX(X", 14000, ",") + std::string(14000, ')'));
+    row("exponent factors, broken", repeated("E-1*", 25000, ""));
+    row("bad factors after exponent signs", repeated("(X-X)^E-1*MOD", 7500, ""));
 }
 
 // A formula of 100,000 characters is settled within a second, without deep recursion.
