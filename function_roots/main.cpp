@@ -1,8 +1,7 @@
 #include "function_roots/Program.h"
 
 int main(int argc, char** argv) {
-    // The largest window (the borderless main window) decides whether the interface is scaled to fit the screen.
-    kit::Application app(argc, argv, QSize(1079, 854));
+    kit::Application app(argc, argv);
     function_roots::Program program;
     program.show();
     return app.exec();

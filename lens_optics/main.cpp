@@ -2,8 +2,7 @@
 #include "ui_kit/Kit.h"
 
 int main(int argc, char** argv) {
-    // The largest window (the laboratory window) decides whether the interface is scaled to fit the screen.
-    kit::Application app(argc, argv, QSize(1025, 802));
+    kit::Application app(argc, argv);
     lens_optics::Program program;
     program.show();
     return app.exec();

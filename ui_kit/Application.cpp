@@ -2,11 +2,6 @@
 
 #include "ui_kit/Form.h"
 #include "ui_kit/Messages.h"
-#include "ui_kit/ScreenFit.h"
-
-#include <QGuiApplication>
-#include <QScreen>
-#include <vector>
 
 #include <QFont>
 #include <QMoveEvent>
@@ -16,31 +11,6 @@ namespace kit {
 
 namespace {
 bool quitFlag = false;
-double chosenScale = 1.0;
-
-// Before the application exists: ask the screen for its available area (through a short-lived
-// probe application) and set the toolkit's scale factor so every window fits. A scale set by
-// the user's environment is left alone.
-int& fitToScreen(int& argc, char** argv, QSize largestWindow) {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return argc;
-    // The offscreen platform's default screen is a stand-in (tests, screenshots): no fitting
-    // unless a screen is described for it.
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.startsWith("offscreen") && !platform.contains("configfile")) return argc;
-    QSize available;
-    {
-        // The probe gets a copy of the arguments: it must not consume the platform options.
-        std::vector<char*> args(argv, argv + argc);
-        args.push_back(nullptr);
-        int probeArgc = argc;
-        QGuiApplication probe(probeArgc, args.data());
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            available = screen->availableGeometry().size();
-    }
-    chosenScale = fitScale(available, largestWindow.isValid() ? largestWindow : SuiteLargestWindow);
-    if (chosenScale < 1.0) qputenv("QT_SCALE_FACTOR", QByteArray::number(chosenScale));
-    return argc;
-}
 
 void substituteFonts() {
     QFont::insertSubstitution("MS Sans Serif", "DejaVu Sans");
@@ -61,8 +31,7 @@ QRect rectInForm(const QWidget* w, const Form* f, const QPoint& pos, const QSize
 }
 } // namespace
 
-Application::Application(int& argc, char** argv, QSize largestWindow)
-    : QApplication(fitToScreen(argc, argv, largestWindow), argv) {
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     substituteFonts();
     QFont base("MS Sans Serif");
     base.setPixelSize(11);
@@ -95,8 +64,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     }
     return true;
 }
-
-double Application::interfaceScale() { return chosenScale; }
 
 void Application::requestQuit() {
     quitFlag = true;

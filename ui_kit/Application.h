@@ -9,9 +9,7 @@ namespace kit {
 class Application : public QApplication {
     Q_OBJECT
 public:
-    // `largestWindow` (frame included) decides whether the interface must be scaled down to
-    // fit the screen; by default the suite's largest window.
-    Application(int& argc, char** argv, QSize largestWindow = QSize());
+    Application(int& argc, char** argv);
     ~Application() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
@@ -20,9 +18,6 @@ public:
     static void requestQuit();
     static bool quitRequested();
     static void resetQuitRequest();
-
-    // The scale chosen at start (1 when the windows fit the screen).
-    static double interfaceScale();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

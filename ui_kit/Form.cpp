@@ -82,8 +82,10 @@ void Form::placeCentred() {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     const QSize outer = size() + QSize(8, 34);
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
+    // On a screen smaller than the window the caption stays on screen, so the window can
+    // still be moved; what does not fit goes past the right and bottom edges.
+    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
+         area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
 void Form::placeAt(int left, int top) { move(left, top); }

@@ -14,6 +14,5 @@
 #include "ui_kit/Panel.h"
 #include "ui_kit/Pause.h"
 #include "ui_kit/Picture.h"
-#include "ui_kit/ScreenFit.h"
 #include "ui_kit/Shape.h"
 #include "ui_kit/Timer.h"

@@ -11,10 +11,6 @@ using namespace kit::testing;
 
 namespace {
 
-// The offscreen screen is smaller than the bench: keep the interface at its own size so that
-// pointer positions and pixels are the layout's.
-const bool unscaled = qputenv("QT_SCALE_FACTOR", "1");
-
 // Whether anything is drawn on the window surface within `r` of (x, y).
 bool drawnNear(TForm1& f, int x, int y, int r = 2) {
     for (int dy = -r; dy <= r; ++dy)

@@ -12,10 +12,6 @@ using namespace kit::testing;
 
 namespace {
 
-// The offscreen screen is smaller than the bench: keep the interface at its own size so that
-// pointer positions and pixels are the layout's.
-const bool unscaled = qputenv("QT_SCALE_FACTOR", "1");
-
 // A pointer movement with the left button held, straight to the pressed control (knobs and
 // sliders are dragged up and to the left too).
 void moveHeld(QWidget* c, QPoint local) {

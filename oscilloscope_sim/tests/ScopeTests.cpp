@@ -10,10 +10,6 @@ using namespace kit::testing;
 
 namespace {
 
-// The offscreen screen is smaller than the bench: keep the interface at its own size so that
-// pointer positions and pixels are the layout's.
-const bool unscaled = qputenv("QT_SCALE_FACTOR", "1");
-
 // The rows of the screen on which something is drawn, top and bottom (-1 when none).
 std::pair<int, int> drawnRows(TForm1& f) {
     int top = -1, bottom = -1;
