@@ -22,10 +22,23 @@ QStringList shownWindows(Program& p) {
     return names;
 }
 
+// The program on screen at its main menu.
+void start(Program& p) {
+    p.show();
+    settle();
+}
+
 void openLensButton(Program& p) {
     QVERIFY(press(p.form1().Image2));
     release(p.form1().Image2);
     settle();
+}
+
+// From a fresh start to the lens kinds menu, as the pupil goes.
+bool toKindsMenu(Program& p) {
+    start(p);
+    openLensButton(p);
+    return click(p.form1().Image4);
 }
 } // namespace
 
@@ -43,8 +56,7 @@ private slots:
         QCOMPARE(p.form7().caption(), QString(103, ' ') + "Двояковыпуклая линза");
         QCOMPARE(p.form8().size(), QSize(1017, 768));
         QVERIFY(p.form1().isMainForm());
-        p.show();
-        settle();
+        start(p);
         QCOMPARE(shownWindows(p), QStringList{"Form1"});
         QVERIFY(isShown(p.form1().Image2));
         QVERIFY(!isShown(p.form1().Image4));
@@ -52,8 +64,7 @@ private slots:
 
     void startAreaRevealsTheLensButtonOnce() {
         Program p;
-        p.show();
-        settle();
+        start(p);
         openLensButton(p);
         QVERIFY(messages().isEmpty());
         QVERIFY(!isShown(p.form1().Image2));
@@ -68,10 +79,7 @@ private slots:
 
     void theWholeNavigationGraph() {
         Program p;
-        p.show();
-        settle();
-        openLensButton(p);
-        QVERIFY(click(p.form1().Image4));
+        QVERIFY(toKindsMenu(p));
         QCOMPARE(shownWindows(p), QStringList{"Form2"});
 
         QVERIFY(click(p.form2().Image3));
@@ -99,10 +107,7 @@ private slots:
 
     void closingAWorkingWindowReturnsToItsMenu() {
         Program p;
-        p.show();
-        settle();
-        openLensButton(p);
-        QVERIFY(click(p.form1().Image4));
+        QVERIFY(toKindsMenu(p));
         QVERIFY(click(p.form2().Image3));
         p.form7().close();
         settle();
@@ -115,10 +120,7 @@ private slots:
 
     void aBenchKeepsItsStateWhileHidden() {
         Program p;
-        p.show();
-        settle();
-        openLensButton(p);
-        QVERIFY(click(p.form1().Image4));
+        QVERIFY(toKindsMenu(p));
         QVERIFY(click(p.form2().Image3));
         p.form7().Button1->Show();
         p.form7().Button1->SetLeft(40);
@@ -130,10 +132,7 @@ private slots:
 
     void enteringTheLaboratoryResetsItsSixControls() {
         Program p;
-        p.show();
-        settle();
-        openLensButton(p);
-        QVERIFY(click(p.form1().Image4));
+        QVERIFY(toKindsMenu(p));
         QVERIFY(click(p.form2().Image4));
         TForm8& lab = p.form8();
         for (QWidget* w : std::initializer_list<QWidget*>{lab.Edit2, lab.Label13, lab.Edit4, lab.Label15, lab.Label2, lab.Label1})
@@ -150,8 +149,7 @@ private slots:
 
     void exitEndsTheProgram() {
         Program p;
-        p.show();
-        settle();
+        start(p);
         kit::Application::resetQuitRequest();
         QVERIFY(click(p.form1().Button1));
         QVERIFY(kit::Application::quitRequested());
@@ -164,8 +162,7 @@ private slots:
         const QString was = QDir::currentPath();
         QDir::setCurrent(empty.path());
         Program p;
-        p.show();
-        settle();
+        start(p);
         openLensButton(p);
         QDir::setCurrent(was);
         QCOMPARE(messages().size(), 1);
