@@ -156,8 +156,10 @@ void Form::setVisible(bool visible) {
     if (!host_) return;
     if (visible) {
         host_->show();
-        host_->raise();
-        host_->activateWindow();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            host_->raise();
+            host_->activateWindow();
+        }
     } else {
         host_->hide();
     }
