@@ -131,9 +131,11 @@ void FitHost::toggleFullScreen() {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setAlignment(Qt::AlignCenter);
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        const QSize area = s ? s->geometry().size() : form_->size();
-        applyScale(fillScale(form_->size(), area));
+        const QRect area = s ? s->geometry() : QRect(QPoint(0, 0), form_->size());
+        applyScale(fillScale(form_->size(), area.size()));
         showFullScreen();
+        // Without a window manager nobody else gives the window the whole screen.
+        setGeometry(area);
     } else {
         fullScreen_ = false;
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -142,6 +144,7 @@ void FitHost::toggleFullScreen() {
         move(normalGeometry_.topLeft());
     }
     form_->resolutionChanged();
+    repaintLogical(form_->rect(), false);
 }
 
 void FitHost::closeEvent(QCloseEvent* e) {

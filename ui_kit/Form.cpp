@@ -173,8 +173,8 @@ void Form::toggleFullScreen() {
 bool Form::isFullScreenShown() const { return host_ && host_->isFullScreenShown(); }
 
 void Form::resolutionChanged() {
+    // Only the pictures render anew: what the pupil drew on the window stays.
     for (Picture* p : findChildren<Picture*>()) p->resolutionChanged();
-    invalidateAll();
 }
 
 void Form::forceRepaint() {
