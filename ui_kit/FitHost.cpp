@@ -33,8 +33,9 @@ FitHost::FitHost(Form* form, double scale) : QGraphicsView(static_cast<QWidget*>
     proxy_ = scene->addWidget(form, Qt::Widget);
     proxy_->setWindowFlags(Qt::Widget);
     proxy_->setPos(0, 0);
-    // Renders the form at the view's own resolution: small text stays crisp.
-    proxy_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    // No item cache: the form paints straight through the scaled painter, so small text is
+    // drawn at the view's resolution (crisp), and repaints cost what they cost unscaled.
+    proxy_->setCacheMode(QGraphicsItem::NoCache);
     scene->setSceneRect(QRectF(QPointF(0, 0), QSizeF(form->size())));
 
     setWindowTitle(form->windowTitle());
