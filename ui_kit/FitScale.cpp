@@ -12,10 +12,10 @@ constexpr double MinScale = 0.1;
 double floorTo100th(double s) { return std::floor(s * 100.0 + 1e-9) / 100.0; }
 } // namespace
 
-double fitScale(const QSize& outer, const QSize& available) {
-    if (outer.isEmpty() || available.isEmpty()) return 1.0;
-    const double s = std::min({1.0, double(available.width()) / outer.width(),
-                               double(available.height()) / outer.height()});
+double fitScale(const QSize& client, const QSize& frame, const QSize& available) {
+    if (client.isEmpty() || available.isEmpty()) return 1.0;
+    const double s = std::min({1.0, double(available.width() - frame.width()) / client.width(),
+                               double(available.height() - frame.height()) / client.height()});
     return std::max(MinScale, floorTo100th(s));
 }
 

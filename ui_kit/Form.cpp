@@ -121,7 +121,7 @@ std::optional<double> Form::wantedScale() const {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return std::nullopt;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::nullopt;
-    const double s = fitScale(size() + frameOf(border_ != Border::None), screen->availableGeometry().size());
+    const double s = fitScale(size(), frameOf(border_ != Border::None), screen->availableGeometry().size());
     if (s >= 1.0) return std::nullopt;
     return s;
 }

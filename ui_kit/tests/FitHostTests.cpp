@@ -6,6 +6,7 @@
 #include <QGraphicsProxyWidget>
 #include <QListView>
 #include <QScrollBar>
+#include <cmath>
 
 using namespace kit;
 using namespace kit::testing;
@@ -64,25 +65,35 @@ private slots:
     }
 
     void scaleFitsTheFreeArea_data() {
-        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSize>("frame");
         QTest::addColumn<QSize>("available");
         QTest::addColumn<double>("scale");
-        QTest::newRow("largest window on a laptop") << QSize(1230, 860) << QSize(1366, 728) << 0.84;
-        QTest::newRow("lens window on a laptop") << QSize(1032, 774) << QSize(1366, 728) << 0.94;
-        QTest::newRow("largest window on a projector") << QSize(1230, 860) << QSize(1024, 728) << 0.83;
-        QTest::newRow("width decides") << QSize(1230, 700) << QSize(1024, 728) << 0.83;
-        QTest::newRow("full hd fits") << QSize(1230, 860) << QSize(1920, 1040) << 1.0;
-        QTest::newRow("1280 x 680") << QSize(1230, 860) << QSize(1280, 680) << 0.79;
+        const QSize framed(8, 34), frameless(0, 0);
+        QTest::newRow("largest window, laptop") << QSize(1230, 860) << framed << QSize(1366, 728) << 0.80;
+        QTest::newRow("oscilloscope, laptop") << QSize(1222, 826) << framed << QSize(1366, 728) << 0.84;
+        QTest::newRow("lens bench, laptop") << QSize(1016, 704) << framed << QSize(1366, 728) << 0.98;
+        QTest::newRow("largest window, projector") << QSize(1230, 860) << framed << QSize(1024, 728) << 0.80;
+        QTest::newRow("width decides") << QSize(1230, 500) << framed << QSize(1024, 728) << 0.82;
+        QTest::newRow("frameless, projector") << QSize(1076, 856) << frameless << QSize(1024, 768) << 0.89;
+        QTest::newRow("full hd fits") << QSize(1230, 860) << framed << QSize(1920, 1040) << 1.0;
+        QTest::newRow("1280 x 680") << QSize(1230, 860) << framed << QSize(1280, 680) << 0.75;
         // A 2x screen of 2732 x 1456 device pixels offers 1366 x 728 independent ones.
-        QTest::newRow("high density laptop") << QSize(1230, 860) << QSize(1366, 728) << 0.84;
-        QTest::newRow("exact fit") << QSize(1024, 728) << QSize(1024, 728) << 1.0;
-        QTest::newRow("tiny screen keeps a floor") << QSize(1230, 860) << QSize(100, 60) << 0.1;
+        QTest::newRow("high density laptop") << QSize(1230, 860) << framed << QSize(1366, 728) << 0.80;
+        QTest::newRow("exactly fits") << QSize(1016, 704) << framed << QSize(1024, 738) << 1.0;
+        QTest::newRow("tiny screen keeps a floor") << QSize(1230, 860) << framed << QSize(100, 60) << 0.1;
     }
     void scaleFitsTheFreeArea() {
-        QFETCH(QSize, outer);
+        QFETCH(QSize, client);
+        QFETCH(QSize, frame);
         QFETCH(QSize, available);
         QFETCH(double, scale);
-        QCOMPARE(fitScale(outer, available), scale);
+        QCOMPARE(fitScale(client, frame, available), scale);
+        // The scaled window with its frame lies within the free area.
+        if (scale > 0.1) {
+            QVERIFY(std::ceil(client.width() * scale) + frame.width() <= available.width());
+            QVERIFY(std::ceil(client.height() * scale) + frame.height() <= available.height());
+        }
     }
 
     void overrideTexts() {
