@@ -55,8 +55,7 @@ public:
     static inline const QColor WireColor = QColor(128, 0, 0);
 
     // ---- state of the oscilloscope ----
-    bool PowerOn = false;
-    bool EverPoweredOn = false;
+    bool PowerOn = false; // the screen is shown; sweeps draw only then
     int Gain = 0;
     int SliderFrequency = 1;
     int ScreenCenterX = 0, ScreenCenterY = 0;

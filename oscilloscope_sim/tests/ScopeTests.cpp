@@ -3,6 +3,7 @@
 #include "oscilloscope_sim/Unit1.h"
 #include "ui_kit/testing/KitTest.h"
 
+#include <QTimer>
 #include <memory>
 
 using namespace oscilloscope_sim;
@@ -37,6 +38,18 @@ void drag(QWidget* c, int dx) {
     moveHeld(c, from + QPoint(dx, 0));
     release(c, from);
     settle();
+}
+
+// Real pauses for one test: the faults below need a sweep that takes its time.
+struct RealPauses {
+    RealPauses() { kit::setPauseScale(1); }
+    ~RealPauses() { kit::setPauseScale(0); }
+};
+
+// Pupil's clicks at given times (ms after the call), delivered while a sweep runs.
+void clickLater(std::initializer_list<std::pair<int, QWidget*>> clicks) {
+    for (const auto& [ms, control] : clicks)
+        QTimer::singleShot(ms, control, [c = control] { click(c); });
 }
 
 } // namespace
@@ -156,12 +169,44 @@ private slots:
         QCOMPARE(f->InternalFrequency(), 171);
     }
 
-    void sweepBeforeTheFirstPowerOnDrawsNothing() {
+    // While the screen is off no sweep draws: neither before the first power-on nor after
+    // switching off (the trace would lie on the grey cover).
+    void sweepWhileTheScreenIsOffDrawsNothing_data() {
+        QTest::addColumn<bool>("poweredOnBefore");
+        QTest::newRow("never switched on") << false;
+        QTest::newRow("switched off") << true;
+    }
+    void sweepWhileTheScreenIsOffDrawsNothing() {
+        QFETCH(bool, poweredOnBefore);
+        if (poweredOnBefore) {
+            readyScope();
+            QVERIFY(click(f->ImagVkluch));
+            settle();
+        }
         QVERIFY(click(f->KnobLabels[0]));
+        settle();
         QCOMPARE(f->ScreenCenterY, 214);
         QCOMPARE(drawnRows(*f).first, -1);
         for (int x = 900; x < 1126; ++x)
             QCOMPARE(overlayPixel(f, x, 0).alpha(), 0);
+    }
+
+    // Switching off during the power-on sweep (about 1 s) stops its drawing; so does fast
+    // toggling, which ends with the screen off.
+    void switchingOffDuringThePowerOnSweep_data() {
+        QTest::addColumn<QList<int>>("toggles"); // ms after power-on: off, on, off, ...
+        QTest::newRow("off once") << QList<int>{150};
+        QTest::newRow("off, on, off") << QList<int>{100, 200, 300};
+    }
+    void switchingOffDuringThePowerOnSweep() {
+        QFETCH(QList<int>, toggles);
+        const RealPauses realPauses;
+        for (int i = 0; i < toggles.size(); ++i)
+            clickLater({{toggles[i], i % 2 == 0 ? f->ImagVkluch : f->ImagVykl}});
+        QVERIFY(click(f->ImagVykl));
+        settle();
+        QVERIFY(f->Image5->isHidden());
+        QCOMPARE(drawnRows(*f).first, -1);
     }
 
     void draggingThroughALongSweepRestartsItInBoundedDepth() {
