@@ -3,6 +3,7 @@
 #include "oscilloscope_sim/Unit1.h"
 #include "ui_kit/testing/KitTest.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
 
@@ -51,6 +52,9 @@ void clickLater(std::initializer_list<std::pair<int, QWidget*>> clicks) {
     for (const auto& [ms, control] : clicks)
         QTimer::singleShot(ms, control, [c = control] { click(c); });
 }
+
+// How the pupil leaves the program.
+enum class Leave { ClickExit, KeyExit, CloseBox };
 
 } // namespace
 
@@ -207,6 +211,45 @@ private slots:
         settle();
         QVERIFY(f->Image5->isHidden());
         QCOMPARE(drawnRows(*f).first, -1);
+    }
+
+    // Leaving ends every running sweep at once, so the program can end: during the power-on
+    // sweep and while the colour slider is held (its sweep with 15 ms steps lasts about
+    // 19 s; the held mouse button leaves "Выход" to the keyboard, or the close box).
+    void leavingEndsTheRunningSweep_data() {
+        QTest::addColumn<bool>("colourSlider");
+        QTest::addColumn<int>("leave");
+        QTest::newRow("power-on sweep, Выход clicked") << false << int(Leave::ClickExit);
+        QTest::newRow("colour slider held, Выход by key") << true << int(Leave::KeyExit);
+        QTest::newRow("colour slider held, close box") << true << int(Leave::CloseBox);
+    }
+    void leavingEndsTheRunningSweep() {
+        QFETCH(bool, colourSlider);
+        QFETCH(int, leave);
+        if (colourSlider) readyScope();
+        const RealPauses realPauses;
+        QElapsedTimer clock;
+        qint64 leftAt = -1;
+        QTimer::singleShot(150, f, [&] {
+            leftAt = clock.elapsed();
+            switch (Leave(leave)) {
+            case Leave::ClickExit:
+                click(f->Button1);
+                break;
+            case Leave::KeyExit:
+                f->Button1->click();
+                break;
+            case Leave::CloseBox:
+                f->close();
+                break;
+            }
+        });
+        clock.start();
+        QVERIFY(colourSlider ? press(f->Image8, QPoint(7, 4)) : click(f->ImagVykl));
+        const qint64 ended = clock.elapsed();
+        QVERIFY(leftAt >= 0);
+        QVERIFY(f->isHidden());
+        QVERIFY2(ended - leftAt < 100, qPrintable(QString::number(ended - leftAt)));
     }
 
     void draggingThroughALongSweepRestartsItInBoundedDepth() {
