@@ -13,8 +13,11 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QPoint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace oscilloscope_sim {
 
@@ -303,6 +306,7 @@ private:
     void connectScope();
     void afterDeviceCountDrops();
     void afterToolCount();
+    void placeSwitchAsNew();
     TraceSweep scopeSweep(int frequency, double step, int delayMs) const;
     void setTraceColourFromSlider();
     void showKnobPosition(int n);
@@ -314,6 +318,8 @@ private:
     void pause(int ms) override;
     void yield() override;
 
+    // Where the knife switch's parts stand at start: a deleted switch is placed there again.
+    std::vector<std::pair<kit::Control*, QPoint>> switchStart_;
     SweepEngine sweeps_{*this};
     QElapsedTimer sinceInput_;
     bool firstSegment_ = true;
