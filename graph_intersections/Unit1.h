@@ -124,7 +124,7 @@ private:
     void idleProgress();
     // The tabulated samples of both sides kept as graph EquationNo (after a tabulation only).
     void storeGraphs();
-    // After a failed tabulation: no plotting offered, the equation number as before.
+    // After a failed tabulation: no plotting or search offered, the equation number as before.
     void abandonTabulation(int previousEquationNo);
     bool intervalsTooWide() const;
     int shownPct_ = -1; // the percentage the progress box shows

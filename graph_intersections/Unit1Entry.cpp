@@ -199,7 +199,10 @@ void TForm1::storeGraphs() {
 }
 
 void TForm1::abandonTabulation(int previousEquationNo) {
+    // The samples now mix two equations: neither plotting nor a search is offered on them.
     SpeedButton1->Hide();
+    SpeedButton6->Hide();
+    SpeedButton4->Hide();
     EquationNo = previousEquationNo;
     for (kit::Label* l : {Label12, Label25, Label26})
         l->setCaption(QString::number(EquationNo));

@@ -284,6 +284,7 @@ private slots:
             QVERIFY(click(f, "SpeedButton2"));
             QVERIFY2(!messages().isEmpty(), qPrintable(equation));
             QVERIFY2(w("SpeedButton1")->isHidden(), qPrintable(equation));
+            QVERIFY(w("SpeedButton6")->isHidden()); // the last plot's search is withdrawn
             QVERIFY(w("StaticText18")->isHidden());
             QCOMPARE(text("StaticText18"), "");
             QCOMPARE(f->EquationNo, 1);
