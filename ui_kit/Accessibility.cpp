@@ -62,8 +62,10 @@ QString spokenName(QWidget* w) {
     if (!w->accessibleName().isEmpty()) return w->accessibleName();
     if (auto* l = qobject_cast<Label*>(w)) return l->text();
     if (auto* p = qobject_cast<Panel*>(w)) return p->caption();
-    if (auto* p = qobject_cast<Picture*>(w)) return p->stepCaption();
-    return {};
+    if (auto* p = qobject_cast<Picture*>(w); p && !p->stepCaption().isEmpty())
+        return p->stepCaption();
+    // The hint the program gives a device says what it is.
+    return w->toolTip();
 }
 
 void nameControls(QWidget* window,

@@ -14,7 +14,8 @@ namespace kit {
 // programming error and stops in debug builds.
 void nameControls(QWidget* window, std::initializer_list<std::pair<const char*, QString>> names);
 
-// The name assistive technology reads for a control.
+// The name assistive technology reads for a control: the name given, else its caption,
+// else its hint.
 QString spokenName(QWidget* w);
 
 // Tells assistive technology that a control's text changed (labels call it themselves).

@@ -19,6 +19,7 @@ namespace kit {
 namespace {
 
 QPointer<QWidget> exitControl_;
+constexpr const char* LastTabStop = "kitLastTabStop";
 
 QWidget* mainForm() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -118,14 +119,16 @@ void KeyboardAccess::controlShown(QWidget* w) {
 void KeyboardAccess::formShown(Form* f) {
     // Hidden controls get their policy too, so their place in the Tab order is kept.
     for (QWidget* w : f->findChildren<QWidget*>()) controlShown(w);
-    // The exit control comes last, so Tab reaches the lesson's steps first. It is moved
-    // past each later Tab stop in turn (the toolkit does not move it past several at once
+    // The ways out come last, so Tab reaches the lesson's steps first. Each is moved past
+    // every later Tab stop in turn (the toolkit does not move a widget past several at once
     // before the window is on screen).
-    if (exitControl_ && exitControl_->window() == f) {
-        QWidget* exit = exitControl_;
+    for (QWidget* exit : f->findChildren<QWidget*>()) {
+        if (!exit->property(LastTabStop).toBool() && exit != exitControl_) continue;
         QList<QWidget*> later;
         for (QWidget* w = exit->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
-            if (w->focusPolicy() != Qt::NoFocus) later << w;
+            if (w->focusPolicy() != Qt::NoFocus && !w->property(LastTabStop).toBool() &&
+                w != exitControl_)
+                later << w;
         for (QWidget* w : later) QWidget::setTabOrder(w, exit);
     }
     // The window itself holds the focus until the pupil presses Tab: Enter on a fresh
@@ -303,6 +306,9 @@ bool activate(QWidget* w) {
 
 void setExitControl(QWidget* w) { exitControl_ = w; }
 QWidget* exitControl() { return exitControl_; }
+void placeLastInTabOrder(QWidget* w) {
+    if (w) w->setProperty(LastTabStop, true);
+}
 
 void escapePressed(Form* form) {
     if (form && !form->isMainForm()) form->close();

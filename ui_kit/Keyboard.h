@@ -25,6 +25,8 @@ bool activate(QWidget* w);
 // The program's exit control: the last Tab stop of its window; Ctrl+Q anywhere clicks it.
 void setExitControl(QWidget* w);
 QWidget* exitControl();
+// A window's way back (or out): the last Tab stop of its window, after the lesson's steps.
+void placeLastInTabOrder(QWidget* w);
 
 // Escape in a window: a sub-window closes as through its close box; the main window stays.
 void escapePressed(Form* form);

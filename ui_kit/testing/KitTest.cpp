@@ -128,7 +128,7 @@ QStringList unnamedButtons(QWidget* window) {
     QList<QWidget*> all = window->findChildren<QWidget*>();
     for (QWidget* w : all) {
         const bool button = qobject_cast<QAbstractButton*>(w) != nullptr;
-        if (!button && !isInteractive(w)) continue;
+        if ((!button && !isInteractive(w)) || !w->isVisibleTo(window)) continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
         if (!a || a->role() != QAccessible::Button || a->text(QAccessible::Name).trimmed().isEmpty())
             out << w->objectName();

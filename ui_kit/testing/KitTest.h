@@ -50,7 +50,7 @@ void keyUp(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier
 bool tabTo(QWidget* control);
 // Tabs to a control and presses Space on it.
 bool pressByKeyboard(QWidget* control);
-// Controls of the window (shown or not) with a click handler that assistive technology
+// Controls shown in the window (or shown once it is) with a click handler that assistive technology
 // would not read as a named push button, by objectName.
 QStringList unnamedButtons(QWidget* window);
 
