@@ -109,11 +109,7 @@ private:
 };
 
 void KeyboardAccess::controlShown(QWidget* w) {
-    if (!graphicControl(w)) return;
-    // A control inside a clickable parent is part of the parent's button.
-    QWidget* parent = w->parentWidget();
-    const bool partOfParent = parent && graphicControl(parent) && isInteractive(parent);
-    w->setFocusPolicy(isInteractive(w) && !partOfParent ? Qt::TabFocus : Qt::NoFocus);
+    if (graphicControl(w)) w->setFocusPolicy(isInteractive(w) ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void KeyboardAccess::formShown(Form* f) {
@@ -276,9 +272,16 @@ Control* graphicControl(QWidget* w) {
     return nullptr;
 }
 
-bool isInteractive(const QWidget* w) {
+namespace {
+bool hasPointerHandlers(const QWidget* w) {
     const Control* c = graphicControl(const_cast<QWidget*>(w));
     return c && (c->onClick || c->onMouseDown || c->onMouseUp || c->onDblClick);
+}
+} // namespace
+
+bool isInteractive(const QWidget* w) {
+    // A control inside a clickable control is part of that button.
+    return hasPointerHandlers(w) && !hasPointerHandlers(w->parentWidget());
 }
 
 bool isDraggable(const QWidget* w) {
