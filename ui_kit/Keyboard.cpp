@@ -21,6 +21,8 @@ namespace {
 QPointer<QWidget> exitControl_;
 constexpr const char* LastTabStop = "kitLastTabStop";
 
+bool runClick(QWidget* w);
+
 QWidget* mainForm() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<Form*>(w); f && f->isMainForm()) return f;
@@ -190,7 +192,7 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
     }
     if (!form) return false;
     if (key == Qt::Key_Q && (e->modifiers() & Qt::ControlModifier)) {
-        if (exitControl_) activate(exitControl_);
+        if (exitControl_) runClick(exitControl_);
         else if (QWidget* main = mainForm()) main->close();
         return true;
     }
@@ -289,8 +291,10 @@ bool isDraggable(const QWidget* w) {
     return c && c->onMouseMove && (c->onMouseDown || c->onMouseUp);
 }
 
-bool activate(QWidget* w) {
-    if (!w || !w->isVisible() || !w->isEnabled()) return false;
+namespace {
+// The click itself, wherever the control is (the exit control's window may be hidden).
+bool runClick(QWidget* w) {
+    if (!w || !w->isEnabled()) return false;
     if (auto* b = qobject_cast<QAbstractButton*>(w)) {
         b->click();
         return true;
@@ -306,6 +310,9 @@ bool activate(QWidget* w) {
     if (c->onMouseUp) guarded([&] { c->onMouseUp(MouseButton::Left, at.x(), at.y()); });
     return true;
 }
+} // namespace
+
+bool activate(QWidget* w) { return w && w->isVisible() && runClick(w); }
 
 void setExitControl(QWidget* w) { exitControl_ = w; }
 QWidget* exitControl() { return exitControl_; }
