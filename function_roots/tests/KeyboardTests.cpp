@@ -16,6 +16,21 @@ private slots:
         for (QWidget* w : std::initializer_list<QWidget*>{p.form1()})
             QCOMPARE(unnamedButtons(w), QStringList());
     }
+
+    // sin(x) from the entry to its roots: Tab, Space and typing only.
+    void keyboardRoadToTheRoots() {
+        Program p;
+        p.show();
+        settle();
+        TForm1* f = p.form1();
+        QVERIFY(typeByKeyboard(find(f, "Edit3"), "sin(x)"));
+        for (const char* step : {"Label28", "SpeedButton1", "SpeedButton6"})
+            QVERIFY2(pressByKeyboard(find(f, step)), step);
+        QCOMPARE(textOf(find(f, "StaticText20")), QString("Корни уравнения:  sin(x)=0"));
+        QCOMPARE(linesOf(find(f, "ListBox8")).size(), 3);
+        QCOMPARE(unnamedButtons(f), QStringList());
+        QVERIFY(messages().isEmpty());
+    }
 };
 
 KIT_TEST_MAIN(KeyboardTests)

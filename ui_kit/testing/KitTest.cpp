@@ -123,6 +123,14 @@ bool pressByKeyboard(QWidget* control) {
     return true;
 }
 
+bool typeByKeyboard(QWidget* edit, const QString& text) {
+    if (!tabTo(edit)) return false;
+    key(edit->window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    settle();
+    return true;
+}
+
 QStringList unnamedButtons(QWidget* window) {
     QStringList out;
     QList<QWidget*> all = window->findChildren<QWidget*>();

@@ -50,6 +50,8 @@ void keyUp(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier
 bool tabTo(QWidget* control);
 // Tabs to a control and presses Space on it.
 bool pressByKeyboard(QWidget* control);
+// Tabs to an edit and replaces its text by typing (Ctrl+A, the characters).
+bool typeByKeyboard(QWidget* edit, const QString& text);
 // Controls shown in the window (or shown once it is) with a click handler that assistive technology
 // would not read as a named push button, by objectName.
 QStringList unnamedButtons(QWidget* window);
