@@ -11,6 +11,17 @@ class KeyboardTests : public QObject {
 private slots:
     void init() { clearMessages(); }
 
+    void f1OpensTheGuideAndEscapeClosesIt() {
+        Program p;
+        p.show();
+        settle();
+        key(p.form1(), Qt::Key_F1);
+        QVERIFY(guideText().contains("Порядок шагов") && guideText().contains("Ctrl+Q"));
+        QCOMPARE(guideMissingPictures(), QStringList());
+        key(kit::guideWindow(), Qt::Key_Escape);
+        QVERIFY(!kit::guideWindow()->isVisible());
+    }
+
     void everyControlWithAClickIsANamedButton() {
         Program p;
         for (QWidget* w : std::initializer_list<QWidget*>{p.form1()})

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
+#include <QTextBrowser>
 
 namespace kit::testing {
 
@@ -129,6 +131,31 @@ bool typeByKeyboard(QWidget* edit, const QString& text) {
     QTest::keyClicks(edit, text);
     settle();
     return true;
+}
+
+namespace {
+QTextBrowser* guidePage() {
+    QWidget* w = guideWindow();
+    return w && w->isVisible() ? w->findChild<QTextBrowser*>("GuidePage") : nullptr;
+}
+} // namespace
+
+QString guideText() {
+    QTextBrowser* page = guidePage();
+    return page ? page->toPlainText() : QString();
+}
+
+QStringList guideMissingPictures() {
+    QStringList missing;
+    QTextBrowser* page = guidePage();
+    if (!page) return {"no guide"};
+    static const QRegularExpression img("<img[^>]*src=\"([^\"]+)\"");
+    for (auto m = img.globalMatch(page->toHtml()); m.hasNext();) {
+        const QString src = m.next().captured(1);
+        const QVariant data = page->loadResource(QTextDocument::ImageResource, QUrl(src));
+        if (QImage::fromData(data.toByteArray()).isNull()) missing << src;
+    }
+    return missing;
 }
 
 QStringList unnamedButtons(QWidget* window) {

@@ -56,6 +56,11 @@ bool typeByKeyboard(QWidget* edit, const QString& text);
 // would not read as a named push button, by objectName.
 QStringList unnamedButtons(QWidget* window);
 
+// The guide's page text once F1 opened it (empty when no guide window is shown), and the
+// pictures it names that cannot be loaded.
+QString guideText();
+QStringList guideMissingPictures();
+
 // Replaces an edit's text as typing would (select all, type the characters).
 bool typeInto(QWidget* edit, const QString& text);
 
