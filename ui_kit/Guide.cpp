@@ -27,6 +27,7 @@ public:
         QFont f = page->font();
         f.setPixelSize(15);
         page->setFont(f);
+        page->document()->setDocumentMargin(16);
         QFile file(guidePath);
         if (file.open(QIODevice::ReadOnly)) page->setHtml(QString::fromUtf8(file.readAll()));
         page->setAccessibleName(guideCaption);
