@@ -32,6 +32,10 @@ TForm1::TForm1(LensWindows& windows)
     Image2->onClick = [this] { Image2Click(); };
     Image4->onClick = [this] { Image4Click(); };
     Button1->onClick = [this] { Button1Click(); };
+
+    // Keyboard and screen reader: names of the picture buttons, the way out last.
+    kit::nameControls(this, {{"Image2", "Пуск"}, {"Image4", "Линзы"}});
+    kit::setExitControl(Button1);
 }
 
 void TForm1::Image2MouseDown() {

@@ -1,7 +1,10 @@
 #include "ui_kit/Application.h"
 
+#include "ui_kit/Accessibility.h"
 #include "ui_kit/FitHost.h"
+#include "ui_kit/FocusRing.h"
 #include "ui_kit/Form.h"
+#include "ui_kit/Keyboard.h"
 #include "ui_kit/Messages.h"
 
 #include <QFont>
@@ -60,6 +63,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setFont(base);
     setQuitOnLastWindowClosed(false);
     installEventFilter(this);
+    installKeyboardAccess();
+    installAccessibility();
 }
 
 Application::~Application() { removeEventFilter(this); }
@@ -100,7 +105,8 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     if ((t == QEvent::Show || t == QEvent::Hide || t == QEvent::Move || t == QEvent::Resize) &&
         watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
-        if (!w->isWindow() && w->objectName() != QLatin1String("kitOverlay")) {
+        if (!w->isWindow() && w->objectName() != QLatin1String("kitOverlay") &&
+            w->objectName() != QLatin1String(FocusRing::Name)) {
             Form* f = Form::of(w);
             // A hidden control repaints nothing when it moves or resizes (a grab of the
             // window sends such events to controls never shown); hiding always does.
