@@ -33,7 +33,8 @@ private slots:
         QTemporaryDir root;
         const QString work = root.filePath("work"), bin = root.filePath("prefix/bin");
         const QString data = root.filePath("prefix/share/lesson-suite/lens_optics");
-        for (const QString& d : {work, bin, data}) QVERIFY(QDir().mkpath(d));
+        for (const QString& d : {work, bin, data})
+            QVERIFY(QDir().mkpath(d));
         auto put = [](const QString& dir) {
             QFile f(dir + "/" + StartPictureName);
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -47,8 +48,9 @@ private slots:
         QDir::setCurrent(was);
 
         const QString name = StartPictureName;
-        const QString want = expected == "cwd"    ? name
-                             : expected == "data" ? bin + "/../share/lesson-suite/lens_optics/" + name
+        const QString want = expected == "cwd" ? name
+                             : expected == "data"
+                                 ? bin + "/../share/lesson-suite/lens_optics/" + name
                              : expected == "program" ? bin + "/" + name
                                                      : name;
         QCOMPARE(found, want);
