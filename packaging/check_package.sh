@@ -90,7 +90,8 @@ files=$(rpm -qpl "$rpm" 2>/dev/null)
 grep -qx "/usr/bin/lens_optics" <<<"$files" || bad "rpm without the programs"
 for system in /usr /usr/bin /usr/share /usr/share/applications /usr/share/icons /usr/share/icons/hicolor \
   /usr/share/icons/hicolor/scalable /usr/share/icons/hicolor/scalable/apps /usr/share/man \
-  /usr/share/man/man1 /usr/share/man/ru /usr/share/man/ru/man1 /usr/share/metainfo /usr/share/doc; do
+  /usr/share/man/man1 /usr/share/man/ru /usr/share/man/ru/man1 /usr/share/metainfo /usr/share/doc \
+  /usr/lib /usr/lib/.build-id; do
   grep -qx "$system" <<<"$files" && bad "rpm claims the system folder $system"
 done
 

@@ -63,9 +63,9 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments, const ProgramI
     return a;
 }
 
-std::optional<int> startProgram(const ProgramIdentity& program) {
+std::optional<int> startProgram(const ProgramIdentity& program, const QStringList& arguments) {
     QCoreApplication::setApplicationVersion(LESSON_VERSION);
-    const CommandLineAnswer a = answerCommandLine(QCoreApplication::arguments(), program);
+    const CommandLineAnswer a = answerCommandLine(arguments, program);
     print(stdout, a.out);
     print(stderr, a.err);
     if (!a.run) return a.exitCode;

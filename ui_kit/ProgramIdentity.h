@@ -1,6 +1,7 @@
 #pragma once
 // What a program is called on the desktop: its icon on every window, its Russian name on a
 // window without a caption, and the answers to --help and --version.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,7 +29,8 @@ int& prepareCommandLine(int& argc, char** argv);
 
 // Called right after the Application: gives every window the program's icon and name and
 // answers the command line. Returns the exit code when the program is to end at once.
-std::optional<int> startProgram(const ProgramIdentity& program);
+std::optional<int> startProgram(const ProgramIdentity& program,
+                                const QStringList& arguments = QCoreApplication::arguments());
 
 // The name a window without a caption shows (empty before startProgram).
 QString programName();

@@ -49,7 +49,7 @@ private slots:
     }
 
     void windowsCarryTheIconAndCaptionlessOnesTheName() {
-        QVERIFY(!startProgram(Sample)); // the test runs without arguments
+        QVERIFY(!startProgram(Sample, {"kit_sample"}));
         Form plain("Plain", QSize(100, 80));
         Form titled("Titled", QSize(100, 80));
         titled.setCaption("Своё окно");
