@@ -6,6 +6,7 @@
 #include "ui_kit/Form.h"
 #include "ui_kit/Keyboard.h"
 #include "ui_kit/Messages.h"
+#include "ui_kit/ProgramIdentity.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -56,7 +57,8 @@ QRect rectInForm(const QWidget* w, const Form* f, const QPoint& pos, const QSize
 }
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(prepareCommandLine(argc, argv), argv) {
     substituteFonts();
     QFont base("MS Sans Serif");
     base.setPixelSize(11);

@@ -6,6 +6,7 @@
 #include "ui_kit/Overlay.h"
 #include "ui_kit/Pause.h"
 #include "ui_kit/Picture.h"
+#include "ui_kit/ProgramIdentity.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -249,6 +250,9 @@ void Form::flushAllOverlays() {
 }
 
 bool Form::event(QEvent* e) {
+    // Before the first show: a window whose own code gave it no caption shows the program's
+    // name, in the taskbar and wherever the title is copied from.
+    if (e->type() == QEvent::Polish && windowTitle().isEmpty()) setWindowTitle(programName());
     if (e->type() == ClearEvent) {
         applyPendingClear();
         return true;
