@@ -65,15 +65,19 @@ void FitHost::applyScale(double s) {
 
 void FitHost::setBordered(bool bordered) {
     bordered_ = bordered;
+    setTopLevelBorder(this, bordered);
+}
+
+void setTopLevelBorder(QWidget* window, bool bordered) {
     Qt::WindowFlags flags = Qt::Window;
     if (!bordered)
         flags |= Qt::FramelessWindowHint;
     else
         flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint;
-    const bool wasVisible = isVisible();
-    setWindowFlags(flags);
-    if (wasVisible) show();
+    const bool wasVisible = window->isVisible();
+    window->setWindowFlags(flags);
+    if (wasVisible) window->show();
 }
 
 QSize FitHost::outerSize() const {

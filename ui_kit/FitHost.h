@@ -63,6 +63,9 @@ private:
     QRect normalGeometry_;
 };
 
+// A top-level window's frame: caption, system menu, minimise and close, or none at all.
+void setTopLevelBorder(QWidget* window, bool bordered);
+
 // The scale at which a form is shown (1 when it has no host).
 double shownScale(const QWidget* w);
 // A painter that draws through a scaled host: images are then scaled smoothly, so thin

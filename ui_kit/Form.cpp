@@ -83,15 +83,7 @@ void Form::setBorder(Border b) {
         host_->setBordered(b != Border::None);
         return;
     }
-    Qt::WindowFlags flags = Qt::Window;
-    if (b == Border::None)
-        flags |= Qt::FramelessWindowHint;
-    else
-        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint;
-    const bool wasVisible = isVisible();
-    setWindowFlags(flags);
-    if (wasVisible) show();
+    setTopLevelBorder(this, b != Border::None);
 }
 
 void Form::placeCentred() {
