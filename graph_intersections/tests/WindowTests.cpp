@@ -100,10 +100,14 @@ private slots:
     void squareAgainstConstantBothSearches() {
         tabulateAndPlot("x^2=0.01");
         QVERIFY(click(f, "SpeedButton6"));
+        // One point at each root, -0.1 and 0.1, each of its own run of 20 near samples.
         const QStringList merged = lines("ListBox7");
-        QCOMPARE(merged.size(), 1);
-        QVERIFY(merged[0].startsWith("x(1)=0           y(1)=0,0099"));
-        QCOMPARE(lines("ListBox3"), QStringList({"n(1)=40"}));
+        QCOMPARE(merged.size(), 2);
+        QVERIFY2(merged[0].startsWith("x(1)=-0,099") && merged[0].contains("y(1)=0,0099"),
+                 qPrintable(merged[0]));
+        QVERIFY2(merged[1].startsWith("x(2)=0,099") && merged[1].contains("y(2)=0,0099"),
+                 qPrintable(merged[1]));
+        QCOMPARE(lines("ListBox3"), QStringList({"n(1)=20", "n(2)=20"}));
 
         QVERIFY(click(f, "StaticText17"));
         QVERIFY(click(f, "Label8"));
