@@ -94,7 +94,7 @@ private:
     QColor fontColor_{Qt::black};
     bool penDirty_ = true;
     QPoint penPos_;
-    QImage ground_;               // the image as given, before any drawing
+    QImage ground_;                      // the image as given, before any drawing
     QColor groundFill_{Qt::transparent}; // the fill of a canvas made by resize
     bool erasing_ = false;
     QRect clip_;

@@ -156,21 +156,27 @@ private slots:
         QTest::addColumn<double>("end");
         QTest::addColumn<QList<double>>("xs");
         QTest::newRow("x^2 = 0.01: roots either side of 0")
-            << "x^2" << "0.01" << -5.0 << 5.0 << QList<double>{-0.1, 0.1};
+            << "x^2"
+            << "0.01" << -5.0 << 5.0 << QList<double>{-0.1, 0.1};
         QTest::newRow("x = 2.5: one root across the half")
-            << "x" << "2.5" << -5.0 << 5.0 << QList<double>{2.5};
+            << "x"
+            << "2.5" << -5.0 << 5.0 << QList<double>{2.5};
         QTest::newRow("three roots within one unit")
-            << "5*(x-0.6)*(x-1)*(x-1.4)" << "0" << -5.0 << 5.0 << QList<double>{0.6, 1, 1.4};
-        QTest::newRow("roots 0.2 apart")
-            << "10*(x-0.3)*(x-0.5)" << "0" << -5.0 << 5.0 << QList<double>{0.3, 0.5};
-        QTest::newRow("tangent x^2 = 0") << "x^2" << "0" << -5.0 << 5.0 << QList<double>{0};
-        QTest::newRow("root on the first sample")
-            << "x-1" << "0" << 1.0 << 2.0 << QList<double>{1};
-        QTest::newRow("root on the last sample")
-            << "x" << "0" << -1.0 << 0.0005 << QList<double>{0};
+            << "5*(x-0.6)*(x-1)*(x-1.4)"
+            << "0" << -5.0 << 5.0 << QList<double>{0.6, 1, 1.4};
+        QTest::newRow("roots 0.2 apart") << "10*(x-0.3)*(x-0.5)"
+                                         << "0" << -5.0 << 5.0 << QList<double>{0.3, 0.5};
+        QTest::newRow("tangent x^2 = 0") << "x^2"
+                                         << "0" << -5.0 << 5.0 << QList<double>{0};
+        QTest::newRow("root on the first sample") << "x-1"
+                                                  << "0" << 1.0 << 2.0 << QList<double>{1};
+        QTest::newRow("root on the last sample") << "x"
+                                                 << "0" << -1.0 << 0.0005 << QList<double>{0};
         QTest::newRow("sin(x) over -5 … 5")
-            << "sin(x)" << "0" << -5.0 << 5.0 << QList<double>{-std::numbers::pi, 0, std::numbers::pi};
-        QTest::newRow("no near samples") << "x" << "x+1" << -5.0 << 5.0 << QList<double>{};
+            << "sin(x)"
+            << "0" << -5.0 << 5.0 << QList<double>{-std::numbers::pi, 0, std::numbers::pi};
+        QTest::newRow("no near samples") << "x"
+                                         << "x+1" << -5.0 << 5.0 << QList<double>{};
     }
     void pointsWhereGraphsMeet() {
         QFETCH(QString, f1);

@@ -129,7 +129,8 @@ private slots:
         eraseMarks(c, mark);
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 200; ++x)
-                if (c.pixel(x, y).alpha() != 0) QFAIL(qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+                if (c.pixel(x, y).alpha() != 0)
+                    QFAIL(qPrintable(QString("(%1, %2)").arg(x).arg(y)));
         for (const QPoint& p : {QPoint(40, 25), QPoint(70, 50), QPoint(20, 35)})
             QCOMPARE(windowPixel(&form, p.x(), p.y()), original.pixelColor(p));
     }
@@ -189,7 +190,8 @@ private slots:
             c.erasePixel(x, 10);
         for (int y = 0; y < 108; ++y)
             for (int x = 0; x < 200; ++x)
-                if (c.pixel(x, y).alpha() != 0) QFAIL(qPrintable(QString("(%1, %2)").arg(x).arg(y)));
+                if (c.pixel(x, y).alpha() != 0)
+                    QFAIL(qPrintable(QString("(%1, %2)").arg(x).arg(y)));
         c.line(0, 110, 199, 110);
         QCOMPARE(c.pixel(100, 110), QColor(Qt::red)); // outside the clip: kept
         form.forceRepaint();
