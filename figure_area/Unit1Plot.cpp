@@ -168,6 +168,8 @@ void TForm1::SpeedButton1Click() {
     }
     Button2->Show();
     Origin = kPlotOrigin;
+    // Graphs, hatching and fillings stay inside the axes picture, off the controls beside it.
+    canvas().setClipRect(QRect(Image1->Left(), Image1->Top(), Image1->Width(), Image1->Height()));
     SampleStep = kSampleStep;
     Parser1.SetExpression(textOf(Edit1));
     Parser2.SetExpression(textOf(Edit2));

@@ -278,10 +278,6 @@ void TForm1::buildResults() {
     Label6->Hide();
 }
 
-QColor TForm1::eraseColor() {
-    return QColor(180, 180, 180);
-}
-
 int TForm1::PointSize() const {
     return runtime::StrToInt(Label4->caption().toStdString());
 }
@@ -541,7 +537,7 @@ void TForm1::StaticText17Click() {
     SpeedButton6->Hide();
     StaticText17->Hide();
     SpeedButton4->Hide();
-    canvas().setPenColor(eraseColor());
+    canvas().setErasePen();
     drawPoints(true);
     Label8->Show();
     plotGraph();
@@ -587,7 +583,7 @@ void TForm1::Label3MouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     canvas().setPenWidth(PointSize());
-    canvas().setPenColor(eraseColor());
+    canvas().setErasePen();
     drawPoints(false);
     Shape4->Show();
     Shape2->Show();

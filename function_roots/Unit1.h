@@ -91,8 +91,6 @@ public:
 
     int GroupCount() const { return static_cast<int>(Points.size()); }
     int PointSize() const;
-    // The grey of the plot picture, with which drawn points are erased.
-    static QColor eraseColor();
 
 private:
     void buildKeypad();

@@ -11,8 +11,6 @@ using namespace kit::colors;
 const QColor TForm1::kColourF1{0, 0, 255};
 const QColor TForm1::kColourF2{128, 0, 0};
 const QColor TForm1::kPointColour{255, 255, 0};
-// The colour of an active window border: the grey ground of the plot picture.
-const QColor TForm1::kEraseColour{180, 180, 180};
 
 namespace {
 
@@ -338,6 +336,8 @@ void TForm1::computeOrigin() {
         graph_common::centredOn(Image1->Left(), Image1->Top(), Image1->Width(), Image1->Height());
     OriginX = t.originX;
     OriginY = t.originY;
+    // Graphs, points and axes stay inside the plot picture, off the controls around it.
+    canvas().setClipRect(QRect(Image1->Left(), Image1->Top(), Image1->Width(), Image1->Height()));
 }
 
 int TForm1::readInt(kit::Label* l) const {

@@ -30,13 +30,12 @@ std::span<const double> samples(const std::vector<double>& v, int n) {
 
 } // namespace
 
-void TForm1::drawGraphSample(double x, double y, const QColor& colour) {
+void TForm1::drawGraphSample(double x, double y, const std::optional<QColor>& colour) {
     const graph_common::PlotTransform t = plot();
     kit::Canvas& c = canvas();
     const int px = t.pixelX(x), py = t.pixelY(y);
-    c.setPixel(px, py, colour);
-    c.setPixel(t.pixelX(x, 1), py, colour);
-    c.setPixel(px, t.pixelY(y, 1), colour);
+    for (const QPoint p : {QPoint(px, py), QPoint(t.pixelX(x, 1), py), QPoint(px, t.pixelY(y, 1))})
+        colour ? c.setPixel(p.x(), p.y(), *colour) : c.erasePixel(p.x(), p.y());
 }
 
 void TForm1::redrawBothGraphs() {
@@ -232,7 +231,7 @@ void TForm1::search(SearchVariant variant) {
 void TForm1::StaticText17Click() {
     SpeedButton4->Hide();
     SpeedButton6->Hide();
-    canvas().setPenColor(kEraseColour);
+    canvas().setErasePen();
     drawPoints(true);
     Label8->Show();
     redrawBothGraphs();
@@ -267,7 +266,7 @@ void TForm1::Label3MouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     canvas().setPenWidth(readInt(Label4));
-    canvas().setPenColor(kEraseColour);
+    canvas().setErasePen();
     drawPoints(true);
     Shape4->Show();
     Shape2->Show();

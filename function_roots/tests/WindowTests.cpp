@@ -170,10 +170,14 @@ void WindowTests::enteredToleranceListsEveryNearSample() {
     QVERIFY(f->Panel1->isEnabled());
     QVERIFY(isShown(w("Edit4")) && isShown(w("Label8")));
     QVERIFY(f->StaticText17->isHidden());
+    // The points are erased down to the plot picture: the overlay holds the graph only.
     settle();
-    QCOMPARE(overlayPixel(f, 818, 254).alpha() == 0 ||
-                 overlayPixel(f, 818, 254) != QColor(255, 255, 0),
-             true);
+    int notGraph = 0;
+    kit::Canvas& c = f->canvas();
+    for (int y = 0; y < c.image().height(); ++y)
+        for (int x = 0; x < c.image().width(); ++x)
+            notGraph += c.pixel(x, y).alpha() != 0 && c.pixel(x, y) != QColor(0, 0, 255);
+    QCOMPARE(notGraph, 0);
 
     // Out of range: the message, and the edit keeps the wrong text.
     key("SpeedButton13");
