@@ -23,7 +23,8 @@ int strayPixels(kit::Form* f, const QRect& area, std::initializer_list<QColor> c
         for (int x = 0; x < c.image().width(); ++x) {
             const QColor p = c.pixel(x, y);
             if (p.alpha() == 0) continue;
-            if (!area.contains(x, y) || std::find(colours.begin(), colours.end(), p) == colours.end())
+            if (!area.contains(x, y) ||
+                std::find(colours.begin(), colours.end(), p) == colours.end())
                 ++stray;
         }
     return stray;
