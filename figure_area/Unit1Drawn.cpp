@@ -110,6 +110,7 @@ void TForm1::processStroke() {
 }
 
 void TForm1::drawCurves() {
+    clipToPicture();
     kit::Canvas& c = canvas();
     const int h = Curves.h;
     if (h < 1) return;

@@ -72,6 +72,7 @@ void TForm1::setHatchColour() {
 }
 
 void TForm1::hatch(int first, int last) {
+    clipToPicture();
     const IndexRange r = storedRange(first, last, Samples.count);
     kit::Canvas& c = canvas();
     for (int n = r.first; n <= r.last; ++n) {
@@ -141,6 +142,7 @@ void TForm1::areaByFilling(bool multicoloured) {
     Button7->Show();
     if (!multicoloured) Button11->Show();
 
+    clipToPicture();
     kit::Canvas& c = canvas();
     c.setPenWidth(1);
     const IndexRange range = storedRange(FillIndexLeft, FillIndexRight, Samples.count);

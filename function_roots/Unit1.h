@@ -97,6 +97,8 @@ private:
     void buildCards();
     void buildResults();
     void computeOrigin();
+    // Limits the window's drawing to the free part of the plot picture, as it is now.
+    void clipToPlot();
     void showFamily();
     void tabulate();
     void plotGraph();

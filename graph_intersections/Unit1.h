@@ -115,6 +115,8 @@ private:
     kit::Edit* editOfMode(int mode) const;
 
     void computeOrigin();
+    // Limits the window's drawing to the free part of the plot picture, as it is now.
+    void clipToPlot();
     graph_common::PlotTransform plot() const { return {OriginX, OriginY}; }
     int readInt(kit::Label* label) const;
     // Tabulation loops of one side (with or without the progress display).

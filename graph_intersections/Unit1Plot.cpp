@@ -39,6 +39,7 @@ void TForm1::drawGraphSample(double x, double y, const std::optional<QColor>& co
 }
 
 void TForm1::redrawBothGraphs() {
+    clipToPlot();
     PlotCount = 0;
     CurX = ArgStart[1];
     while (CurX < ArgEnd[1] && PlotCount < graph_common::kMaxSamples) {
@@ -66,6 +67,7 @@ bool TForm1::coincide() const {
 }
 
 void TForm1::drawPoints(bool coincidenceTest) {
+    clipToPlot();
     const graph_common::PlotTransform t = plot();
     if (coincidenceTest && coincide()) {
         const int n = std::min(PlotCount, graph_common::kMaxSamples);
@@ -81,6 +83,7 @@ void TForm1::plotGraph(int side) {
     const QString wait = q(texts::kWait);
     const std::vector<double>& values = side == 1 ? SampleF1 : SampleF2;
     const QColor& colour = side == 1 ? kColourF1 : kColourF2;
+    clipToPlot();
     PlotCount = 0;
     CurX = ArgStart[side];
     while (CurX < ArgEnd[side] && PlotCount < graph_common::kMaxSamples) {

@@ -69,6 +69,7 @@ void TForm1::eraseStored(int side, int k) {
 
 // Graph k of a side in its colour with its origin at the marker's centre.
 void TForm1::drawStoredAtMarker(int side, int k) {
+    clipToPlot();
     kit::Shape* m = markerOf(side);
     const QColor colour = side == 1 ? kColourF1 : kColourF2;
     kit::Canvas& c = canvas();
@@ -151,6 +152,7 @@ void TForm1::Shape5ContextPopup() {
 }
 
 void TForm1::drawSegments(const std::vector<Segment>& segments) {
+    clipToPlot();
     kit::Canvas& c = canvas();
     c.setPenColor(clBlack);
     for (const Segment& s : segments) {

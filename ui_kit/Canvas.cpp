@@ -43,7 +43,7 @@ QPainter& Canvas::painter() {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
-        if (!clip_.isEmpty()) painter_->setClipRect(clip_);
+        if (!clip_.isEmpty()) painter_->setClipRegion(clip_);
         penDirty_ = true;
     }
     if (penDirty_) applyPen();
@@ -80,19 +80,19 @@ void Canvas::setPenColor(const QColor& c) {
 void Canvas::setErasePen() {
     if (!erasing_) erasing_ = true, penDirty_ = true;
 }
-void Canvas::setClipRect(const QRect& r) {
+void Canvas::setClip(const QRegion& r) {
     if (r == clip_) return;
     clip_ = r;
     if (painter_) {
         if (clip_.isEmpty())
             painter_->setClipping(false);
         else
-            painter_->setClipRect(clip_);
+            painter_->setClipRegion(clip_);
     }
 }
 
 bool Canvas::inside(int x, int y) const {
-    return image_.rect().contains(x, y) && (clip_.isEmpty() || clip_.contains(x, y));
+    return image_.rect().contains(x, y) && (clip_.isEmpty() || clip_.contains(QPoint(x, y)));
 }
 void Canvas::setPenWidth(int w) {
     if (w != penWidth_) penWidth_ = w, penDirty_ = true;
@@ -217,7 +217,7 @@ void Canvas::eraseLine(int x1, int y1, int x2, int y2) {
     // The line is drawn with the same pen on a mask, so the erase covers exactly the pixels a
     // coloured line would; those pixels get back what lies beneath.
     QRect area = penBounds(x1, y1, x2, y2) & image_.rect();
-    if (!clip_.isEmpty()) area &= clip_;
+    if (!clip_.isEmpty()) area &= clip_.boundingRect();
     if (area.isEmpty()) return;
     Canvas mask;
     mask.resize(area.size(), Qt::transparent);
@@ -230,7 +230,8 @@ void Canvas::eraseLine(int x1, int y1, int x2, int y2) {
     for (int y = 0; y < covered.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(covered.constScanLine(y));
         for (int x = 0; x < covered.width(); ++x)
-            if (qAlpha(row[x]) != 0) restorePixel(area.left() + x, area.top() + y);
+            if (qAlpha(row[x]) != 0 && inside(area.left() + x, area.top() + y))
+                restorePixel(area.left() + x, area.top() + y);
     }
     touched(area);
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <functional>
 #include <memory>
 
@@ -48,9 +49,9 @@ public:
     // transparent. Choosing a pen colour ends it.
     void setErasePen();
     bool erasing() const { return erasing_; }
-    // Drawings are left out outside the rectangle; an empty rectangle clips nothing.
-    void setClipRect(const QRect& r);
-    QRect clipRect() const { return clip_; }
+    // Drawings are left out outside the region; an empty region clips nothing.
+    void setClip(const QRegion& r);
+    const QRegion& clip() const { return clip_; }
 
     QPoint penPos() const { return penPos_; }
     void moveTo(int x, int y);
@@ -97,7 +98,7 @@ private:
     QImage ground_;                      // the image as given, before any drawing
     QColor groundFill_{Qt::transparent}; // the fill of a canvas made by resize
     bool erasing_ = false;
-    QRect clip_;
+    QRegion clip_;
 };
 
 } // namespace kit

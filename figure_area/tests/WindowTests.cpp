@@ -264,22 +264,32 @@ private slots:
     }
 
     // tan(x) runs far above and below the axes picture: its graph, the hatching, the Monte
-    // Carlo rectangle and the fillings stay inside the picture.
+    // Carlo rectangle and the fillings stay inside the picture and off the point-size label
+    // lying on it.
     void steepGraphStaysInsideThePicture() {
         Window w;
+        // Drawn pixels of the window inside and outside the free part of the picture.
+        auto count = [&](const QRegion& free) {
+            QPair<int, int> inOut{0, 0};
+            kit::Canvas& c = w.f()->canvas();
+            for (int y = 0; y < c.image().height(); ++y)
+                for (int x = 0; x < c.image().width(); ++x)
+                    if (c.pixel(x, y).alpha() != 0)
+                        ++(free.contains(QPoint(x, y)) ? inOut.first : inOut.second);
+            return inOut;
+        };
+        const QRect picture(582, 3, 500, 500);
         w.plot("tan(x)", "x", "-1,5", "1,5");
         w.limits("-1,5", "1,5");
         QVERIFY(w.clickOn("Label7"));
         w.run("2000");
+        QVERIFY(w.clickOn("Label19")); // bigger Monte Carlo points
+        QVERIFY(isShown(w["Label19"]));
+        QCOMPARE(count(QRegion(picture) - w["Label19"]->geometry()).second, 0);
         QVERIFY(w.clickOn("Button4"));
         QVERIFY(w.clickOn("Button5"));
         QVERIFY(w.clickOn("Button11"));
-        const QRect plot(582, 3, 500, 500);
-        int inside = 0, outside = 0;
-        kit::Canvas& c = w.f()->canvas();
-        for (int y = 0; y < c.image().height(); ++y)
-            for (int x = 0; x < c.image().width(); ++x)
-                if (c.pixel(x, y).alpha() != 0) plot.contains(x, y) ? ++inside : ++outside;
+        const auto [inside, outside] = count(picture);
         QCOMPARE(outside, 0);
         QVERIFY(inside > 10000);
         QVERIFY(messages().isEmpty());

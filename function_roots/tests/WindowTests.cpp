@@ -265,6 +265,21 @@ void WindowTests::graphStaysInsideThePlotPicture() {
     settle();
     QCOMPARE(overlayPixel(f, 818, 254 + 300).alpha(), 0);
     QCOMPARE(overlayPixel(f, 818 + 100, 254 + 100), QColor(0, 0, 255)); // x = 2: y = -2
+    // x*x-4.5 runs through the point-size buttons at the bottom of the picture: redrawn, it
+    // passes beneath them and leaves them readable.
+    QVERIFY(click(w("StaticText16")));
+    build("x*x-4.5");
+    QVERIFY(click(w("SpeedButton6")));
+    QVERIFY(click(w("StaticText17")));
+    settle();
+    int onButtons = 0;
+    for (const char* name : {"Label3", "StaticText19", "Label6", "Label11"}) {
+        const QRect r = w(name)->geometry();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                onButtons += overlayPixel(f, x, y).alpha() != 0;
+    }
+    QCOMPARE(onButtons, 0);
 }
 
 KIT_TEST_MAIN(WindowTests)

@@ -16,14 +16,14 @@ const QColor kYellow(255, 255, 0);
 const QRect kPlot(570, 136, 500, 500); // the plot picture
 
 // Drawn pixels of the window's overlay that lie outside `area` or have none of `colours`.
-int strayPixels(kit::Form* f, const QRect& area, std::initializer_list<QColor> colours) {
+int strayPixels(kit::Form* f, const QRegion& area, std::initializer_list<QColor> colours) {
     int stray = 0;
     kit::Canvas& c = f->canvas();
     for (int y = 0; y < c.image().height(); ++y)
         for (int x = 0; x < c.image().width(); ++x) {
             const QColor p = c.pixel(x, y);
             if (p.alpha() == 0) continue;
-            if (!area.contains(x, y) ||
+            if (!area.contains(QPoint(x, y)) ||
                 std::find(colours.begin(), colours.end(), p) == colours.end())
                 ++stray;
         }
@@ -290,12 +290,15 @@ private slots:
         QCOMPARE(strayPixels(f, kPlot, {kMaroon, QColor(Qt::black)}), 0);
     }
 
-    // Steep graphs, their points and a graph moved far by its marker stay in the plot picture.
+    // Steep graphs, their points and a graph moved far by its marker stay in the plot picture,
+    // and redrawn graphs stay off the count that lies on it.
     void drawingStaysInThePlot() {
         tabulateAndPlot("tan(x)=x");
         QVERIFY(click(f, "SpeedButton6"));
         QVERIFY(click(f, "Label6")); // bigger points
         QCOMPARE(strayPixels(f, kPlot, {kBlue, kMaroon, kYellow}), 0);
+        QVERIFY(click(f, "StaticText17"));
+        QCOMPARE(strayPixels(f, QRegion(kPlot) - w("Label11")->geometry(), {kBlue, kMaroon}), 0);
         QVERIFY(click(f, "StaticText5"));
         QWidget* marker = w("Shape5");
         QVERIFY(press(marker, QPoint(4, 4)));

@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(c.pixel(4, 10), QColor(Qt::blue));
     }
 
-    // Nothing is drawn or erased outside the clip; a repaint still clears the whole window.
+    // Nothing is drawn or erased outside the clip (a picture less a label lying on it); a
+    // repaint still clears the whole window.
     void clipKeepsDrawingsInside() {
         Form form("ClipForm", QSize(200, 120));
         auto* picture = new Picture(&form, "Plot", 50, 20, 100, 80);
@@ -163,7 +164,8 @@ private slots:
         c.setPenColor(Qt::red);
         c.setPenWidth(3);
         c.line(0, 110, 199, 110); // before the clip: below the picture
-        c.setClipRect(QRect(50, 20, 100, 80));
+        const QRegion plot = QRegion(50, 20, 100, 80) - QRegion(110, 70, 30, 12);
+        c.setClip(plot);
         c.line(0, 0, 199, 119);
         c.line(100, 60, 100, 60);
         c.setPenWidth(9);
@@ -174,7 +176,7 @@ private slots:
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 200; ++x) {
                 if (c.pixel(x, y) != QColor(Qt::red) || y >= 108) continue;
-                QRect(50, 20, 100, 80).contains(x, y) ? ++inside : ++outside;
+                plot.contains(QPoint(x, y)) ? ++inside : ++outside;
             }
         QCOMPARE(outside, 0);
         QVERIFY(inside > 100);
