@@ -3,6 +3,8 @@
 
 #include "figure_area/FigureColors.h"
 
+#include <QStyledItemDelegate>
+
 namespace figure_area {
 
 using namespace kit::colors;
@@ -168,9 +170,15 @@ void TForm1::createControls() {
     Combobox1->setText("Список функций");
     Combobox1->setFont(bold(14));
     // A flat highlight ground with white text; the prompt is a placeholder, so it is white too.
+    // The opened list is dark on white with the item under the pointer highlighted: its items
+    // are drawn by a plain item delegate, which takes the list's colours (the box's own
+    // delegate would paint them in the box's white).
     Combobox1->setStyleSheet("QComboBox { background-color: rgb(0, 120, 215); color: white;"
                              " border: 1px solid rgb(0, 84, 153); padding-left: 4px; }"
-                             " QComboBox QAbstractItemView { background: white; color: black; }");
+                             " QComboBox QAbstractItemView { background: white; color: black;"
+                             " selection-background-color: rgb(0, 120, 215);"
+                             " selection-color: white; }");
+    Combobox1->setItemDelegate(new QStyledItemDelegate(Combobox1));
     QPalette comboPalette = Combobox1->palette();
     comboPalette.setColor(QPalette::PlaceholderText, Qt::white);
     Combobox1->setPalette(comboPalette);

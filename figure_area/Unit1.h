@@ -147,6 +147,11 @@ inline constexpr const char* kLeftLimitError = "Допущена ошибка в
 inline constexpr const char* kRightLimitError = "Допущена ошибка ввода правого предела заливки.";
 inline constexpr const char* kLimitOrderError =
     "Допущена ошибка: Значение левого предела должно быть < правого.";
+inline constexpr const char* kLimitsOutsidePlotError =
+    "Допущена ошибка: пределы заливки должны лежать в промежутке, на котором построены графики "
+    "(от %1 до %2).";
+// The message above for the plotted range argStart … argEnd.
+QString limitsOutsidePlotError(double argStart, double argEnd);
 inline constexpr const char* kPointCountError = "Допущена ошибка ввода числа Монте-Карло.";
 inline constexpr const char* kMonteCarloAreaHead = "Площадь фигуры методом Монте-Карло";
 inline constexpr const char* kFillAreaHead = "Площадь фигуры методом заливки";

@@ -55,6 +55,9 @@ void TForm1::Image3MouseDown(int x, int y) {
 }
 
 void TForm1::Image3MouseMove(int x, int y) {
+    // A stroke that leaves the picture runs along its edge: the figure stays on the axes.
+    x = std::clamp(x, 0, Image3->Width() - 1);
+    y = std::clamp(y, 0, Image3->Height() - 1);
     kit::Canvas& c = Image3->canvas();
     c.setPenColor(clRed);
     c.setPenWidth(3);

@@ -24,6 +24,12 @@ QColor toColor(const Rgb& c) {
 }
 } // namespace
 
+QString limitsOutsidePlotError(double argStart, double argEnd) {
+    return QString(kLimitsOutsidePlotError)
+        .arg(QString::fromStdString(runtime::FloatToStr(argStart)),
+             QString::fromStdString(runtime::FloatToStr(argEnd)));
+}
+
 double TForm1::leftLimit() const {
     return runtime::StrToFloat(Edit5->text().toStdString());
 }
@@ -89,13 +95,22 @@ void TForm1::Button1Click() {
         Edit6->Hide();
         return;
     }
-    if (leftLimit() > rightLimit()) {
-        kit::showMessage(kLimitOrderError);
+    auto refuseLimits = [this](const QString& message) {
+        kit::showMessage(message);
         Edit5->setText("");
         Edit6->setText("");
         EntryBuffer.clear();
         for (QWidget* w : std::initializer_list<QWidget*>{Edit5, Edit6, Label6, Button1})
             w->hide();
+    };
+    if (leftLimit() > rightLimit()) {
+        refuseLimits(kLimitOrderError);
+        return;
+    }
+    // Beyond the plotted range there are no samples: the figure and its area would be
+    // measured over one part of the limits and scaled to all of them.
+    if (leftLimit() < ArgStart || rightLimit() > ArgEnd) {
+        refuseLimits(limitsOutsidePlotError(ArgStart, ArgEnd));
         return;
     }
     Label7->Show();

@@ -40,6 +40,20 @@ private:
     int errors_;
 };
 
+// A function key's look while the keypad is disabled: a grey caption on its ground faded
+// four fifths of the way into the panel's colour (the grey of the digit keys would vanish
+// on the faded lime and olive grounds, so it is a darker one).
+void fadeWhenDisabled(kit::Label* key, const QColor& panel) {
+    QPalette pal = key->palette();
+    const QColor ground = pal.color(QPalette::Active, QPalette::Window);
+    const auto mix = [](int a, int b) { return (a + 4 * b) / 5; };
+    pal.setColor(QPalette::Disabled, QPalette::Window,
+                 QColor(mix(ground.red(), panel.red()), mix(ground.green(), panel.green()),
+                        mix(ground.blue(), panel.blue())));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, clGray);
+    key->setPalette(pal);
+}
+
 template <class C> C* styled(C* c, const QFont& font, const QColor& fontColor) {
     c->setLabelFont(font);
     c->setFontColor(fontColor);
@@ -77,7 +91,10 @@ TForm1::TForm1()
     Label28->Hide();
     SpeedButton1 =
         new kit::SpeedButton(this, "SpeedButton1", 372, 93, 181, 24, "Построить графики функций");
-    SpeedButton1->setButtonFont(boldArial);
+    // One line in the button's width, at the size of the same caption in the intersections
+    // program (13 pixels would wrap onto a second line that the button cuts off).
+    SpeedButton1->setButtonFont(kit::font("Arial", 12, kit::Bold));
+    SpeedButton1->setWordWrap(false);
     SpeedButton1->setFontColor(clGreen);
     SpeedButton1->Hide();
     StaticText16 = styled(
@@ -186,6 +203,7 @@ void TForm1::buildKeypad() {
                 new kit::Label(Panel1, qs(key.name), key.left, key.top, width, 20, qs(key.caption));
             styled(l, kit::font("Arial", 14, kit::Bold), looks.at(key.name).font);
             l->setColor(looks.at(key.name).back);
+            fadeWhenDisabled(l, Panel1->palette().color(QPalette::Window));
             l->setAlignment(Qt::AlignCenter);
             l->SetHandCursor(true);
             w = l;
@@ -245,7 +263,7 @@ void TForm1::buildResults() {
     ListBox7->setFontColor(clNavy);
     ListBox7->Hide();
     StaticText20 =
-        styled(new kit::StaticText(this, "StaticText20", 848, 519, 209, 23), boldArial, clGreen);
+        styled(new kit::StaticText(this, "StaticText20", 848, 519, 209, 17), boldArial, clGreen);
     StaticText20->setSunken(true);
     StaticText20->setColor(clYellow);
     StaticText20->setAlignment(Qt::AlignCenter);

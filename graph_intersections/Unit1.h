@@ -123,6 +123,12 @@ private:
     void tabulateF1(bool progress);
     void tabulateF2(bool progress);
     void showProgress(int pct);
+    // The progress box as at the start: hidden, empty, in its place under the tables.
+    void idleProgress();
+    // The tabulated samples of both sides kept as graph EquationNo (after a tabulation only).
+    void storeGraphs();
+    // After a failed tabulation: no plotting or search offered, the equation number as before.
+    void abandonTabulation(int previousEquationNo);
     bool intervalsTooWide() const;
     int shownPct_ = -1; // the percentage the progress box shows
     // Drawing.

@@ -166,12 +166,10 @@ void TForm1::tabulateF1(bool progress) {
         Parser2.AssignVariable("x", CurX);
         SampleF1[N1] = Parser1.Value();
         SampleX1[N1] = Parser1.VariableValue("x");
-        Graphs.setSample(EquationNo, 1, N1, SampleF1[N1]);
         ListBox1->writeLine(ascii(texts::tableLine("x1", N1, SampleX1[N1])));
         ListBox2->writeLine(ascii(texts::tableLine("y1", N1, SampleF1[N1])));
         CurX = CurX + SampleStep;
     }
-    Graphs.setRun(EquationNo, 1, ArgStart[1], N1);
 }
 
 void TForm1::tabulateF2(bool progress) {
@@ -185,12 +183,37 @@ void TForm1::tabulateF2(bool progress) {
         Parser2.AssignVariable("x", CurX);
         SampleF2[N2] = Parser2.Value();
         SampleX2[N2] = Parser2.VariableValue("x");
-        Graphs.setSample(EquationNo, 2, N2, SampleF2[N2]);
         ListBox3->writeLine(ascii(texts::tableLine("x2", N2, SampleX2[N2])));
         ListBox4->writeLine(ascii(texts::tableLine("y2", N2, SampleF2[N2])));
         CurX = CurX + SampleStep;
     }
+}
+
+void TForm1::storeGraphs() {
+    for (int i = 1; i <= N1; ++i)
+        Graphs.setSample(EquationNo, 1, i, SampleF1[i]);
+    Graphs.setRun(EquationNo, 1, ArgStart[1], N1);
+    for (int i = 1; i <= N2; ++i)
+        Graphs.setSample(EquationNo, 2, i, SampleF2[i]);
     Graphs.setRun(EquationNo, 2, ArgStart[2], N2);
+}
+
+void TForm1::abandonTabulation(int previousEquationNo) {
+    // The samples now mix two equations: neither plotting nor a search is offered on them.
+    SpeedButton1->Hide();
+    SpeedButton6->Hide();
+    SpeedButton4->Hide();
+    EquationNo = previousEquationNo;
+    for (kit::Label* l : {Label12, Label25, Label26})
+        l->setCaption(QString::number(EquationNo));
+    idleProgress();
+}
+
+void TForm1::idleProgress() {
+    StaticText18->Hide();
+    StaticText18->setCaption("");
+    StaticText18->SetLeft(130);
+    shownPct_ = -1;
 }
 
 bool TForm1::intervalsTooWide() const {
@@ -224,6 +247,7 @@ void TForm1::SpeedButton2Click() {
         }
         for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4})
             l->clear();
+        const int previousEquationNo = EquationNo;
         EquationNo = EquationNo + 1;
         for (kit::Label* l : {Label12, Label25, Label26})
             l->setCaption(QString::number(EquationNo));
@@ -238,27 +262,35 @@ void TForm1::SpeedButton2Click() {
         Label10->Show();
         Label23->Show();
 
-        Parser1.SetExpression(Formula1);
-        Parser2.SetExpression(Formula2);
-        ArgStart[1] = readFloat(Edit1);
-        ArgEnd[1] = readFloat(Edit2);
-        ArgStart[2] = readFloat(Edit6);
-        ArgEnd[2] = readFloat(Edit7);
+        // A formula or value that fails ends the tabulation with its error box; the equation
+        // is then not stored, keeps no number and offers no plotting (the lines listed stay).
+        try {
+            Parser1.SetExpression(Formula1);
+            Parser2.SetExpression(Formula2);
+            ArgStart[1] = readFloat(Edit1);
+            ArgEnd[1] = readFloat(Edit2);
+            ArgStart[2] = readFloat(Edit6);
+            ArgEnd[2] = readFloat(Edit7);
 
-        SpeedButton1->Show();
-        StaticText1->setCaption(q(texts::kHeading1));
-        StaticText2->setCaption(q(texts::kHeading2));
-        StaticText3->setCaption(q(texts::kHeading3));
-        StaticText4->setCaption(q(texts::kHeading4));
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, StaticText4,
-                                             ListBox1, ListBox2, ListBox3, ListBox4})
-            w->show();
-        ListBox7->Hide();
+            SpeedButton1->Show();
+            StaticText1->setCaption(q(texts::kHeading1));
+            StaticText2->setCaption(q(texts::kHeading2));
+            StaticText3->setCaption(q(texts::kHeading3));
+            StaticText4->setCaption(q(texts::kHeading4));
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, StaticText4,
+                                                 ListBox1, ListBox2, ListBox3, ListBox4})
+                w->show();
+            ListBox7->Hide();
 
-        tabulateF1(true);
-        Label10->setCaption(q(texts::countOfFunction1(N1)));
-        tabulateF2(true);
+            tabulateF1(true);
+            Label10->setCaption(q(texts::countOfFunction1(N1)));
+            tabulateF2(true);
+            storeGraphs();
+        } catch (...) {
+            abandonTabulation(previousEquationNo);
+            throw;
+        }
     }
     // Also after a refused end value, with the counts and formulas as they stand.
     Label23->setCaption(q(texts::countOfFunction2(N2)));

@@ -110,13 +110,19 @@ void TForm1::SpeedButton1Click() {
     ArgStart[1] = ArgStart[2] = std::max(ArgStart[1], ArgStart[2]);
     ArgEnd[1] = ArgEnd[2] = std::min(ArgEnd[1], ArgEnd[2]);
     if (graph_common::exceedsSampleCap(ArgStart[1], ArgEnd[1], SampleStep)) {
+        idleProgress();
         kit::showMessage(q(texts::kIntervalTooWide));
         return;
     }
-    tabulateF1(false);
-    Label10->setCaption(q(texts::countOfFunction1(N1)));
-    tabulateF2(false);
-    Label23->setCaption(q(texts::countOfFunction2(N2)));
+    try {
+        tabulateF1(false);
+        Label10->setCaption(q(texts::countOfFunction1(N1)));
+        tabulateF2(false);
+        Label23->setCaption(q(texts::countOfFunction2(N2)));
+    } catch (...) {
+        idleProgress(); // nothing to wait for any more
+        throw;
+    }
 
     StaticText18->Hide();
     StaticText16->Show();

@@ -194,6 +194,9 @@ void TForm1::StaticText16Click() {
     for (QWidget* w : std::initializer_list<QWidget*>{ListBox7, ListBox8, Shape3, Shape5, Label3,
                                                       Label6, StaticText19})
         w->hide();
+    // Nothing is selected any more: no delete button until a row is picked again.
+    Button1->Hide();
+    Button2->Hide();
 }
 
 } // namespace graph_intersections

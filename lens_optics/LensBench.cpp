@@ -118,12 +118,30 @@ kit::Label* panelLabel(QWidget* parent, const QString& name, Place p, const QStr
 
 kit::Label* valueLabel(QWidget* parent, const QString& name, Place p) {
     auto* l = panelLabel(parent, name, p, QString(), kit::font("MS Sans Serif", 19, kit::Bold));
+    l->setWordWrap(false);
     l->setTransparent(false);
     l->setColor(kit::colors::clGradientInactiveCaption);
     l->setFontColor(Qt::white);
     l->setAlignment(Qt::AlignCenter);
     return l;
 }
+
+// Widens a value label, about its centre or (right-aligned) to the left, so that the widest
+// text it can be given stands whole, sign included.
+void fitWidest(kit::Label* l, const QString& widest) {
+    const int need = l->fontMetrics().horizontalAdvance(widest) + 6;
+    if (need <= l->Width()) return;
+    const int left = (l->alignment() & Qt::AlignRight) ? l->Left() + l->Width() - need
+                                                       : l->Left() - (need - l->Width()) / 2;
+    l->SetBounds(left, l->Top(), need, l->Height());
+}
+
+// The widest values of the side panel. Heights: an object dragged anywhere on the bench has
+// -325 <= h <= 376. Image values: one pixel beyond or before the focus of the longest lens
+// (F = 150) gives |d′| up to 22650 pixels and |h′| up to 56100, so both image labels take a
+// sign and five digits.
+const QString WidestHeight = "-888";
+const QString WidestImageValue = "-88888";
 
 kit::Shape* bar(QWidget* parent, const QString& name, Place p, const QString& hint) {
     auto* s = make<kit::Shape>(parent, name, p, kit::ShapeKind::Rectangle);
@@ -270,6 +288,9 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
     Label11 = valueLabel(this, "Label11", {64, 472, 57, 25});
     Label11->setTransparent(true);
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fitWidest(Label8, WidestHeight);
+    fitWidest(Label10, WidestImageValue);
+    fitWidest(Label11, WidestImageValue);
     Label12 =
         make<kit::Label>(this, "Label12", Place{656, 78, 217, 16}, "Переместите объект мышкой");
     Label12->setColor(kit::colors::clGradientInactiveCaption);

@@ -219,7 +219,8 @@ void TForm3::Image17Click() {
     Label9->setCaption(number(Round(image_.d / 2.0)));
     showImageLabels();
     drawFocusLine();
-    placeControl(TochkaM, divergingPointOnFinish(image_));
+    placeControl(TochkaM,
+                 raiseSmallSidesAboutCentre(divergingPointOnFinish(image_), VirtualDotMinSide));
     TochkaM->Show();
     finishImage();
     Image17->Hide();
@@ -261,7 +262,8 @@ void TForm3::TochkaMouseUp() {
                  divergingCentralRay(d5_, h, Round(d5_ / 4.0))},
                 1, 7);
     drawFocusLine();
-    placeControl(TochkaM, divergingPointOnRelease(image_, d5_));
+    placeControl(TochkaM, raiseSmallSidesAboutCentre(divergingPointOnRelease(image_, d5_),
+                                                     VirtualDotMinSide));
     TochkaM->Show();
     finishImage();
     Image17->Hide();

@@ -134,7 +134,7 @@ void TForm7::SvechaMouseDown(int x, int y) {
 
 void TForm7::SvechaMouseMove(int x, int) {
     // Only sideways: the foot stays on the axis.
-    if (Dragging) Svecha->SetLeft(limitLeft(Svecha->Left() + x - DragStartX));
+    if (Dragging) Svecha->SetLeft(limitLeft(Svecha->Left() + x - DragStartX, CandleMaxLeft));
     const CandleReference middle = candleMiddle(Svecha->Left(), Svecha->Top(), Svecha->Height());
     Svecha->Show();
     Label8->setCaption(number(middle.h));

@@ -113,6 +113,9 @@ void TForm7::Image16Click() {
 
 void TForm7::Image17Click() {
     setMessage("Изображение действительное уменьшенное и находится под главной оптической осью.");
+    // The point starts at d = 291, which lies inside 2F of the longest lenses: there the
+    // classification names the image the rays really build.
+    if (image_.d <= 2 * image_.focal) applyClassification();
     Image24->Hide();
     place(TochkaD, raiseSmallSides(guidedPointMarker(image_.d, image_.dPrime, image_.hPrime)));
     TochkaD->Show();
@@ -145,7 +148,8 @@ void TForm7::TochkaMouseDown(int x, int y) {
 
 void TForm7::TochkaMouseMove(int x, int y) {
     if (!Dragging) return;
-    Tochka->SetBounds(limitLeft(Tochka->Left() + x - DragStartX), Tochka->Top() + y - DragStartY,
+    Tochka->SetBounds(limitLeft(Tochka->Left() + x - DragStartX),
+                      limitTop(Tochka->Top() + y - DragStartY, Tochka->Height(), height()),
                       Tochka->Width(), Tochka->Height());
     measurePoint();
 }

@@ -94,7 +94,8 @@ void TForm7::OtrezokMouseDown(int x, int y) {
 void TForm7::OtrezokMouseMove(int x, int y) {
     if (Dragging)
         Otrezok->SetBounds(limitLeft(Otrezok->Left() + x - DragStartX),
-                           Otrezok->Top() + y - DragStartY, Otrezok->Width(), Otrezok->Height());
+                           limitTop(Otrezok->Top() + y - DragStartY, Otrezok->Height(), height()),
+                           Otrezok->Width(), Otrezok->Height());
     Label8->setCaption(number(segmentTipHeight(Otrezok->Top())));
     Label9->setCaption(number(Round(objectDistance(Otrezok->Left()) / 2.0)));
 }

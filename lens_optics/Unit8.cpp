@@ -181,7 +181,7 @@ void TForm8::createBench() {
     Image4 = picture(this, "Image4", 552, 192, 145, 426, "lab-screen-left.svg");
     svechaD =
         picture(this, "svechaD", 176, 248, lab::LampWidth, lab::LampHeight, "lab-lamp-real.svg");
-    Image9 = picture(this, "Image9", 696, 192, 145, 431, "lab-screen-right.svg");
+    Image9 = picture(this, "Image9", 696, 192, lab::ScreenHalfWidth, 431, "lab-screen-right.svg");
     Shape1 = new kit::Shape(this, "Shape1", 695, 245, 1, 324);
     Shape1->setPenColor(kit::colors::clBlack);
     Shape1->setBrushColor(kit::colors::clBlack);
@@ -275,6 +275,26 @@ void TForm8::resetForEntry() {
     Label2->Hide();
     Label1->Hide();
     svecha->SetLeft(lab::LampStartLeft);
+
+    // A fresh series with the lamp free; the screen waits for the lamp, as at the start.
+    series_ = lab::FocalSeries();
+    Label22->setCaption("0");
+    lampDragging_ = false;
+    screenDragging_ = nullptr;
+    svecha->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1})
+        w->setEnabled(false);
+    // The table shows the lamp where it now stands; its images, the measuring button and the
+    // last optical power belonged to its old place.
+    if (!svecha->isHidden()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{svechaD, svechaM, Image2, Label23})
+            w->hide();
+        showQuantities();
+        Label21->SetLeft(304);
+        Label21->setCaption("Переместить лампочку к линзе на расстяние не менее 170мм.");
+    }
+    // Showing the window cleared its surface: the lens is drawn again.
+    repairLensAfterRepaint();
 }
 
 void TForm8::Button1Click() {

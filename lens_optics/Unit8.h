@@ -140,6 +140,7 @@ private:
     int objectDistance() const;
     int modelFocalLength() const;
     void setResultCaption(const QString& caption);
+    void showThicknessEntry();
     void showErrorBand(const lab::SeriesAverages& averages);
     void hideErrorBand();
     std::array<kit::Label*, 9> errorBand() const;

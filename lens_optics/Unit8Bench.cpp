@@ -90,7 +90,7 @@ void TForm8::svechaMouseMove(Qt::MouseButtons, int x, int) {
     if (!lampDragging_) return;
     svecha->SetLeft(svecha->Left() + x - lampGrabX_);
     redrawLensBody();
-    if (svecha->Left() > lab::LampMaxLeft) svecha->SetLeft(lab::LampMaxLeft);
+    svecha->SetLeft(lab::limitLampLeft(svecha->Left()));
     repairLensAfterRepaint();
 }
 
@@ -114,10 +114,10 @@ void TForm8::svechaMouseUp(kit::MouseButton, int, int) {
 }
 
 // Both halves and the axis move together: the right half 144 pixels and the axis 128 pixels
-// right of the left half.
+// right of the left half; the whole screen stays on the bench.
 void TForm8::alignScreen(kit::Picture* leader) {
-    const int left =
-        leader == Image9 ? Image9->Left() - lab::ScreenRightHalfOffset : Image4->Left();
+    const int left = lab::limitScreenLeft(
+        leader == Image9 ? Image9->Left() - lab::ScreenRightHalfOffset : Image4->Left(), width());
     Image4->SetLeft(left);
     Image9->SetLeft(left + lab::ScreenRightHalfOffset);
     Shape1->SetLeft(left + lab::ScreenAxisOffset);
@@ -126,7 +126,10 @@ void TForm8::alignScreen(kit::Picture* leader) {
 void TForm8::ScreenMouseDown(kit::Picture* half, int x) {
     screenDragging_ = half;
     screenGrabX_ = x;
-    svecha->setEnabled(false);
+    // The lamp waits for the series only while the screen can find a sharp image; otherwise
+    // the pupil must be able to move it on.
+    const lab::LampImage image = lab::lampImage(objectDistance(), modelFocalLength());
+    svecha->setEnabled(!lab::sharpImageReachable(image, modelFocalLength(), width()));
     Label6->Show();
     Label11->Show();
     alignScreen(half);

@@ -111,6 +111,17 @@ void TForm8::Edit4Change() {
     Edit2->setText("");
 }
 
+// The thickness field went away with the first press on the lamp: it comes back right of the
+// f entry, clear of the d and f captions that stand where it stood at the start.
+void TForm8::showThicknessEntry() {
+    Label30->SetLeft(Edit4->Left() + Edit4->Width() + 12);
+    Label30->SetTop(Edit4->Top() + (Edit4->Height() - Label30->Height()) / 2);
+    Edit7->SetBounds(Label30->Left() + Label30->Width() + 8, Edit4->Top(), Edit7->Width(),
+                     Edit7->Height());
+    Label30->Show();
+    Edit7->Show();
+}
+
 void TForm8::setResultCaption(const QString& caption) {
     Label2->setCaption(caption);
     const int width = std::max(305, Label2->sizeHint().width());
@@ -156,14 +167,24 @@ void TForm8::Image2Click() {
     try {
         input.thickness = runtime::StrToFloat(Edit7->text().toStdString()) / 1000;
     } catch (const runtime::ConversionError&) {
-        // The thickness field went away with the first press on the lamp: bring it back.
-        Label30->Show();
-        Edit7->Show();
+        showThicknessEntry();
         throw;
+    }
+    // Whatever the order of typing, the d measured is the table's d.
+    if (input.d != objectDistance()) {
+        kit::showMessage("Допущена ошибка ввода d.");
+        Edit2->setText("");
+        return;
     }
     const lab::Measurement m = series_.measure(input);
     if (m.error != lab::MeasurementError::None) {
         kit::showMessage(QString::fromStdString(lab::measurementErrorText(m.error)));
+        if (m.error == lab::MeasurementError::NegativeThickness) {
+            showThicknessEntry();
+            Edit7->setText("");
+        } else if (m.error == lab::MeasurementError::NegativeImageDistance) {
+            Edit4->setText("");
+        }
         return;
     }
 

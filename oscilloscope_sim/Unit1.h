@@ -13,8 +13,11 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QPoint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace oscilloscope_sim {
 
@@ -55,8 +58,7 @@ public:
     static inline const QColor WireColor = QColor(128, 0, 0);
 
     // ---- state of the oscilloscope ----
-    bool PowerOn = false;
-    bool EverPoweredOn = false;
+    bool PowerOn = false; // the screen is shown; sweeps draw only then
     int Gain = 0;
     int SliderFrequency = 1;
     int ScreenCenterX = 0, ScreenCenterY = 0;
@@ -304,6 +306,7 @@ private:
     void connectScope();
     void afterDeviceCountDrops();
     void afterToolCount();
+    void placeSwitchAsNew();
     TraceSweep scopeSweep(int frequency, double step, int delayMs) const;
     void setTraceColourFromSlider();
     void showKnobPosition(int n);
@@ -315,6 +318,8 @@ private:
     void pause(int ms) override;
     void yield() override;
 
+    // Where the knife switch's parts stand at start: a deleted switch is placed there again.
+    std::vector<std::pair<kit::Control*, QPoint>> switchStart_;
     SweepEngine sweeps_{*this};
     QElapsedTimer sinceInput_;
     bool firstSegment_ = true;

@@ -172,6 +172,10 @@ void TForm1::createDevices() {
     Image19 = terminal("Image19", 507, 484, 25, 29);
     Image20 = terminal("Image20", 576, 500, 33, 29);
     Label23 = deleteLabel("Label23", 624, 568, 55, 16, "Удалить");
+    const std::initializer_list<kit::Control*> switchParts = {
+        Image18, Image21, Image15, Image12, Image24, Image23, Image19, Image20, Label23};
+    for (kit::Control* part : switchParts)
+        switchStart_.push_back({part, QPoint(part->Left(), part->Top())});
 
     // Low-voltage lamp.
     Image70 = hidden(picture("Image70", 392, 520, 200, 97, "lv-lamp.svg"));

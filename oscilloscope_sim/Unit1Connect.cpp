@@ -80,6 +80,10 @@ void TForm1::connectBench() {
     Image57->onClick = [this] { Image57Click(); };
 
     Button1->onClick = [this] { Button1Click(); };
+    // Closing the window ("Выход" or the close box) ends every running sweep, so the handlers
+    // that run them return at once and the program can end; a window shown again draws again.
+    onClose = [this] { sweeps_.stopAll(); };
+    onShow = [this] { sweeps_.resume(); };
     Button2->onClick = [this] { Button2Click(); };
     Button3->onClick = [this] { Button3Click(); };
     Button4->onClick = [this] { Button4Click(); };

@@ -18,7 +18,6 @@ TraceSweep TForm1::scopeSweep(int frequency, double step, int delayMs) const {
 void TForm1::ImagVyklClick() {
     bufferedPainting();
     PowerOn = true;
-    EverPoweredOn = true;
     Image5->Show();
     Image8->SetEnabled(true);
     Image47->SetEnabled(true);

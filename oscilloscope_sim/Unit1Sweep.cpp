@@ -50,9 +50,10 @@ void TForm1::moveTo(int x, int y) {
 }
 
 void TForm1::lineTo(int x, int y) {
-    // An oscilloscope that has never been switched on shows nothing: the sweep still runs
-    // (phase, displays, pen position) but draws no line along the window's top edge.
-    if (!EverPoweredOn) return canvas().moveTo(x, y);
+    // A screen that is off shows nothing: the sweep still runs (phase, displays, pen
+    // position) but draws neither on the grey cover nor, before the first power-on, along
+    // the window's top edge. A sweep running when the screen goes off stops drawing.
+    if (!PowerOn) return canvas().moveTo(x, y);
     // Most steps of a dense sweep stay on the same pixel: the round end of the line before
     // already covers that dot, and the next line starts there, so it is not drawn again.
     if (canvas().penPos() == QPoint(x, y) && !firstSegment_) return;

@@ -14,9 +14,19 @@ void TForm1::Image1Click() {
     afterToolCount();
 }
 
+// The switch as at the first click: open, not yet wired, at its start place.
+void TForm1::placeSwitchAsNew() {
+    for (const auto& [part, start] : switchStart_)
+        part->SetBounds(start.x(), start.y(), part->Width(), part->Height());
+    Image24->SetEnabled(false);
+    SwitchClosedCount = 1;
+    showAll({Image21, Image15, Image19, Image20});
+}
+
 void TForm1::Image17Click() {
     ++SwitchToolClicks;
-    if (SwitchToolClicks == 1) showAll({Image21, Image15, Image19, Image20});
+    // A switch on the bench (open or closed) stays as it is; a deleted one comes back.
+    if (Image21->isHidden() && Image18->isHidden()) placeSwitchAsNew();
     ++DeviceCount;
     afterToolCount();
 }

@@ -134,13 +134,19 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
     if (erasing_) return eraseLine(x1, y1, x2, y2);
     QPainter& p = painter();
     if (x1 == x2 && y1 == y2 && penWidth_ > 1) {
-        // A zero-length wide line is a round dot of the pen's width.
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(penColor_);
+        // A zero-length wide line is a round dot of the pen's width, as tall as it is wide:
+        // the pixels of a w × w box whose centres lie within w/2 of the box's centre, row by
+        // row (the rasterised ellipse of an even box comes out a pixel short).
         const int w = penWidth_;
-        p.drawEllipse(QRect(x1 - w / 2, y1 - w / 2, w, w));
-        p.restore();
+        const int left = x1 - w / 2, top = y1 - w / 2;
+        const double r = w / 2.0;
+        for (int j = 0; j < w; ++j) {
+            const double dy = j + 0.5 - r;
+            int i = 0;
+            while (i < w && (i + 0.5 - r) * (i + 0.5 - r) + dy * dy > r * r)
+                ++i;
+            if (i < w - i) p.fillRect(QRect(left + i, top + j, w - 2 * i, 1), penColor_);
+        }
     } else {
         p.drawLine(x1, y1, x2, y2);
     }

@@ -2,7 +2,11 @@
 
 #include "ui_kit/Application.h"
 
+#include <QAbstractItemView>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace kit {
 
@@ -32,6 +36,18 @@ void ComboBox::setText(const QString& text) {
         setPlaceholderText(text);
     }
     Invalidate();
+}
+
+void ComboBox::showPopup() {
+    QComboBox::showPopup();
+    QGraphicsProxyWidget* popup = view()->window()->graphicsProxyWidget();
+    if (!popup || !popup->scene()) return;
+    const QRectF area = popup->scene()->sceneRect();
+    QRectF shown = popup->sceneBoundingRect();
+    shown.moveLeft(std::clamp(shown.left(), area.left(), std::max(area.left(), area.right() - shown.width())));
+    shown.moveTop(std::clamp(shown.top(), area.top(), std::max(area.top(), area.bottom() - shown.height())));
+    const QPointF moveBy = shown.topLeft() - popup->sceneBoundingRect().topLeft();
+    popup->setPos(popup->pos() + moveBy);
 }
 
 } // namespace kit

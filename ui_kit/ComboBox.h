@@ -22,6 +22,9 @@ public:
 
     std::function<void()> onChange;
     std::function<void()> onSelect;
+
+    // In a scaled window the list opens inside the window's view, kept whole within it.
+    void showPopup() override;
 };
 
 } // namespace kit

@@ -1,13 +1,18 @@
 #include "ui_kit/Form.h"
 
 #include "ui_kit/Application.h"
+#include "ui_kit/FitHost.h"
+#include "ui_kit/FitScale.h"
 #include "ui_kit/Overlay.h"
+#include "ui_kit/Pause.h"
+#include "ui_kit/Picture.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -43,6 +48,10 @@ Form::~Form() {
     onShow = nullptr;
     onKeyPress = nullptr;
     std::erase(forms(), this);
+    if (FitHost* host = std::exchange(host_, nullptr)) {
+        host->release();
+        delete host;
+    }
 }
 
 Form* Form::of(const QWidget* w) {
@@ -58,6 +67,7 @@ bool Form::isMainForm() const { return !forms().empty() && forms().front() == th
 
 void Form::setColor(const QColor& c) {
     color_ = c;
+    if (host_) host_->setBackgroundBrush(c);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, c);
     setPalette(pal);
@@ -66,6 +76,11 @@ void Form::setColor(const QColor& c) {
 }
 
 void Form::setBorder(Border b) {
+    border_ = b;
+    if (host_) {
+        host_->setBordered(b != Border::None);
+        return;
+    }
     Qt::WindowFlags flags = Qt::Window;
     if (b == Border::None)
         flags |= Qt::FramelessWindowHint;
@@ -78,6 +93,11 @@ void Form::setBorder(Border b) {
 }
 
 void Form::placeCentred() {
+    placedAt_.reset();
+    if (host_) {
+        host_->placeCentred();
+        return;
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
@@ -88,7 +108,74 @@ void Form::placeCentred() {
          area.y() + std::max(0, (area.height() - outer.height()) / 2));
 }
 
-void Form::placeAt(int left, int top) { move(left, top); }
+void Form::placeAt(int left, int top) {
+    placedAt_ = QPoint(left, top);
+    if (host_) host_->placeAt(*placedAt_);
+    else move(left, top);
+}
+
+std::optional<double> Form::wantedScale() const {
+    if (const std::optional<double> forced = forcedScale())
+        return *forced == 1.0 ? std::nullopt : forced;
+    // An offscreen screen describes no real display: tests and tools keep the layout's size.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return std::nullopt;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return std::nullopt;
+    const double s = fitScale(size(), frameOf(border_ != Border::None), screen->availableGeometry().size());
+    if (s >= 1.0) return std::nullopt;
+    return s;
+}
+
+void Form::embed(double scale) {
+    // The form becomes the host's content; it keeps its size, controls and drawings.
+    const bool wasVisible = isVisible();
+    const QPoint wasAt = pos();
+    embedding_ = true;
+    if (wasVisible) QWidget::setVisible(false);
+    host_ = new FitHost(this, scale);
+    host_->setBordered(border_ != Border::None);
+    if (wasVisible) {
+        QWidget::setVisible(true);
+        host_->move(wasAt);
+    } else if (placedAt_) {
+        host_->placeAt(*placedAt_);
+    } else {
+        host_->placeCentred();
+    }
+    embedding_ = false;
+}
+
+void Form::setVisible(bool visible) {
+    if (embedding_) {
+        QWidget::setVisible(visible);
+        return;
+    }
+    if (visible && !host_)
+        if (const std::optional<double> s = wantedScale()) embed(*s);
+    QWidget::setVisible(visible);
+    if (!host_) return;
+    if (visible) {
+        host_->show();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            host_->raise();
+            host_->activateWindow();
+        }
+    } else {
+        host_->hide();
+    }
+}
+
+void Form::toggleFullScreen() {
+    if (!host_) embed(1.0);
+    host_->toggleFullScreen();
+}
+
+bool Form::isFullScreenShown() const { return host_ && host_->isFullScreenShown(); }
+
+void Form::resolutionChanged() {
+    // Only the pictures render anew: what the pupil drew on the window stays.
+    for (Picture* p : findChildren<Picture*>()) p->resolutionChanged();
+}
 
 void Form::forceRepaint() {
     invalidateAll();
@@ -140,7 +227,14 @@ void Form::flushOverlay() {
     if (dirty_.isEmpty()) return;
     const QRect r = dirty_;
     dirty_ = QRect();
-    if (isVisible()) overlay_->repaint(r);
+    if (!isVisible()) return;
+    if (host_) {
+        // Hosted, the form paints only through the view: mark the proxy and repaint the
+        // view's part at once, with the controls changed since the last turn of the loop.
+        host_->repaintLogical(r | pendingClear_.boundingRect(), pauseScale() > 0);
+    } else {
+        overlay_->repaint(r);
+    }
 }
 
 void Form::flushAllOverlays() {
@@ -164,7 +258,8 @@ bool Form::event(QEvent* e) {
         }
         flushPosted_ = false;
         if (!dirty_.isEmpty()) {
-            overlay_->update(dirty_);
+            if (host_) host_->repaintLogical(dirty_, false);
+            else overlay_->update(dirty_);
             dirty_ = QRect();
         }
         sinceFlush_.restart();
@@ -176,6 +271,8 @@ bool Form::event(QEvent* e) {
 void Form::paintEvent(QPaintEvent*) {}
 
 void Form::showEvent(QShowEvent*) {
+    // Moving into a host shows the form again: its drawings stay and its handler does not run.
+    if (embedding_) return;
     overlay_->raise();
     invalidateAll();
     if (onShow) guarded(onShow);
@@ -183,8 +280,10 @@ void Form::showEvent(QShowEvent*) {
 
 void Form::closeEvent(QCloseEvent* e) {
     e->accept();
+    closing_ = true;
     if (onClose) guarded(onClose);
     if (isMainForm()) Application::requestQuit();
+    closing_ = false;
 }
 
 void Form::childEvent(QChildEvent* e) {

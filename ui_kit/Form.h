@@ -9,12 +9,14 @@
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace kit {
 
 enum class Border { Sizeable, Single, None };
 
 class Overlay;
+class FitHost;
 
 class Form : public QWidget, public MouseHandlers {
     Q_OBJECT
@@ -33,9 +35,20 @@ public:
     void setColor(const QColor& c);
     QColor color() const { return color_; }
     void setBorder(Border b);
+    // Placement moves the window; a scaled form's host is moved instead, kept on screen.
     void placeCentred();
     void placeAt(int left, int top);
     bool isMainForm() const;
+
+    // Shown inside a scaled host when the form and its frame do not fit the screen.
+    void setVisible(bool visible) override;
+    FitHost* fitHost() const { return host_; }
+    bool isClosing() const { return closing_; }
+    // F11: full screen, scaled up with the aspect kept; F11 or Escape goes back.
+    void toggleFullScreen();
+    bool isFullScreenShown() const;
+    // The host's scale changed: vector pictures render anew at the new resolution.
+    void resolutionChanged();
 
     // The overlay's image is made on first use, so windows that never draw cost nothing.
     Canvas& canvas();
@@ -76,6 +89,8 @@ private:
     void canvasChanged(const QRect& r);
     void applyPendingClear();
     void scheduleFlush();
+    std::optional<double> wantedScale() const;
+    void embed(double scale);
 
     Canvas canvas_;
     Overlay* overlay_ = nullptr;
@@ -85,6 +100,11 @@ private:
     QRect dirty_;
     bool flushPosted_ = false;
     QElapsedTimer sinceFlush_;
+    FitHost* host_ = nullptr;
+    Border border_ = Border::Sizeable;
+    std::optional<QPoint> placedAt_; // empty: centred
+    bool closing_ = false;
+    bool embedding_ = false;
 };
 
 } // namespace kit

@@ -1,5 +1,6 @@
 #include "ui_kit/Overlay.h"
 
+#include "ui_kit/FitHost.h"
 #include "ui_kit/Form.h"
 
 #include <QPaintEvent>
@@ -17,6 +18,7 @@ Overlay::Overlay(Form* form) : QWidget(form), form_(form) {
 void Overlay::paintEvent(QPaintEvent* e) {
     if (form_->canvas_.isNull()) return;
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, isScaledPainter(p));
     const QImage& image = form_->canvas_.image();
     for (const QRect& r : e->region()) p.drawImage(r, image, r);
 }

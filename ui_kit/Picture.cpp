@@ -1,10 +1,12 @@
 #include "ui_kit/Picture.h"
 
 #include "runtime/Exception.h"
+#include "ui_kit/FitHost.h"
 #include "ui_kit/Fonts.h"
 #include "ui_kit/Form.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QCache>
 #include <QFileInfo>
 #include <QImageReader>
@@ -125,9 +127,17 @@ void Picture::ensureRendered() {
     if (!svgPending_) return;
     svgPending_ = false;
     const QSize size(std::abs(Width()), std::abs(Height()));
-    canvas_.setImage(stepCaption_.isEmpty() ? renderSvg(svgPath_, size, devicePixelRatioF())
-                                            : renderStepButton(size, stepCaption_, devicePixelRatioF()));
+    canvas_.setImage(stepCaption_.isEmpty() ? renderSvg(svgPath_, size, renderRatio())
+                                            : renderStepButton(size, stepCaption_, renderRatio()));
     keyedFor_ = -1;
+}
+
+qreal Picture::renderRatio() const { return devicePixelRatioF() * std::max(1.0, shownScale(this)); }
+
+void Picture::resolutionChanged() {
+    if (drawnOn_ || (svgPath_.isEmpty() && stepCaption_.isEmpty())) return;
+    svgPending_ = true;
+    update();
 }
 
 void Picture::toLayoutPixels() {
@@ -222,8 +232,8 @@ void Picture::boundsChanged() {
     if (svgPending_ || drawnOn_ || stretch_ == false) return;
     const QSize want(std::abs(Width()), std::abs(Height()));
     if (want.isEmpty() || canvas_.isNull() || canvas_.image().size() == want) return;
-    if (!svgPath_.isEmpty()) canvas_.setImage(renderSvg(svgPath_, want, devicePixelRatioF()));
-    else if (!stepCaption_.isEmpty()) canvas_.setImage(renderStepButton(want, stepCaption_, devicePixelRatioF()));
+    if (!svgPath_.isEmpty()) canvas_.setImage(renderSvg(svgPath_, want, renderRatio()));
+    else if (!stepCaption_.isEmpty()) canvas_.setImage(renderStepButton(want, stepCaption_, renderRatio()));
 }
 
 QImage Picture::keyedImage() {
@@ -263,7 +273,7 @@ void Picture::paintEvent(QPaintEvent*) {
     } else if (center_) {
         target.moveCenter(rect().center());
     }
-    p.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, stretch_ || isScaledPainter(p));
     p.drawImage(target, image);
 }
 

@@ -38,6 +38,9 @@ public:
     // The own bitmap; made at the control's size (transparent) when there is none.
     Canvas& canvas();
 
+    // The window is shown at another scale: a vector picture nobody drew on renders anew.
+    void resolutionChanged();
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void boundsChanged() override;
@@ -51,6 +54,8 @@ private:
     // to one pixel per layout pixel before it is drawn on.
     void toLayoutPixels();
     void adoptImage(QImage image);
+    // Device pixels per layout pixel: the screen's density, times the window's scale above 1.
+    qreal renderRatio() const;
     QImage keyedImage();
 
     Canvas canvas_;

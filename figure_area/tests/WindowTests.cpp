@@ -4,6 +4,9 @@
 #include "figure_area/Program.h"
 #include "ui_kit/testing/KitTest.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <cmath>
 #include <memory>
 
 using namespace kit::testing;
@@ -253,13 +256,11 @@ private slots:
         QVERIFY(w.plotClick());
         QCOMPARE(w.f()->Samples.count, 2901);
         QCOMPARE(w.lines("ListBox1"), QStringList{"x(1)=1"});
-        // A limit left of the plotted samples hatches only the stored ones; a Monte Carlo
-        // point at a negative x ends in the error box.
         clearMessages();
-        w.limits("-1", "2");
+        w.limits("1", "2");
         QVERIFY(messages().isEmpty());
         QVERIFY(w.clickOn("Label7"));
-        QCOMPARE(messages(), QStringList{"Invalid floating point operation"});
+        QVERIFY(messages().isEmpty());
         QVERIFY(isShown(w["Edit7"]));
     }
 
@@ -280,7 +281,7 @@ private slots:
         };
         const QRect picture(582, 3, 500, 500);
         w.plot("tan(x)", "x", "-1,5", "1,5");
-        w.limits("-1,5", "1,5");
+        w.limits("-1,4", "1,4");
         QVERIFY(w.clickOn("Label7"));
         w.run("2000");
         QVERIFY(w.clickOn("Label19")); // bigger Monte Carlo points
@@ -293,6 +294,57 @@ private slots:
         QCOMPARE(outside, 0);
         QVERIFY(inside > 10000);
         QVERIFY(messages().isEmpty());
+    }
+
+    void limitsOutsideThePlotAreRefused() {
+        Window w;
+        w.plot("x*x", "x", "0", "2");
+        w.limits("-1", "1");
+        QCOMPARE(messages(), QStringList{"Допущена ошибка: пределы заливки должны лежать в "
+                                         "промежутке, на котором построены графики (от 0 до 2)."});
+        QVERIFY(!isShown(w["Edit5"]) && !isShown(w["Edit6"]) && !isShown(w["Button1"]));
+        QVERIFY(!isShown(w["Label7"])); // nothing was hatched
+        clearMessages();
+        w.limits("0", "2,5");
+        QCOMPARE(messages().size(), 1);
+        // Inside the range: the area between x and x² over 0 … 1 is 1/6.
+        clearMessages();
+        w.limits("0", "1");
+        QVERIFY(messages().isEmpty());
+        QVERIFY(w.clickOn("Label7"));
+        w.run("1000");
+        QVERIFY(w.clickOn("Button4"));
+        QVERIFY(w.clickOn("Button5"));
+        QVERIFY2(std::fabs(w.f()->FillArea - 1.0 / 6) < 0.01,
+                 qPrintable(QString::number(w.f()->FillArea)));
+    }
+
+    void functionListIsDarkOnLight() {
+        Window w;
+        QVERIFY(w.clickOn("Label1"));
+        auto* combo = find<QComboBox>(w.f(), "Combobox1");
+        combo->showPopup();
+        settle();
+        QAbstractItemView* view = combo->view();
+        view->setCurrentIndex(view->model()->index(2, 0)); // the item under the pointer
+        const QImage shown = view->viewport()->grab().toImage();
+        for (int row = 0; row < combo->count(); ++row) {
+            const QRect r = view->visualRect(view->model()->index(row, 0));
+            // The ground at the row's right end, and the darkest pixel of its text.
+            const QColor ground = shown.pixelColor(r.right() - 2, r.center().y());
+            int darkest = 255;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x < r.left() + 60; ++x)
+                    darkest = std::min(darkest, shown.pixelColor(x, y).lightness());
+            const QByteArray tag = QByteArray::number(row);
+            if (row == 2) {
+                QVERIFY2(ground.lightness() < 160 && ground.saturation() > 100, tag);
+            } else {
+                QVERIFY2(ground.lightness() > 230, tag);
+                QVERIFY2(darkest < 80, tag);
+            }
+        }
+        combo->hidePopup();
     }
 
     void eraseButtonClearsTheDrawing() {
@@ -356,6 +408,27 @@ private slots:
         QVERIFY(w.clickOn("Label1"));
         QCOMPARE(textOf(w["Label15"]), QString("Площадь фигуры методом Монте-Карло"));
         QCOMPARE(textOf(w["Label9"]), QString("Площадь фигуры методом заливки"));
+    }
+
+    void strokeLeavingThePictureRunsAlongItsEdge() {
+        Window w;
+        w.f()->Button7Click();
+        settle();
+        QWidget* picture = w["Image3"];
+        // Out over the left edge and below the bottom, and back.
+        QVERIFY(press(picture, QPoint(60, 300)));
+        for (QPoint p : {QPoint(-100, 300), QPoint(-100, 560), QPoint(60, 560), QPoint(60, 300)})
+            QVERIFY(moveTo(picture, p));
+        settle();
+        QVERIFY(release(picture, QPoint(60, 300)));
+        settle();
+        const figure_area::Stroke& s = w.f()->DrawnStroke;
+        for (int i = 1; i <= s.count; ++i)
+            QVERIFY(s.px[i] >= 0 && s.py[i] <= 499);
+        // The bounding rectangle stays at the edges, not where the pointer went.
+        QVERIFY(overlayPixel(w.f(), 582 + 10, 300).alpha() == 255);
+        QCOMPARE(overlayPixel(w.f(), 582 - 5, 300).alpha(), 0);
+        QCOMPARE(overlayPixel(w.f(), 600, 507).alpha(), 0);
     }
 
     void strokeTooSmallIsExplained() {

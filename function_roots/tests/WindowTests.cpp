@@ -5,6 +5,25 @@
 using namespace kit::testing;
 using function_roots::TForm1;
 
+namespace {
+
+// Rows and columns of a control's own picture whose pixels are near `ink` (its text colour).
+QRect inkBounds(QWidget* control, const QColor& ink) {
+    const QImage shown = control->grab().toImage();
+    QRect box;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                    std::abs(c.blue() - ink.blue()) <
+                60)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+} // namespace
+
 class WindowTests : public QObject {
     Q_OBJECT
 private:
@@ -42,6 +61,8 @@ private slots:
     void changedFunctionWithdrawsTheSearches();
     void rejectedFunctionLeavesNoSearch();
     void graphStaysInsideThePlotPicture();
+    void captionsAndHeadingsShowWhole();
+    void disabledFunctionKeysLookDisabled();
 };
 
 void WindowTests::keypadWritesFunctionsAlwaysAndDigitsByMode() {
@@ -280,6 +301,63 @@ void WindowTests::graphStaysInsideThePlotPicture() {
                 onButtons += overlayPixel(f, x, y).alpha() != 0;
     }
     QCOMPARE(onButtons, 0);
+}
+
+void WindowTests::captionsAndHeadingsShowWhole() {
+    QVERIFY(typeInto(w("Edit3"), "sin(x)"));
+    QVERIFY(click(w("Label28")));
+    // The main button's caption on one line, clear of the button's edges.
+    QWidget* button = w("SpeedButton1");
+    const QRect caption = inkBounds(button, QColor(0, 128, 0));
+    QVERIFY(!caption.isEmpty());
+    QVERIFY2(caption.height() <= button->fontMetrics().height(),
+             qPrintable(QString::number(caption.height())));
+    QVERIFY(caption.top() > 0 && caption.bottom() < button->height() - 1);
+    QVERIFY(caption.left() > 0 && caption.right() < button->width() - 1);
+
+    // Each heading's text, descenders included, lies above the list under it.
+    QVERIFY(click(w("SpeedButton1")));
+    QVERIFY(click(w("SpeedButton6")));
+    settle();
+    const struct {
+        const char *heading, *list;
+        QColor ink;
+    } pairs[] = {{"StaticText15", "ListBox7", QColor(0, 128, 128)},
+                 {"StaticText20", "ListBox8", QColor(0, 128, 0)}};
+    for (const auto& p : pairs) {
+        QWidget* heading = w(p.heading);
+        const QRect text = inkBounds(heading, p.ink);
+        QVERIFY2(!text.isEmpty(), p.heading);
+        QVERIFY2(heading->y() + text.bottom() < w(p.list)->y(), p.heading);
+    }
+}
+
+void WindowTests::disabledFunctionKeysLookDisabled() {
+    const char* names[] = {"Label9",  "Label13", "Label14", "Label15", "Label16",
+                           "Label17", "Label20", "Label27", "Label19"};
+    auto ground = [](QWidget* key) { return key->grab().toImage().pixelColor(1, 1); };
+    std::map<std::string, QColor> enabledGround;
+    for (const char* name : names)
+        enabledGround[name] = ground(w(name));
+    QVERIFY(typeInto(w("Edit3"), "sin(x)"));
+    QVERIFY(click(w("Label28"))); // disables the keypad
+    for (const char* name : names) {
+        QWidget* key = w(name);
+        QVERIFY(!key->isEnabled());
+        // A faded ground, and a grey caption: its darkest pixel has no colour of its own.
+        QVERIFY2(ground(key) != enabledGround[name], name);
+        const QImage shown = key->grab().toImage();
+        QColor darkest = Qt::white;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = shown.pixelColor(x, y);
+        QVERIFY2(darkest.saturation() < 40, name);
+    }
+    // Enabled again, they have their colours back.
+    QVERIFY(click(w("StaticText16")));
+    for (const char* name : names)
+        QCOMPARE(ground(w(name)), enabledGround[name]);
 }
 
 KIT_TEST_MAIN(WindowTests)

@@ -308,13 +308,59 @@ private slots:
         QVERIFY(messages().isEmpty());
     }
 
+    void deletingAndMovingKeepEachGraphsOwnInterval() {
+        // f1 over −5 … 5, f2 over 0 … 2: the plot narrows both to 0 … 2 for the search, but
+        // graph 1 of f1 is still the whole parabola.
+        tabulateAndPlot("x*x=1", {"-5", "5", "0", "2"});
+        const QPoint leftBranch(770, 336); // (−1, 1)
+        QCOMPARE(overlayPixel(f, leftBranch.x(), leftBranch.y()), kBlue);
+        QVERIFY(click(f, "StaticText5"));
+        QWidget* marker = w("Shape5");
+        QVERIFY(press(marker, QPoint(4, 4)));
+        QCOMPARE(overlayPixel(f, leftBranch.x(), leftBranch.y()).alpha(), 0); // erased
+        QVERIFY(release(marker, QPoint(4, 4))); // redrawn in place: the marker has not moved
+        QCOMPARE(overlayPixel(f, leftBranch.x(), leftBranch.y()), kBlue);
+        QVERIFY(click(f, "Button1"));
+        QCOMPARE(overlayPixel(f, leftBranch.x(), leftBranch.y()).alpha(), 0); // erased
+    }
+
+    void failedTabulationOffersNoPlotAndStoresNothing() {
+        tabulateAndPlot("x=1", {"-1", "1", "-1", "1"});
+        QCOMPARE(text("StaticText18"), "Ждите!"); // the last caption of the hidden box
+        // A formula the parser refuses, then one whose second sample divides by zero.
+        for (const QString& equation : {QString("x=(1"), QString("1/x=x")}) {
+            clearMessages();
+            enterEquation(equation, {"-0,001", "1", "-1", "1"});
+            QVERIFY(click(f, "SpeedButton2"));
+            QVERIFY2(!messages().isEmpty(), qPrintable(equation));
+            QVERIFY2(w("SpeedButton1")->isHidden(), qPrintable(equation));
+            QVERIFY(w("SpeedButton6")->isHidden()); // the last plot's search is withdrawn
+            QVERIFY(w("StaticText18")->isHidden());
+            QCOMPARE(text("StaticText18"), "");
+            QCOMPARE(f->EquationNo, 1);
+            QCOMPARE(text("Label12"), "1");
+            QVERIFY(w("StaticText7")->isHidden()); // no row 2
+            QCOMPARE(f->Graphs.runCount(2, 1), 0);
+        }
+        QCOMPARE(f->Graphs.runCount(1, 1), 2000); // equation 1 as it was
+        QCOMPARE(f->Graphs.sample(1, 1, 1), -1.0);
+        // The next equation that tabulates is number 2.
+        enterEquation("x=0", {"-1", "1", "-1", "1"});
+        QVERIFY(click(f, "SpeedButton2"));
+        QCOMPARE(text("Label12"), "2");
+        QCOMPARE(text("StaticText7"), "y1(2)=x");
+    }
+
     void clearingAllStartsAgainAtEquationOne() {
         tabulateAndPlot("sin(x)=x/2");
+        QVERIFY(click(f, "StaticText5"));
+        QVERIFY(click(f, "StaticText6"));
+        QVERIFY(isShown(w("Button1")));
         QVERIFY(click(f, "StaticText16"));
         settle();
         for (const char* name :
              {"Edit1", "Edit2", "Edit3", "Edit6", "Edit7", "ListBox1", "ListBox7", "StaticText5",
-              "StaticText6", "SpeedButton6", "StaticText16", "Label24"})
+              "StaticText6", "SpeedButton6", "StaticText16", "Label24", "Button1", "Button2"})
             QVERIFY2(w(name)->isHidden(), name);
         QVERIFY(lines("ListBox1").isEmpty());
         QCOMPARE(overlayPixel(f, 870, 344).alpha(), 0); // all drawing gone

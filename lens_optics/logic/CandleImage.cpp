@@ -8,7 +8,7 @@ namespace lens_optics {
 using runtime::Round;
 
 CandleReference candleTip(int left, int top) {
-    return {left + 9, AxisY - top};
+    return {left + CandleTipX, AxisY - top};
 }
 
 CandleReference candleMiddle(int left, int top, int height) {

@@ -13,6 +13,10 @@ inline constexpr int CandleWidth = 19;
 inline constexpr int CandleHeight = 106;
 inline constexpr int CandleStartLeft = 224;
 inline constexpr int CandleTop = 271; // its foot stands on the axis
+// The candle is measured from its flame tip at left + 9: dragged against the lens it stops with
+// the object distance 1, never with the tip beyond the lens centre.
+inline constexpr int CandleTipX = 9;
+inline constexpr int CandleMaxLeft = LensX - CandleTipX - 1;
 
 struct CandleReference {
     int x0 = 0;

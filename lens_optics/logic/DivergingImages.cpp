@@ -38,7 +38,7 @@ int divergingPointHeight(int top) {
 }
 
 int jumpPastLens(int left) {
-    return left > LensX - 20 ? LensX - 10 : left;
+    return left > LensX - 20 ? LensX - 10 : limitLeft(left);
 }
 
 Stroke divergingParallelRay(int objectX, int D, int h) {

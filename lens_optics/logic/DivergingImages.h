@@ -32,7 +32,8 @@ int divergingPointHeight(int top);
 inline int divergingPointD5(int left) {
     return LensX - (left + 5);
 }
-// A dragged point or candle whose left edge passes LensX − 20 jumps to LensX − 10.
+// A dragged point or candle whose left edge passes LensX − 20 jumps to LensX − 10; it never
+// passes the window's left edge.
 int jumpPastLens(int left);
 
 // The candle stands on the axis: its top is AxisY − 106 whenever h is taken; d from left + 5.
@@ -42,7 +43,8 @@ inline int divergingCandleD(int left) {
     return LensX - (left + 5);
 }
 
-// The segment: h is its height; it starts at 314, 318 and stops at LensX − 3.
+// The segment: h is its height; it starts at 314, 318 and stops at LensX − 3 (and at the
+// window's left edge).
 inline constexpr int DivergingSegmentLeft = 314;
 inline constexpr int DivergingSegmentMaxLeft = LensX - 3;
 inline int limitSegmentLeft(int left) {
@@ -67,6 +69,9 @@ inline constexpr int GuidedRefractedSteps = 26;
 inline constexpr int ObjectCentralSteps = 128;
 
 // Image placements.
+// The virtual point's marker is drawn at least this large, about the centre its rule gives,
+// as a dot drawn with a pen of that width would be.
+inline constexpr int VirtualDotMinSide = 8;
 // Point on release: size round(8·d′ / d₅), centred on (LensX − d′, AxisY − h′).
 Bounds divergingPointOnRelease(const DivergingImage& image, int d5);
 // Point on the finish: size round(8·d′ / d), top AxisY − h′ − 2, left LensX − d′.

@@ -33,4 +33,16 @@ Bounds raiseSmallSides(Bounds b, int minSide) {
     return b;
 }
 
+Bounds raiseSmallSidesAboutCentre(Bounds b, int minSide) {
+    if (b.width < minSide) {
+        b.left += Round((b.width - minSide) / 2.0);
+        b.width = minSide;
+    }
+    if (b.height < minSide) {
+        b.top += Round((b.height - minSide) / 2.0);
+        b.height = minSide;
+    }
+    return b;
+}
+
 } // namespace lens_optics

@@ -20,5 +20,8 @@ Bounds imageMarker(int objectWidth, int objectHeight, int d, int dPrime, int hPr
 Bounds guidedPointMarker(int d, int dPrime, int hPrime);
 // Raises each side smaller than `minSide` to it, keeping the top-left corner.
 Bounds raiseSmallSides(Bounds b, int minSide = 4);
+// Raises each side smaller than `minSide` to it, keeping the centre (for positive sides): a
+// marker the size rule makes a few pixels wide still shows as a dot where the rule puts it.
+Bounds raiseSmallSidesAboutCentre(Bounds b, int minSide);
 
 } // namespace lens_optics

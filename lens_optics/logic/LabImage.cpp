@@ -4,6 +4,7 @@
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace lens_optics::lab {
@@ -52,6 +53,23 @@ bool isSharp(const LampImage& image, int focalLength, int screenAxisLeft) {
     if (image.kind != ImageKind::Real || image.d <= focalLength) return false;
     const int imageX = CentreX + image.f;
     return screenAxisLeft - 3 < imageX && imageX < screenAxisLeft + 3;
+}
+
+int limitLampLeft(int left) {
+    return std::clamp(left, 0, LampMaxLeft);
+}
+
+int limitScreenLeft(int left, int benchWidth) {
+    return std::clamp(left, 0, benchWidth - ScreenRightHalfOffset - ScreenHalfWidth);
+}
+
+bool sharpImageReachable(const LampImage& image, int focalLength, int benchWidth) {
+    if (image.kind != ImageKind::Real || image.d <= focalLength) return false;
+    // The axis may stand up to 2 pixels either side of the image.
+    const int imageX = CentreX + image.f;
+    const int nearestAxis = ScreenAxisOffset;
+    const int farthestAxis = limitScreenLeft(benchWidth, benchWidth) + ScreenAxisOffset;
+    return imageX + 2 >= nearestAxis && imageX - 2 <= farthestAxis;
 }
 
 int screenReading(int rightHalfLeft) {

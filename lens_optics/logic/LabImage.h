@@ -13,6 +13,8 @@ inline constexpr int LampHeight = 137;
 inline constexpr int LampFootX = 24;
 inline constexpr int LampMaxLeft = 490;
 inline constexpr int LampStartLeft = 104;
+// The lamp's Left kept between the window's left edge and LampMaxLeft.
+int limitLampLeft(int left);
 
 // d = 512 − lamp x, with the lamp x at its foot.
 int objectDistance(int lampLeft);
@@ -42,6 +44,11 @@ bool isSharp(const LampImage& image, int focalLength, int screenAxisLeft);
 // The screen: the right half sits 144 pixels right of the left half, the axis 128.
 inline constexpr int ScreenRightHalfOffset = 144;
 inline constexpr int ScreenAxisOffset = 128;
+inline constexpr int ScreenHalfWidth = 145;
+// The screen's left half's Left, kept so that both halves lie wholly on a bench that wide.
+int limitScreenLeft(int left, int benchWidth);
+// Whether the screen, kept on that bench, can stand where the lamp's image is sharp.
+bool sharpImageReachable(const LampImage& image, int focalLength, int benchWidth);
 // The reading of the screen's distance: right half's Left − 512 − 18 (the axis x − 514).
 int screenReading(int rightHalfLeft);
 

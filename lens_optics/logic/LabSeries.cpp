@@ -13,6 +13,11 @@ std::string measurementErrorText(MeasurementError error) {
     switch (error) {
     case MeasurementError::None:
         return "";
+    case MeasurementError::NegativeThickness:
+        return "Толщина линзы не может быть отрицательной. Повторите ввод толщины линзы.";
+    case MeasurementError::NegativeImageDistance:
+        return "Расстояние f не может быть отрицательным: изображение на экране находится за "
+               "линзой. Повторите ввод f.";
     case MeasurementError::ZeroDistanceSum:
         return "Сумма d + f равна нулю: фокусное расстояние вычислить нельзя. Проверьте ввод d и "
                "f.";
@@ -34,6 +39,14 @@ std::optional<int> computedFocalLength(int d, int f) {
 
 Measurement FocalSeries::measure(const MeasurementInput& input) {
     Measurement m;
+    if (input.thickness < 0) {
+        m.error = MeasurementError::NegativeThickness;
+        return m;
+    }
+    if (input.f < 0) {
+        m.error = MeasurementError::NegativeImageDistance;
+        return m;
+    }
     const std::optional<int> Fc = computedFocalLength(input.d, input.f);
     if (!Fc) {
         m.error = MeasurementError::ZeroDistanceSum;

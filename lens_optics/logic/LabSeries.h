@@ -17,12 +17,15 @@ struct MeasurementInput {
     double thickness = 0;
 };
 
-// Measurements that would divide by zero are refused and leave the series as it was.
+// Measurements that would divide by zero or give a band upside down are refused and leave the
+// series as it was.
 enum class MeasurementError {
     None,
-    ZeroDistanceSum,  // d + f = 0
-    ZeroFocalLength,  // the computed F rounds to 0, so the power 1000 / F is undefined
-    ZeroSeriesAverage // the series' average f or F is 0, so its power or error is undefined
+    NegativeThickness,     // the error band's lower bound would lie above its upper one
+    NegativeImageDistance, // the image on the screen of a converging lens lies behind it: f > 0
+    ZeroDistanceSum,       // d + f = 0
+    ZeroFocalLength,       // the computed F rounds to 0, so the power 1000 / F is undefined
+    ZeroSeriesAverage      // the series' average f or F is 0, so its power or error is undefined
 };
 std::string measurementErrorText(MeasurementError error);
 

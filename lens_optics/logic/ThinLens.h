@@ -12,10 +12,16 @@ inline constexpr int BenchRightEdge = 1016;
 // The point object's reference: its left edge and the middle of the dot.
 int objectDistance(int referenceX);
 int pointHeight(int top, int height);
-// The left-edge limit of a dragged object: it cannot reach the lens.
+// The left-edge limits of a dragged object: it cannot reach the lens, and it stays on the bench
+// (an object dragged past the window's edge could never be grabbed again).
 inline constexpr int DragMaxLeft = LensX - 6;
 inline int limitLeft(int left, int maxLeft = DragMaxLeft) {
-    return left > maxLeft ? maxLeft : left;
+    return left > maxLeft ? maxLeft : left < 0 ? 0 : left;
+}
+// The top edge of a dragged object of that height, kept so that it lies wholly on a bench of
+// that height.
+inline int limitTop(int top, int height, int benchHeight) {
+    return top > benchHeight - height ? benchHeight - height : top < 0 ? 0 : top;
 }
 
 struct ConvergingImage {

@@ -68,7 +68,11 @@ private slots:
         QCOMPARE(objectDistance(211), 300);
         QCOMPARE(limitLeft(506), 505);
         QCOMPARE(limitLeft(505), 505);
-        QCOMPARE(limitLeft(-40), -40);
+        QCOMPARE(limitLeft(-40), 0); // nor past the window's left edge
+        // A 5-pixel dot on the 704-pixel bench: its top between 0 and 699.
+        QCOMPARE(limitTop(-3, 5, 704), 0);
+        QCOMPARE(limitTop(699, 5, 704), 699);
+        QCOMPARE(limitTop(700, 5, 704), 699);
     }
 
     void rayStrokesFollowTheirSlopes() {

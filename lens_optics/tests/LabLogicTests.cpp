@@ -186,34 +186,67 @@ private slots:
         QCOMPARE(series.focalLengthSum(), 50.0);
     }
 
-    void divisionsByZeroAreRefusedAndKeepTheSeries_data() {
+    void unsoundMeasurementsAreRefusedAndKeepTheSeries_data() {
         QTest::addColumn<int>("d");
         QTest::addColumn<int>("f");
-        QTest::addColumn<int>("before"); // measurements already in the series
+        QTest::addColumn<double>("thickness");
+        QTest::addColumn<int>("before"); // measurements (200, 67) already in the series
         QTest::addColumn<int>("error");
-        QTest::newRow("d + f = 0") << 200 << -200 << 1 << int(MeasurementError::ZeroDistanceSum);
-        QTest::newRow("Fc rounds to 0") << 1 << 1 << 0 << int(MeasurementError::ZeroFocalLength);
-        QTest::newRow("d = 0") << 0 << 67 << 2 << int(MeasurementError::ZeroFocalLength);
-        // 125 − 250 + 125: the average f of the series is 0.
-        QTest::newRow("average f of 0")
-            << 200 << 125 << 2 << int(MeasurementError::ZeroSeriesAverage);
+        QTest::newRow("d + f = 0")
+            << 0 << 0 << 0.004 << 1 << int(MeasurementError::ZeroDistanceSum);
+        QTest::newRow("Fc rounds to 0")
+            << 1 << 1 << 0.004 << 0 << int(MeasurementError::ZeroFocalLength);
+        QTest::newRow("d = 0") << 0 << 67 << 0.004 << 2 << int(MeasurementError::ZeroFocalLength);
+        // A negative f would give a negative focal length of a converging lens; a negative
+        // thickness a band whose lower bound lies above its upper one.
+        QTest::newRow("negative f")
+            << 200 << -67 << 0.004 << 1 << int(MeasurementError::NegativeImageDistance);
+        QTest::newRow("negative thickness, closing the series")
+            << 200 << 67 << -0.004 << 2 << int(MeasurementError::NegativeThickness);
     }
-    void divisionsByZeroAreRefusedAndKeepTheSeries() {
+    void unsoundMeasurementsAreRefusedAndKeepTheSeries() {
         QFETCH(int, d);
         QFETCH(int, f);
+        QFETCH(double, thickness);
         QFETCH(int, before);
         FocalSeries series;
-        const int earlier[] = {125, -250};
         for (int i = 0; i < before; ++i)
-            series.measure({200, earlier[i], 0.004});
+            series.measure({200, 67, 0.004});
         const double imageSum = series.imageDistanceSum();
         const double focalSum = series.focalLengthSum();
-        const Measurement m = series.measure({d, f, 0.004});
+        const Measurement m = series.measure({d, f, thickness});
         QTEST(int(m.error), "error");
         QVERIFY(!measurementErrorText(m.error).empty());
         QCOMPARE(series.roundNumber(), before);
         QCOMPARE(series.imageDistanceSum(), imageSum);
         QCOMPARE(series.focalLengthSum(), focalSum);
+    }
+
+    void screenAndLampStayOnTheBench() {
+        // The laboratory's client area is 1017 pixels wide: the screen (289 pixels with both
+        // halves) may start at most at 728, its axis then at 856.
+        QCOMPARE(limitLampLeft(-20), 0);
+        QCOMPARE(limitLampLeft(491), 490);
+        QCOMPARE(limitScreenLeft(-5, 1017), 0);
+        QCOMPARE(limitScreenLeft(900, 1017), 728);
+        QCOMPARE(limitScreenLeft(700, 1017), 700);
+    }
+
+    void sharpImageReachableOnlyForARealImageOnTheBench_data() {
+        QTest::addColumn<int>("d");
+        QTest::addColumn<bool>("reachable");
+        // F = 50: the axis can stand from 128 to 856, so 512 + f may reach 858.
+        QTest::newRow("d = 200, f = 67") << 200 << true;
+        QTest::newRow("d = 59, f = 328") << 59 << true;
+        QTest::newRow("d = 58, f = 362: the image at 874 lies beyond the axis's reach")
+            << 58 << false;
+        QTest::newRow("in the focus") << 50 << false;
+        QTest::newRow("inside the focus") << 20 << false;
+        QTest::newRow("in the lens") << -2 << false;
+    }
+    void sharpImageReachableOnlyForARealImageOnTheBench() {
+        QFETCH(int, d);
+        QTEST(sharpImageReachable(lens_optics::lab::lampImage(d, 50), 50, 1017), "reachable");
     }
 
     void errorBandReadsAsAnInequality() {

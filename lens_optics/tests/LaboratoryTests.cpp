@@ -2,6 +2,7 @@
 // while lamp and screen move, the lamp's limit, the sharp image, the d check, the series of
 // three and the measurements that would divide by zero.
 #include "lens_optics/Program.h"
+#include "lens_optics/Unit2.h"
 #include "lens_optics/Unit8.h"
 #include "runtime/NumberText.h"
 #include "ui_kit/testing/KitTest.h"
@@ -206,23 +207,127 @@ private slots:
         measure(lab, "200", "67");
         clearMessages();
 
-        // f = -200 with d = 200: d + f = 0.
+        // A negative f: refused, the f entry emptied.
         QVERIFY(typeInto(lab.Edit4, "-200"));
         QVERIFY(click(lab.Image2));
         QCOMPARE(messages().size(), 1);
-        QVERIFY(messages().front().startsWith("Сумма d + f равна нулю"));
+        QVERIFY(messages().front().startsWith("Расстояние f не может быть отрицательным"));
+        QCOMPARE(lab.Edit4->text(), QString());
         QCOMPARE(lab.RoundNumber(), 1);
         QCOMPARE(lab.Label22->text(), QString("1"));
 
-        // An empty thickness: the conversion message; the field comes back for the pupil.
-        lab.Edit7->setText("");
+        // d typed after f, or corrected: the measurement itself checks it.
         QVERIFY(typeInto(lab.Edit4, "66"));
+        QVERIFY(typeInto(lab.Edit2, "201"));
+        clearMessages();
+        QVERIFY(click(lab.Image2));
+        QCOMPARE(messages(), QStringList{"Допущена ошибка ввода d."});
+        QCOMPARE(lab.Edit2->text(), QString());
+        QCOMPARE(lab.RoundNumber(), 1);
+        QVERIFY(typeInto(lab.Edit2, "200"));
+
+        // A negative thickness: refused; its field comes back emptied.
+        lab.Edit7->setText("-4");
+        clearMessages();
+        QVERIFY(click(lab.Image2));
+        QCOMPARE(messages(), QStringList{"Толщина линзы не может быть отрицательной. Повторите "
+                                         "ввод толщины линзы."});
+        QCOMPARE(lab.Edit7->text(), QString());
+        QCOMPARE(lab.RoundNumber(), 1);
+
+        // An empty thickness: the conversion message; the field comes back for the pupil, clear
+        // of the d and f entries.
         clearMessages();
         QVERIFY(click(lab.Image2));
         QCOMPARE(messages(), QStringList{"'' is not a valid floating point value"});
         QCOMPARE(lab.RoundNumber(), 1);
         QCOMPARE(lab.series().focalLengthSum(), 50.0);
-        QVERIFY(isShown(lab.Edit7));
+        QVERIFY(isShown(lab.Edit7) && isShown(lab.Label30));
+        for (QWidget* entry :
+             {static_cast<QWidget*>(lab.Label30), static_cast<QWidget*>(lab.Edit7)})
+            for (QWidget* other :
+                 std::initializer_list<QWidget*>{lab.Label13, lab.Edit2, lab.Label15, lab.Edit4})
+                QVERIFY2(!entry->geometry().intersects(other->geometry()),
+                         qPrintable(entry->objectName() + " over " + other->objectName()));
+
+        // Corrected, the measurement goes in.
+        QVERIFY(typeInto(lab.Edit7, "4"));
+        QVERIFY(click(lab.Image2));
+        QCOMPARE(lab.RoundNumber(), 2);
+    }
+
+    void lampAndScreenStayOnTheBench() {
+        Program p;
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        dragLampBy(lab, -400);
+        QCOMPARE(lab.svecha->Left(), 0);
+        QCOMPARE(lab.Label9->text(), QString("488"));
+        dragLampBy(lab, 100); // it can be grabbed again
+        QCOMPARE(lab.svecha->Left(), 100);
+        dragScreenAxisTo(lab, 1500);
+        QCOMPARE(lab.Image4->Left(), 728); // the right half ends at the window's edge
+        QVERIFY(lab.rect().contains(lab.Image9->geometry()));
+        QCOMPARE(lab.Shape1->Left(), 856);
+        dragScreenAxisTo(lab, 600);
+        QCOMPARE(lab.Shape1->Left(), 600);
+        QVERIFY(messages().isEmpty());
+    }
+
+    void lampIsFreeWhileNoSharpImageCanExist() {
+        Program p;
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        dragLampTo(lab, 438); // d = F
+        dragScreenAxisTo(lab, 600);
+        QVERIFY(lab.svecha->isEnabled());
+        dragLampTo(lab, 458); // d = 30, inside the focus
+        QCOMPARE(lab.Label9->text(), QString("30"));
+        dragScreenAxisTo(lab, 650);
+        QVERIFY(lab.svecha->isEnabled());
+        dragLampTo(lab, 288); // d = 200: the screen can find the image at 579
+        dragScreenAxisTo(lab, 700);
+        QVERIFY(!lab.svecha->isEnabled()); // now it waits for the series
+        QVERIFY(messages().isEmpty());
+    }
+
+    void reenteringShowsTheBenchAsItIsAndStartsAFreshSeries() {
+        Program p;
+        p.form2().show();
+        settle();
+        QVERIFY(click(p.form2().Image4));
+        settle();
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 579);
+        measure(lab, "200", "67");
+        QVERIFY(!lab.svecha->isEnabled());
+        QVERIFY(click(lab.Button1));
+        settle();
+        QVERIFY(click(p.form2().Image4));
+        settle();
+
+        QVERIFY(lab.svecha->isEnabled());
+        QCOMPARE(lab.svecha->Left(), 104);
+        QCOMPARE(lab.RoundNumber(), 0);
+        QCOMPARE(lab.Label22->text(), QString("0"));
+        // The table belongs to the lamp at d = 384: f = round(57.49), H = round(20.3).
+        QCOMPARE(lab.Label9->text(), QString("384"));
+        QCOMPARE(lab.Label11->text(), QString("57"));
+        QCOMPARE(lab.Label10->text(), QString("20"));
+        QVERIFY(!isShown(lab.svechaD) && !isShown(lab.Image2) && !isShown(lab.Label23));
+        for (int y : {340, 384, 420})
+            QCOMPARE(overlayPixel(&lab, 512, y), LensBlue);
+
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 579);
+        measure(lab, "200", "67");
+        QCOMPARE(lab.Label22->text(), QString("1"));
+        QCOMPARE(lab.series().focalLengthSum(), 50.0);
+        QVERIFY(messages().isEmpty());
     }
 
     void lampInTheFocusOrInsideItNeverFails() {

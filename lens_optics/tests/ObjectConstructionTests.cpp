@@ -102,18 +102,62 @@ private slots:
         QVERIFY(blueNear(f, 358, 112) || blueNear(f, 434, 191));
     }
 
-    void candleAtTheDragLimitHasNoImageAndNeverFails() {
-        // Left 505 puts the flame tip (left + 9) 3 pixels past the lens centre: d = -3.
+    void candleAgainstTheLensKeepsTheDistanceOne() {
+        // The flame tip at left + 9 stops one pixel before the lens centre: left 501, d = 1,
+        // a tiny virtual image (d′ = round(−100 / 99) = −1).
         Program p;
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image9));
         drag(f.Svecha, 400, 0);
-        QCOMPARE(f.Svecha->Left(), 505);
-        QCOMPARE(textOf(f.Label9), QString("-2")); // round(-1.5) to even
-        QVERIFY(!isShown(f.svechaD) && !isShown(f.svechaM));
-        QCOMPARE(message(f), QString());
+        QCOMPARE(f.Svecha->Left(), 501);
+        QCOMPARE(textOf(f.Label9), QString("0")); // round(0.5) to even
+        QCOMPARE(textOf(f.Label11), QString("0"));
+        QVERIFY(isShown(f.svechaM) && !isShown(f.svechaD));
+        QCOMPARE(
+            message(f),
+            QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
         QVERIFY(isShown(f.Image12));
+    }
+
+    void objectsStayWhollyOnTheBench_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QPoint>("at"); // left and top after the drag
+        // The point starts at 220, 324 (5 × 5), the segment at 307, 318 (3 × 60), the candle at
+        // 224, 271; the bench is 1016 × 704.
+        QTest::newRow("point, left") << "Image7"
+                                     << "Tochka" << QPoint(-400, 0) << QPoint(0, 324);
+        QTest::newRow("point, top") << "Image7"
+                                    << "Tochka" << QPoint(0, -500) << QPoint(220, 0);
+        QTest::newRow("point, bottom") << "Image7"
+                                       << "Tochka" << QPoint(0, 500) << QPoint(220, 699);
+        QTest::newRow("segment, top left") << "Image10"
+                                           << "Otrezok" << QPoint(-400, -500) << QPoint(0, 0);
+        QTest::newRow("segment, bottom") << "Image10"
+                                         << "Otrezok" << QPoint(0, 500) << QPoint(307, 644);
+        QTest::newRow("candle, left") << "Image9"
+                                      << "Svecha" << QPoint(-400, 0) << QPoint(0, 271);
+    }
+    void objectsStayWhollyOnTheBench() {
+        QFETCH(QString, button);
+        QFETCH(QString, object);
+        QFETCH(QPoint, by);
+        QFETCH(QPoint, at);
+        Program p;
+        TForm7& f = p.form7();
+        buildLens(f, 60);
+        QVERIFY(click(&f, button));
+        QWidget* w = find(&f, object);
+        auto* o = dynamic_cast<kit::Control*>(w);
+        QVERIFY(o);
+        drag(w, by.x(), by.y());
+        QCOMPARE(QPoint(o->Left(), o->Top()), at);
+        QVERIFY(f.rect().contains(boundsOf(o)));
+        // It can be grabbed again and brought back.
+        drag(w, 100, 0);
+        QCOMPARE(o->Left(), at.x() + 100);
     }
 
     void candleStepOneNamesTheImageItReallyBuilds() {
@@ -278,9 +322,13 @@ private slots:
         // The refracted ray rises away from the axis: h = 54, at x = 611 it is 54 pixels higher.
         QVERIFY(blueNear(f, 611, 268));
         QVERIFY(click(f.Image17));
-        // d = 197: d′ = round(66.3) = 66, the marker's corner at (445, 376 − 18 − 2).
+        // d = 197: d′ = round(66.3) = 66, the rule's marker is 3 × 3 at (445, 376 − 18 − 2); it
+        // shows as an 8 × 8 dot about the same centre, in its fill colour.
         QCOMPARE(textOf(f.Label11), QString("33"));
-        QCOMPARE(boundsOf(f.TochkaM), QRect(445, 356, 3, 3));
+        QCOMPARE(boundsOf(f.TochkaM), QRect(443, 354, 8, 8));
+        settle();
+        for (const QPoint& at : {QPoint(445, 356), QPoint(448, 359), QPoint(445, 359)})
+            QCOMPARE(windowPixel(&f, at.x(), at.y()), kit::colors::clGradientActiveCaption);
         QVERIFY(isShown(f.TochkaM) && !isShown(f.TochkaD));
         QVERIFY(isShown(f.Image12) && !isShown(f.Image17));
         QCOMPARE(message(f), QString("Изображение мнимое, неперевёрнутое, уменьшенное."));

@@ -187,6 +187,7 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("pointOrCandle");
         QTest::addColumn<int>("segment");
+        QTest::newRow("past the window's edge") << -30 << 0 << 0;
         QTest::newRow("far left") << 100 << 100 << 100;
         QTest::newRow("491 stays") << 491 << 491 << 491;
         QTest::newRow("492 jumps to 501") << 492 << 501 << 492;

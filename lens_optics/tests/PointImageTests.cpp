@@ -20,14 +20,14 @@ bool blueNear(kit::Form& f, int x, int y) {
     return false;
 }
 
-// A bench at the images menu with the glass lens R = 60.
+// A bench at the images menu with a glass lens (R = 60 unless asked otherwise).
 struct Bench {
     Program p;
     TForm7& f = p.form7();
-    Bench() {
+    explicit Bench(const QString& radius = "60") {
         f.show();
         settle();
-        typeInto(f.Edit1, "60");
+        typeInto(f.Edit1, radius);
         for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
             click(w);
         f.ComboBox1->setCurrentIndex(0);
@@ -103,6 +103,53 @@ private slots:
         QCOMPARE(f.TochkaD->Width(), 4);
         QVERIFY(!isShown(f.Image24) && !isShown(f.Image17));
         QVERIFY(messages().isEmpty());
+    }
+
+    void guidedStepsOfALongLensEndWithAnEnlargedImage() {
+        // Glass, R = 90: F = 150, the point starts at d = 291 < 2F with h = 74: h′ = 79.
+        Bench b("90");
+        TForm7& f = b.f;
+        QVERIFY(click(f.Image7));
+        for (kit::Picture* step : {f.Image13, f.Image14, f.Image15, f.Image16, f.Image17})
+            QVERIFY(click(step));
+        QCOMPARE(f.Label8->caption(), QString("74"));
+        QCOMPARE(f.Label10->caption(), QString("79"));
+        QCOMPARE(
+            f.Label18->caption(),
+            QString("Изображение действительное, увеличенное и находится под главной оптической "
+                    "осью."));
+    }
+
+    void valueLabelsShowTheirWholeText_data() {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<QString>("imageHeight");
+        QTest::addColumn<QString>("imageDistance");
+        // Glass, R = 90 (F = 150), the point at the top edge one pixel beyond or before the
+        // focus, or at the bottom edge: the longest values the panel can be given.
+        QTest::newRow("beyond F, top") << 360 << 374 << "56100"
+                                       << "11325";
+        QTest::newRow("inside F, top") << 362 << 374 << "-56100"
+                                       << "-11175";
+        QTest::newRow("beyond F, bottom") << 360 << -325 << "-48750"
+                                          << "11325";
+    }
+    void valueLabelsShowTheirWholeText() {
+        QFETCH(int, left);
+        QFETCH(int, h);
+        Bench b("90");
+        TForm7& f = b.f;
+        QVERIFY(click(f.Image7));
+        b.dragPointTo(left, h);
+        QCOMPARE(f.Label8->caption(), QString::number(h));
+        QTEST(f.Label10->caption(), "imageHeight");
+        QTEST(f.Label11->caption(), "imageDistance");
+        const QRect panel = f.Image11->geometry();
+        for (kit::Label* l : {f.Label8, f.Label9, f.Label10, f.Label11}) {
+            const int textWidth = l->fontMetrics().horizontalAdvance(l->caption());
+            QVERIFY2(textWidth <= l->contentsRect().width(), qPrintable(l->objectName()));
+            QVERIFY2(panel.contains(l->geometry()), qPrintable(l->objectName()));
+        }
     }
 
     void releaseBuildsTheImage_data() {

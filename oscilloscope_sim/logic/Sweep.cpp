@@ -57,7 +57,7 @@ void SweepEngine::begin(const SweepRequest& r) {
 }
 
 bool SweepEngine::goesOn(const SweepRequest& r) const {
-    return sweepContinues(Phase, PhaseSpan, r.width, r.margin);
+    return !stopped_ && sweepContinues(Phase, PhaseSpan, r.width, r.margin);
 }
 
 void SweepEngine::segment(const SweepRequest& r) {
@@ -71,6 +71,7 @@ void SweepEngine::segment(const SweepRequest& r) {
 }
 
 void SweepEngine::run(SweepRequest request) {
+    if (stopped_) return;
     if (depth_ >= MaxNesting) {
         // Started inside the innermost sweep: that sweep takes it over after its segment.
         deferred_.push_back(std::move(request));
@@ -94,7 +95,7 @@ void SweepEngine::run(SweepRequest request) {
     };
     std::vector<Active> active;
     active.push_back({std::move(request), false});
-    while (!active.empty()) {
+    while (!active.empty() && !stopped_) {
         if (!active.back().begun) {
             active.back().begun = true;
             begin(active.back().request);

@@ -85,6 +85,12 @@ public:
     // Runs a sweep to its end (or until a sweep started inside it ends it).
     void run(SweepRequest request);
 
+    // Ends every running sweep after its current segment, and lets no further sweep run
+    // until resume(): the window is closing and its handlers must return at once.
+    void stopAll() { stopped_ = true; }
+    void resume() { stopped_ = false; }
+    bool stopped() const { return stopped_; }
+
     double Phase = 0;
     double PhaseSpan = 0;
 
@@ -102,6 +108,7 @@ private:
     int depth_ = 0;
     int deepest_ = 0;
     long long segments_ = 0;
+    bool stopped_ = false;
     std::vector<SweepRequest> deferred_;
 };
 

@@ -164,16 +164,61 @@ private slots:
         }
     }
 
-    void switchShownOnItsFirstClickOnly() {
+    // The switch tool places a switch that is not on the bench as at the first click: open,
+    // unwired, at its start place; a switch on the bench stays as it is. Every click counts.
+    void switchToolPlacesADeletedSwitchAgain_data() {
+        QTest::addColumn<bool>("wiredAndClosed");
+        QTest::newRow("dragged, deleted by its command") << false;
+        QTest::newRow("wired, closed, deleted with the low-voltage lamp") << true;
+    }
+    void switchToolPlacesADeletedSwitchAgain() {
+        QFETCH(bool, wiredAndClosed);
         QVERIFY(click(f->Image17));
         QVERIFY(!f->Image21->isHidden() && !f->Image15->isHidden() && !f->Image19->isHidden());
-        QVERIFY(rightClick(f->Image21));
-        QVERIFY(click(f->Label23));
-        QVERIFY(f->Image21->isHidden());
+        drag(f->Image21, QPoint(100, 80), QPoint(-40, -30));
+        QCOMPARE(QPoint(f->Image21->Left(), f->Image21->Top()), QPoint(444, 370));
+        if (wiredAndClosed) {
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(click(f->Image1));
+            QVERIFY(click(f->Button2));
+            QVERIFY(click(f->Image24));
+            QCOMPARE(f->SwitchClosedCount, 2);
+            QVERIFY(rightClick(f->Image18));
+            QVERIFY(click(f->Label50));
+        } else {
+            QVERIFY(rightClick(f->Image21));
+            QVERIFY(click(f->Label23));
+        }
+        QVERIFY(f->Image21->isHidden() && f->Image18->isHidden());
+        const int devices = f->DeviceCount;
+
         QVERIFY(click(f->Image17));
-        QVERIFY(f->Image21->isHidden());
         QCOMPARE(f->SwitchToolClicks, 2);
-        QCOMPARE(f->DeviceCount, 1); // raised twice, lowered once
+        QCOMPARE(f->DeviceCount, devices + 1);
+        const struct {
+            Picture* part;
+            QPoint start;
+            bool shown;
+        } parts[] = {{f->Image21, {484, 400}, true},  {f->Image18, {484, 400}, false},
+                     {f->Image15, {600, 406}, true},  {f->Image12, {490, 400}, false},
+                     {f->Image24, {600, 406}, false}, {f->Image23, {490, 400}, false},
+                     {f->Image19, {507, 484}, true},  {f->Image20, {576, 500}, true}};
+        for (const auto& p : parts) {
+            QCOMPARE(QPoint(p.part->Left(), p.part->Top()), p.start);
+            QCOMPARE(p.part->isHidden(), !p.shown);
+        }
+        QCOMPARE(QPoint(f->Label23->Left(), f->Label23->Top()), QPoint(624, 568));
+        QVERIFY(f->Label23->isHidden());
+        QVERIFY(!f->Image24->isEnabled()); // not wired until the wiring button is pressed
+        QCOMPARE(f->SwitchClosedCount, 1);
+
+        // A switch on the bench stays where it is and as it is.
+        drag(f->Image21, QPoint(100, 80), QPoint(-40, -30));
+        f->Image15Click(); // closed look
+        QVERIFY(click(f->Image17));
+        QCOMPARE(QPoint(f->Image18->Left(), f->Image18->Top()), QPoint(444, 370));
+        QVERIFY(!f->Image18->isHidden() && f->Image21->isHidden());
+        QCOMPARE(f->DeviceCount, devices + 2);
     }
 
     void closedSwitchOffersTheLowVoltageLampsCommand() {

@@ -288,6 +288,36 @@ private slots:
                  static_cast<long>(tracePoints({1, 40, 0.05}, {}).size()));
     }
 
+    // Stopping (the window closes) ends every running sweep after its segment, nested and
+    // taken-over ones alike, and later sweeps draw nothing until the engine resumes.
+    void stopEndsEverySweep_data() {
+        QTest::addColumn<int>("restartEvery"); // a new sweep from inside every n-th yield
+        QTest::addColumn<int>("stopAt");       // the yield that stops
+        QTest::newRow("nested three deep") << 10 << 25;
+        QTest::newRow("taken over past the nesting bound") << 1 << 100;
+    }
+    void stopEndsEverySweep() {
+        QFETCH(int, restartEvery);
+        QFETCH(int, stopAt);
+        Recorder surface;
+        SweepEngine engine(surface);
+        surface.onYield = [&] {
+            if (surface.yields == stopAt)
+                engine.stopAll();
+            else if (surface.yields % restartEvery == 0)
+                engine.run(tagged(1, 2));
+        };
+        engine.run(tagged(1, 1));
+        QCOMPARE(static_cast<int>(surface.lines.size()), stopAt);
+        QCOMPARE(engine.depth(), 0);
+        surface.onYield = nullptr;
+        engine.run(tagged(1, 3));
+        QCOMPARE(static_cast<int>(surface.lines.size()), stopAt);
+        engine.resume();
+        engine.run(tagged(1, 4));
+        QCOMPARE(surface.lines.size(), stopAt + tracePoints({1, 40, 0.05}, {}).size());
+    }
+
     void afterSegmentRunsOncePerSegment() {
         Recorder surface;
         SweepEngine engine(surface);

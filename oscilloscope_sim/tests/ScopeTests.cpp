@@ -3,6 +3,8 @@
 #include "oscilloscope_sim/Unit1.h"
 #include "ui_kit/testing/KitTest.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <memory>
 
 using namespace oscilloscope_sim;
@@ -38,6 +40,21 @@ void drag(QWidget* c, int dx) {
     release(c, from);
     settle();
 }
+
+// Real pauses for one test: the faults below need a sweep that takes its time.
+struct RealPauses {
+    RealPauses() { kit::setPauseScale(1); }
+    ~RealPauses() { kit::setPauseScale(0); }
+};
+
+// Pupil's clicks at given times (ms after the call), delivered while a sweep runs.
+void clickLater(std::initializer_list<std::pair<int, QWidget*>> clicks) {
+    for (const auto& [ms, control] : clicks)
+        QTimer::singleShot(ms, control, [c = control] { click(c); });
+}
+
+// How the pupil leaves the program.
+enum class Leave { ClickExit, KeyExit, CloseBox };
 
 } // namespace
 
@@ -156,12 +173,83 @@ private slots:
         QCOMPARE(f->InternalFrequency(), 171);
     }
 
-    void sweepBeforeTheFirstPowerOnDrawsNothing() {
+    // While the screen is off no sweep draws: neither before the first power-on nor after
+    // switching off (the trace would lie on the grey cover).
+    void sweepWhileTheScreenIsOffDrawsNothing_data() {
+        QTest::addColumn<bool>("poweredOnBefore");
+        QTest::newRow("never switched on") << false;
+        QTest::newRow("switched off") << true;
+    }
+    void sweepWhileTheScreenIsOffDrawsNothing() {
+        QFETCH(bool, poweredOnBefore);
+        if (poweredOnBefore) {
+            readyScope();
+            QVERIFY(click(f->ImagVkluch));
+            settle();
+        }
         QVERIFY(click(f->KnobLabels[0]));
+        settle();
         QCOMPARE(f->ScreenCenterY, 214);
         QCOMPARE(drawnRows(*f).first, -1);
         for (int x = 900; x < 1126; ++x)
             QCOMPARE(overlayPixel(f, x, 0).alpha(), 0);
+    }
+
+    // Switching off during the power-on sweep (about 1 s) stops its drawing; so does fast
+    // toggling, which ends with the screen off.
+    void switchingOffDuringThePowerOnSweep_data() {
+        QTest::addColumn<QList<int>>("toggles"); // ms after power-on: off, on, off, ...
+        QTest::newRow("off once") << QList<int>{150};
+        QTest::newRow("off, on, off") << QList<int>{100, 200, 300};
+    }
+    void switchingOffDuringThePowerOnSweep() {
+        QFETCH(QList<int>, toggles);
+        const RealPauses realPauses;
+        for (int i = 0; i < toggles.size(); ++i)
+            clickLater({{toggles[i], i % 2 == 0 ? f->ImagVkluch : f->ImagVykl}});
+        QVERIFY(click(f->ImagVykl));
+        settle();
+        QVERIFY(f->Image5->isHidden());
+        QCOMPARE(drawnRows(*f).first, -1);
+    }
+
+    // Leaving ends every running sweep at once, so the program can end: during the power-on
+    // sweep and while the colour slider is held (its sweep with 15 ms steps lasts about
+    // 19 s; the held mouse button leaves "Выход" to the keyboard, or the close box).
+    void leavingEndsTheRunningSweep_data() {
+        QTest::addColumn<bool>("colourSlider");
+        QTest::addColumn<int>("leave");
+        QTest::newRow("power-on sweep, Выход clicked") << false << int(Leave::ClickExit);
+        QTest::newRow("colour slider held, Выход by key") << true << int(Leave::KeyExit);
+        QTest::newRow("colour slider held, close box") << true << int(Leave::CloseBox);
+    }
+    void leavingEndsTheRunningSweep() {
+        QFETCH(bool, colourSlider);
+        QFETCH(int, leave);
+        if (colourSlider) readyScope();
+        const RealPauses realPauses;
+        QElapsedTimer clock;
+        qint64 leftAt = -1;
+        QTimer::singleShot(150, f, [&] {
+            leftAt = clock.elapsed();
+            switch (Leave(leave)) {
+            case Leave::ClickExit:
+                click(f->Button1);
+                break;
+            case Leave::KeyExit:
+                f->Button1->click();
+                break;
+            case Leave::CloseBox:
+                f->close();
+                break;
+            }
+        });
+        clock.start();
+        QVERIFY(colourSlider ? press(f->Image8, QPoint(7, 4)) : click(f->ImagVykl));
+        const qint64 ended = clock.elapsed();
+        QVERIFY(leftAt >= 0);
+        QVERIFY(f->isHidden());
+        QVERIFY2(ended - leftAt < 100, qPrintable(QString::number(ended - leftAt)));
     }
 
     void draggingThroughALongSweepRestartsItInBoundedDepth() {

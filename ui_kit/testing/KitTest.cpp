@@ -1,6 +1,7 @@
 #include "ui_kit/testing/KitTest.h"
 
 #include "runtime/Random.h"
+#include "ui_kit/FitHost.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractButton>
@@ -35,12 +36,35 @@ bool reachable(QWidget* c) {
     return c && c->window()->isVisible() && c->isVisible() && c->isEnabled();
 }
 
-QPoint windowPoint(QWidget* c, QPoint at) {
-    if (at == Centre) at = c->rect().center();
-    return c->mapTo(c->window(), at);
+// A form shown scaled gets the pointer through its host, at the host's point of the place.
+FitHost* hostOf(QWidget* c) {
+    const Form* f = Form::of(c);
+    return f ? f->fitHost() : nullptr;
 }
 
-QWindow* handleOf(QWidget* c) { return c->window()->windowHandle(); }
+QPoint windowPoint(QWidget* c, QPoint at) {
+    if (at == Centre) at = c->rect().center();
+    const QPoint inWindow = c->mapTo(c->window(), at);
+    FitHost* host = hostOf(c);
+    if (!host) return inWindow;
+    // Of the window pixels around the scaled point, the one that reaches the logical point
+    // itself (a scaled window cannot reach every logical point; then the nearest one).
+    const QPointF exact = host->windowPointOf(QPointF(inWindow));
+    QPoint best = exact.toPoint();
+    int bestMiss = std::numeric_limits<int>::max();
+    for (int dx : {-1, 0, 1})
+        for (int dy : {-1, 0, 1}) {
+            const QPoint candidate = exact.toPoint() + QPoint(dx, dy);
+            const int miss = (host->logicalPointOf(candidate).toPoint() - inWindow).manhattanLength();
+            if (miss < bestMiss) bestMiss = miss, best = candidate;
+        }
+    return best;
+}
+
+QWindow* handleOf(QWidget* c) {
+    if (FitHost* host = hostOf(c)) return host->windowHandle();
+    return c->window()->windowHandle();
+}
 
 } // namespace
 

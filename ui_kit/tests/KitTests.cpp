@@ -106,16 +106,34 @@ private slots:
         QCOMPARE(overlayPixel(&f.form, 50, 70).alpha(), 0);
     }
 
+    void wideZeroLengthLineIsADot_data() {
+        QTest::addColumn<int>("width");
+        for (int w : {2, 4, 7, 8})
+            QTest::addRow("width %d", w) << w;
+    }
     void wideZeroLengthLineIsADot() {
+        QFETCH(int, width);
         Fixture f;
         Canvas& c = f.form.canvas();
         c.setPenColor(Red);
-        c.setPenWidth(8);
+        c.setPenWidth(width);
         c.moveTo(150, 150);
         c.lineTo(150, 150);
-        QCOMPARE(overlayPixel(&f.form, 150, 150), Red);
-        QCOMPARE(overlayPixel(&f.form, 152, 148), Red);
-        QCOMPARE(overlayPixel(&f.form, 160, 150).alpha(), 0);
+        // The painted pixels: their bounding box, and the dot read across and down.
+        QRect box;
+        QString across, down;
+        for (int y = 140; y <= 160; ++y)
+            for (int x = 140; x <= 160; ++x) {
+                const bool red = overlayPixel(&f.form, x, y) == Red;
+                if (red) box |= QRect(x, y, 1, 1);
+                across += red ? '#' : '.';
+                down += overlayPixel(&f.form, 140 + (y - 140), 140 + (x - 140)) == Red ? '#' : '.';
+            }
+        QCOMPARE(box.size(), QSize(width, width));
+        QVERIFY(box.contains(150, 150));
+        QCOMPARE(down, across); // the same seen from the side: as tall as it is wide
+        // Round: the corners stay empty.
+        if (width >= 4) QVERIFY(overlayPixel(&f.form, box.left(), box.top()).alpha() == 0);
     }
 
     void editReportsOnlyRealChanges() {
