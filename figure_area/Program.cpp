@@ -2,7 +2,9 @@
 
 namespace figure_area {
 
-Program::Program() : form1_(std::make_unique<TForm1>()) {}
+Program::Program() : form1_(std::make_unique<TForm1>()) {
+    kit::setGuide("Справка: Площадь фигуры", ":/figure_area/guide/guide.html");
+}
 Program::~Program() = default;
 
 void Program::show() {

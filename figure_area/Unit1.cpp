@@ -86,6 +86,11 @@ TForm1::TForm1() : kit::Form("Form1", QSize(1089, 854)) {
     setPalette(p);
     createControls();
     wireHandlers();
+
+    // Keyboard and screen reader: names of the pictures that act, the way out last.
+    kit::nameControls(this, {{"Image3", "Поле для рисования фигуры"},
+                             {"Shape1", "Маркер границы фигуры"}});
+    kit::setExitControl(Button9);
 }
 
 void TForm1::createControls() {

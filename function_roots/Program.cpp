@@ -2,7 +2,9 @@
 
 namespace function_roots {
 
-Program::Program() : Form1(std::make_unique<TForm1>()) {}
+Program::Program() : Form1(std::make_unique<TForm1>()) {
+    kit::setGuide("Справка: Корни функции", ":/function_roots/guide/guide.html");
+}
 Program::~Program() = default;
 
 void Program::show() {

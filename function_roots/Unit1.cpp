@@ -176,6 +176,10 @@ TForm1::TForm1()
 
     EntryMode = 1;
     computeOrigin();
+
+    // Keyboard and screen reader: the family card's name, the way out last.
+    kit::nameControls(this, {{"Image2", "Карточка: линейная функция"}});
+    kit::setExitControl(Button3);
 }
 
 void TForm1::buildKeypad() {

@@ -2,7 +2,9 @@
 
 namespace graph_intersections {
 
-Program::Program() : Form1(std::make_unique<TForm1>()) {}
+Program::Program() : Form1(std::make_unique<TForm1>()) {
+    kit::setGuide("Справка: Точки пересечения графиков", ":/graph_intersections/guide/guide.html");
+}
 Program::~Program() = default;
 void Program::show() {
     Form1->show();

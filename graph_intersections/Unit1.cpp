@@ -280,6 +280,10 @@ TForm1::TForm1()
     Button3->setFontColor(clMaroon);
 
     wireHandlers();
+
+    // Keyboard and screen reader: names of the markers, the way out last.
+    kit::nameControls(this, {{"Shape5", "Маркер графика f1"}, {"Shape3", "Маркер графика f2"}});
+    kit::setExitControl(Button3);
 }
 
 void TForm1::wireHandlers() {

@@ -333,6 +333,10 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
     Button1->onClick = [this] { Button1Click(); };
     onClose = [this] { windows_.Form2->show(); };
     onShow = [this] { Edit1->setFocus(); };
+
+    // Keyboard: the way back is reached by Tab, after the steps (a click leaves the focus).
+    Button1->setFocusPolicy(Qt::TabFocus);
+    kit::placeLastInTabOrder(Button1);
 }
 
 kit::Picture* LensBench::stepButton(const QString& name, int left, int top, int width, int height,

@@ -9,6 +9,7 @@
 namespace lens_optics {
 
 Program::Program() {
+    kit::setGuide("Справка: Линзы", ":/lens_optics/guide/guide.html");
     form1_ = std::make_unique<TForm1>(windows_);
     windows_.Form1 = form1_.get();
     form2_ = std::make_unique<TForm2>(windows_);

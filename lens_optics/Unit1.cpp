@@ -1,11 +1,15 @@
 #include "lens_optics/Unit1.h"
 
 #include "lens_optics/Unit2.h"
+#include "lens_optics/logic/StartPicture.h"
+
+#include <QCoreApplication>
 
 namespace lens_optics {
 
 TForm1::TForm1(LensWindows& windows)
-    : kit::Form("Form1", Form::clientFromOuter(QSize(1024, 738))), windows_(windows) {
+    : kit::Form("Form1", Form::clientFromOuter(QSize(1024, 738))),
+      programFolder(QCoreApplication::applicationDirPath()), windows_(windows) {
     setCaption("Физика и геометрия линз");
     setColor(kit::colors::clBtnFace);
     setBorder(kit::Border::Sizeable);
@@ -32,11 +36,15 @@ TForm1::TForm1(LensWindows& windows)
     Image2->onClick = [this] { Image2Click(); };
     Image4->onClick = [this] { Image4Click(); };
     Button1->onClick = [this] { Button1Click(); };
+
+    // Keyboard and screen reader: names of the picture buttons, the way out last.
+    kit::nameControls(this, {{"Image2", "Пуск"}, {"Image4", "Линзы"}});
+    kit::setExitControl(Button1);
 }
 
 void TForm1::Image2MouseDown() {
     try {
-        Image2->loadFile("menu-button.bmp");
+        Image2->loadFile(QString::fromStdString(startPicturePath(programFolder.toStdString())));
     } catch (...) {
         // The error box interrupts the press, so its click never comes: reveal the lens
         // button now, so the lens part stays reachable, and let the error be shown.

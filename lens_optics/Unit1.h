@@ -20,6 +20,9 @@ public:
     void Image4Click();
     void Button1Click();
 
+    // The executable's folder: the start picture is also looked for beside it.
+    QString programFolder;
+
 private:
     LensWindows& windows_;
 };

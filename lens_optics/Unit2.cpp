@@ -36,6 +36,13 @@ TForm2::TForm2(LensWindows& windows)
     Image4->onClick = [this] { Image4Click(); };
     // Closed through its title bar, the menu gives way to the main menu.
     onClose = [this] { windows_.Form1->show(); };
+
+    // Keyboard and screen reader: names of the picture buttons, the way back last.
+    kit::nameControls(this, {{"Image2", "Назад, в главное меню"},
+                             {"Image3", "Собирающая линза"},
+                             {"Image5", "Рассеивающая линза"},
+                             {"Image4", "Лабораторная работа: фокусное расстояние линзы"}});
+    kit::placeLastInTabOrder(Image2);
 }
 
 void TForm2::Image2Click() {

@@ -98,6 +98,14 @@ TForm7::TForm7(LensWindows& windows)
     Image4->onMouseMove = [this](Qt::MouseButtons, int, int) { Image4MouseMove(); };
     Image4->onMouseUp = [this](kit::MouseButton, int, int y) { Image4MouseUp(y); };
     wireCandleAndSegment();
+
+    // Screen reader: names of the objects the pupil drags and of the lens symbol.
+    kit::nameControls(this, {{"Svecha", "Свеча"},
+                             {"Otrezok", "Отрезок"},
+                             {"OtrezokD", "Действительное изображение отрезка"},
+                             {"OtrezokM", "Мнимое изображение отрезка"},
+                             {"Tochka", "Точка"},
+                             {"Image4", "Линза: направить луч"}});
 }
 
 void TForm7::hideObjects() {

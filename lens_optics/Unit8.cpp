@@ -265,6 +265,12 @@ void TForm8::wireHandlers() {
     Button1->onClick = [this] { Button1Click(); };
     Image5->onClick = [this] { Image5Click(); };
     onClose = [this] { windows_.Form2->show(); };
+
+    // Keyboard and screen reader: names of the lamp and the screen, the way back last.
+    kit::nameControls(this, {{"svecha", "Лампочка"},
+                             {"Image4", "Экран, левая половина"},
+                             {"Image9", "Экран, правая половина"}});
+    kit::placeLastInTabOrder(Button1);
 }
 
 void TForm8::resetForEntry() {

@@ -41,6 +41,8 @@ LauncherWindow::LauncherWindow() : kit::Form("LauncherForm", QSize(600, 560)) {
         auto* about = new kit::Label(row, "About_" + id, 88, 36, 460, 36, QString::fromStdString(p.description));
         about->setLabelFont(kit::font("Arial", 13));
         about->setWordWrap(true);
+        // The row is one button to the keyboard and the screen reader.
+        row->setAccessibleName(name->text() + ". " + about->text());
         for (kit::Control* c : std::initializer_list<kit::Control*>{row, icon, name, about}) {
             c->SetHandCursor(true);
             c->onClick = [this, i] { start(i); };
@@ -49,6 +51,7 @@ LauncherWindow::LauncherWindow() : kit::Form("LauncherForm", QSize(600, 560)) {
     Status = new kit::Label(this, "Status", 20, RowTop + 5 * RowHeight + 4, 560, 40);
     Status->setLabelFont(kit::font("Arial", 13));
     Status->setWordWrap(true);
+    Status->setAccessibleDescription("Строка состояния"); // its changes are read out
 
     launcherDir = QCoreApplication::applicationDirPath();
     startProcess = [](const QString& exe, const QString& dir) {

@@ -4,7 +4,9 @@
 
 namespace oscilloscope_sim {
 
-Program::Program() : form1_(std::make_unique<TForm1>()) {}
+Program::Program() : form1_(std::make_unique<TForm1>()) {
+    kit::setGuide("Справка: Осциллограф", ":/oscilloscope_sim/guide/guide.html");
+}
 
 Program::~Program() = default;
 

@@ -239,6 +239,7 @@ public:
     // own file; the constructor calls both hooks after the bench and the oscilloscope.
     void connectLampCircuit(); // Unit1LampCircuit.cpp
     void connectGenerator();   // Unit1Generator.cpp
+    void nameControlsForKeyboard();
     // lamp circuit: source switch and knobs, knife switch, rheostat sliders
     void Image54Click();
     void Image53Click();

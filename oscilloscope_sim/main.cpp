@@ -3,6 +3,10 @@
 
 int main(int argc, char** argv) {
     kit::Application app(argc, argv);
+    if (const auto exitCode = kit::startProgram(
+            {"oscilloscope_sim", "Осциллограф",
+             "стенд с осциллографом: цепь с лампой, генератор, диоды и мост, осциллограммы."}))
+        return *exitCode;
     oscilloscope_sim::Program program;
     program.show();
     return app.exec();

@@ -1,8 +1,12 @@
 #include "ui_kit/Application.h"
 
+#include "ui_kit/Accessibility.h"
 #include "ui_kit/FitHost.h"
+#include "ui_kit/FocusRing.h"
 #include "ui_kit/Form.h"
+#include "ui_kit/Keyboard.h"
 #include "ui_kit/Messages.h"
+#include "ui_kit/ProgramIdentity.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -53,13 +57,16 @@ QRect rectInForm(const QWidget* w, const Form* f, const QPoint& pos, const QSize
 }
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(prepareCommandLine(argc, argv), argv) {
     substituteFonts();
     QFont base("MS Sans Serif");
     base.setPixelSize(11);
     setFont(base);
     setQuitOnLastWindowClosed(false);
     installEventFilter(this);
+    installKeyboardAccess();
+    installAccessibility();
 }
 
 Application::~Application() { removeEventFilter(this); }
@@ -100,7 +107,8 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     if ((t == QEvent::Show || t == QEvent::Hide || t == QEvent::Move || t == QEvent::Resize) &&
         watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
-        if (!w->isWindow() && w->objectName() != QLatin1String("kitOverlay")) {
+        if (!w->isWindow() && w->objectName() != QLatin1String("kitOverlay") &&
+            w->objectName() != QLatin1String(FocusRing::Name)) {
             Form* f = Form::of(w);
             // A hidden control repaints nothing when it moves or resizes (a grab of the
             // window sends such events to controls never shown); hiding always does.

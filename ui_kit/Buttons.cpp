@@ -87,7 +87,8 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name, int left, int top
                          int height, const QString& caption)
     : PushButton(parent, name, left, top, width, height, caption) {
     setFlat(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, not taken by a click: the pointer leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void SpeedButton::setGlyphSvg(const QString& path) {

@@ -6,10 +6,12 @@
 #include "ui_kit/Overlay.h"
 #include "ui_kit/Pause.h"
 #include "ui_kit/Picture.h"
+#include "ui_kit/ProgramIdentity.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <utility>
@@ -131,7 +133,9 @@ void Form::embed(double scale) {
     const bool wasVisible = isVisible();
     const QPoint wasAt = pos();
     embedding_ = true;
-    if (wasVisible) QWidget::setVisible(false);
+    // Explicitly hidden, the form is not shown by the embedding itself (the toolkit shows an
+    // embedded widget that was never hidden explicitly).
+    QWidget::setVisible(false);
     host_ = new FitHost(this, scale);
     host_->setBordered(border_ != Border::None);
     if (wasVisible) {
@@ -155,7 +159,11 @@ void Form::setVisible(bool visible) {
     QWidget::setVisible(visible);
     if (!host_) return;
     if (visible) {
+        // Showing the view focuses its proxy, which would move the focus to the form itself:
+        // the control the window's show handler focused keeps it.
+        const QPointer<QWidget> focused = focusWidget();
         host_->show();
+        if (focused && focusWidget() != focused) focused->setFocus();
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             host_->raise();
             host_->activateWindow();
@@ -242,6 +250,9 @@ void Form::flushAllOverlays() {
 }
 
 bool Form::event(QEvent* e) {
+    // Before the first show: a window whose own code gave it no caption shows the program's
+    // name, in the taskbar and wherever the title is copied from.
+    if (e->type() == QEvent::Polish && windowTitle().isEmpty()) setWindowTitle(programName());
     if (e->type() == ClearEvent) {
         applyPendingClear();
         return true;
@@ -291,6 +302,22 @@ void Form::childEvent(QChildEvent* e) {
     if ((e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildPolished) && overlay_ &&
         e->child() != overlay_ && e->child()->isWidgetType())
         overlay_->raise();
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    if (!host_) return QWidget::focusNextPrevChild(next);
+    // Hosted, the toolkit would hand the focus on to the next item of the view's scene (there
+    // is none) instead of wrapping round: Tab past the last control goes back to the first.
+    QWidget* from = focusWidget() ? focusWidget() : this;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w != this && w->window() == this && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

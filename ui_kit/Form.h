@@ -77,6 +77,7 @@ protected:
     void closeEvent(QCloseEvent*) override;
     void childEvent(QChildEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent* e) override { handlePress(e); }
     void mouseMoveEvent(QMouseEvent* e) override { handleMove(e); }
     void mouseReleaseEvent(QMouseEvent* e) override {

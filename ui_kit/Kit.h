@@ -1,5 +1,6 @@
 #pragma once
 // The window kit in one include: application, forms, controls, canvas, pauses, messages.
+#include "ui_kit/Accessibility.h"
 #include "ui_kit/Application.h"
 #include "ui_kit/Buttons.h"
 #include "ui_kit/Canvas.h"
@@ -8,11 +9,14 @@
 #include "ui_kit/Edit.h"
 #include "ui_kit/Fonts.h"
 #include "ui_kit/Form.h"
+#include "ui_kit/Guide.h"
+#include "ui_kit/Keyboard.h"
 #include "ui_kit/Label.h"
 #include "ui_kit/ListBox.h"
 #include "ui_kit/Messages.h"
 #include "ui_kit/Panel.h"
 #include "ui_kit/Pause.h"
 #include "ui_kit/Picture.h"
+#include "ui_kit/ProgramIdentity.h"
 #include "ui_kit/Shape.h"
 #include "ui_kit/Timer.h"

@@ -1,5 +1,7 @@
 #include "ui_kit/Label.h"
 
+#include "ui_kit/Accessibility.h"
+
 namespace kit {
 
 Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
@@ -17,6 +19,7 @@ void Label::setCaption(const QString& caption) {
     QLabel::setText(caption);
     if (autoSize_) fitCaption();
     Invalidate();
+    announceTextChange(this);
 }
 
 void Label::setColor(const QColor& c) {

@@ -24,6 +24,7 @@ public:
     void clearPicture();
     // The kit's step button: the caption on a white plate in a peach frame.
     void setStepButton(const QString& caption);
+    const QString& stepCaption() const { return stepCaption_; }
     bool hasPicture() const { return !canvas_.isNull() || svgPending_; }
 
     void setStretch(bool v);

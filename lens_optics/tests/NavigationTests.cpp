@@ -157,11 +157,29 @@ private slots:
         kit::Application::resetQuitRequest();
     }
 
+    void theStartPictureIsFoundBesideTheProgramFromAnyFolder() {
+        // The build puts the picture beside the executable, here the test's own folder.
+        QTemporaryDir elsewhere;
+        const QString was = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        Program p;
+        start(p);
+        QVERIFY(press(p.form1().Image2));
+        QDir::setCurrent(was);
+        QVERIFY2(messages().isEmpty(), qPrintable(messages().join('\n')));
+        // The start area took the picture's look: its sky-blue ground at the corner.
+        QCOMPARE(p.form1().grab().toImage().pixelColor(2, 150), QColor(159, 208, 245));
+        release(p.form1().Image2);
+        settle();
+        QVERIFY(isShown(p.form1().Image4));
+    }
+
     void aMissingPictureFileShowsTheErrorAndStillRevealsTheLensButton() {
         QTemporaryDir empty;
         const QString was = QDir::currentPath();
         QDir::setCurrent(empty.path());
         Program p;
+        p.form1().programFolder = empty.path();
         start(p);
         openLensButton(p);
         QDir::setCurrent(was);

@@ -2,6 +2,7 @@
 #include "lesson_suite/LauncherWindow.h"
 #include "ui_kit/testing/KitTest.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,6 +51,32 @@ private slots:
         QVERIFY(click(find(&w, "Icon_lens_optics")));
         QCOMPARE(started.size(), 1);
         QVERIFY(w.Status->text().contains("не найдена"));
+    }
+
+    void rowsAreKeyboardButtonsAndEnterStartsTheProgram() {
+        lesson_suite::LauncherWindow w;
+        w.show();
+        settle();
+        QStringList started;
+        w.startProcess = [&](const QString& exe, const QString&) {
+            started << exe;
+            return true;
+        };
+        QCOMPARE(unnamedButtons(&w), QStringList());
+        // One Tab stop per row, in the catalogue's order; the row's parts are not stops.
+        QStringList order;
+        for (std::size_t i = 0; i < lesson_suite::catalogue().size(); ++i) {
+            key(&w, Qt::Key_Tab);
+            order << w.focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"Row_lens_optics", "Row_figure_area", "Row_graph_intersections",
+                                     "Row_function_roots", "Row_oscilloscope_sim"}));
+        QVERIFY(tabTo(find(&w, "Row_graph_intersections")));
+        w.launcherDir = QCoreApplication::applicationDirPath() + "/nowhere";
+        key(&w, Qt::Key_Return);
+        QVERIFY(w.Status->text().contains("не найдена"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.Status)->text(QAccessible::Name),
+                 w.Status->text());
     }
 
     void candidatesLookBesideTheLauncherFirst() {

@@ -2,13 +2,17 @@
 
 #include "runtime/Random.h"
 #include "ui_kit/FitHost.h"
+#include "ui_kit/Keyboard.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
+#include <QTextBrowser>
 
 namespace kit::testing {
 
@@ -103,6 +107,93 @@ bool rightClick(QWidget* c, QPoint at) {
 }
 
 bool click(QWidget* window, const QString& name) { return click(find(window, name)); }
+
+namespace {
+QWidget* keyTarget(QWidget* window) {
+    QWidget* w = window->window()->focusWidget();
+    return w ? w : window->window();
+}
+} // namespace
+
+void key(QWidget* window, int k, Qt::KeyboardModifiers mods) {
+    QTest::keyClick(keyTarget(window), Qt::Key(k), mods);
+    settle();
+}
+
+void keyDown(QWidget* window, int k, Qt::KeyboardModifiers mods) {
+    QTest::keyPress(keyTarget(window), Qt::Key(k), mods);
+    settle();
+}
+
+void keyUp(QWidget* window, int k, Qt::KeyboardModifiers mods) {
+    QTest::keyRelease(keyTarget(window), Qt::Key(k), mods);
+    settle();
+}
+
+bool tabTo(QWidget* control) {
+    if (!control) return false;
+    QWidget* window = control->window();
+    int stops = 1;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        ++stops;
+    for (int i = 0; i <= stops; ++i) {
+        if (window->focusWidget() == control) return true;
+        key(window, Qt::Key_Tab);
+    }
+    return window->focusWidget() == control;
+}
+
+bool pressByKeyboard(QWidget* control) {
+    if (!tabTo(control)) return false;
+    key(control->window(), Qt::Key_Space);
+    return true;
+}
+
+bool typeByKeyboard(QWidget* edit, const QString& text) {
+    if (!tabTo(edit)) return false;
+    key(edit->window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    settle();
+    return true;
+}
+
+namespace {
+QTextBrowser* guidePage() {
+    QWidget* w = guideWindow();
+    return w && w->isVisible() ? w->findChild<QTextBrowser*>("GuidePage") : nullptr;
+}
+} // namespace
+
+QString guideText() {
+    QTextBrowser* page = guidePage();
+    return page ? page->toPlainText() : QString();
+}
+
+QStringList guideMissingPictures() {
+    QStringList missing;
+    QTextBrowser* page = guidePage();
+    if (!page) return {"no guide"};
+    static const QRegularExpression img("<img[^>]*src=\"([^\"]+)\"");
+    for (auto m = img.globalMatch(page->toHtml()); m.hasNext();) {
+        const QString src = m.next().captured(1);
+        const QVariant data = page->loadResource(QTextDocument::ImageResource, QUrl(src));
+        if (QImage::fromData(data.toByteArray()).isNull()) missing << src;
+    }
+    return missing;
+}
+
+QStringList unnamedButtons(QWidget* window) {
+    QStringList out;
+    QList<QWidget*> all = window->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        const bool button = qobject_cast<QAbstractButton*>(w) != nullptr;
+        if ((!button && !isInteractive(w)) || !w->isVisibleTo(window)) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || a->role() != QAccessible::Button || a->text(QAccessible::Name).trimmed().isEmpty())
+            out << w->objectName();
+    }
+    return out;
+}
 
 bool typeInto(QWidget* edit, const QString& text) {
     auto* e = qobject_cast<QLineEdit*>(edit);

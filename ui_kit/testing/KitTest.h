@@ -40,6 +40,27 @@ bool moveTo(QWidget* control, QPoint at, Qt::MouseButtons held = Qt::LeftButton)
 bool release(QWidget* control, QPoint at = Centre, Qt::MouseButton b = Qt::LeftButton);
 bool click(QWidget* window, const QString& name);
 
+// A key as the keyboard sends it: to the control of the window that has the focus (the
+// window itself when none has it). `keyDown`/`keyUp` press and release it apart.
+void key(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void keyDown(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void keyUp(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Presses Tab until `control` has the focus of its window; false when a full round of the
+// window's Tab order passes without reaching it.
+bool tabTo(QWidget* control);
+// Tabs to a control and presses Space on it.
+bool pressByKeyboard(QWidget* control);
+// Tabs to an edit and replaces its text by typing (Ctrl+A, the characters).
+bool typeByKeyboard(QWidget* edit, const QString& text);
+// Controls shown in the window (or shown once it is) with a click handler that assistive technology
+// would not read as a named push button, by objectName.
+QStringList unnamedButtons(QWidget* window);
+
+// The guide's page text once F1 opened it (empty when no guide window is shown), and the
+// pictures it names that cannot be loaded.
+QString guideText();
+QStringList guideMissingPictures();
+
 // Replaces an edit's text as typing would (select all, type the characters).
 bool typeInto(QWidget* edit, const QString& text);
 

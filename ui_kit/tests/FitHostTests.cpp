@@ -114,6 +114,8 @@ private slots:
     void hostKeepsTheLogicalForm() {
         ForcedScale s("0.8");
         Bench b;
+        int shows = 0;
+        b.form.onShow = [&] { ++shows; };
         QVERIFY(b.host());
         QVERIFY(b.host()->isVisible());
         QCOMPARE(b.host()->size(), QSize(978, 661));
@@ -128,6 +130,28 @@ private slots:
         b.form.setBorder(Border::None);
         b.form.show();
         QVERIFY(b.host()->windowFlags() & Qt::FramelessWindowHint);
+        // The window's show handler runs at every show, hosted as unhosted.
+        QCOMPARE(shows, 1);
+    }
+
+    void showHandlerRunsAtEveryShow() {
+        ForcedScale s("0.8");
+        Form form("Shown", QSize(400, 300));
+        Edit* edit = new Edit(&form, "Edit1", 10, 10, 80, 22);
+        int shows = 0;
+        form.onShow = [&] {
+            ++shows;
+            edit->setFocus();
+        };
+        form.show();
+        settle();
+        QVERIFY(form.fitHost());
+        QCOMPARE(shows, 1);
+        QCOMPARE(form.focusWidget(), edit);
+        form.hide();
+        form.show();
+        settle();
+        QCOMPARE(shows, 2);
     }
 
     void pointerReachesTheLogicalControls() {

@@ -1,0 +1,62 @@
+// Every lesson road by keyboard alone, and what assistive technology reads of the windows.
+#include "figure_area/Program.h"
+#include "figure_area/Unit1.h"
+#include "ui_kit/testing/KitTest.h"
+
+using namespace kit::testing;
+using namespace figure_area;
+
+class KeyboardTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearMessages(); }
+
+    void f1OpensTheGuideAndEscapeClosesIt() {
+        Program p;
+        p.show();
+        settle();
+        key(p.form1(), Qt::Key_F1);
+        QVERIFY(guideText().contains("Порядок шагов") && guideText().contains("Ctrl+Q"));
+        QCOMPARE(guideMissingPictures(), QStringList());
+        key(kit::guideWindow(), Qt::Key_Escape);
+        QVERIFY(!kit::guideWindow()->isVisible());
+    }
+
+    void everyControlWithAClickIsANamedButton() {
+        Program p;
+        for (QWidget* w : std::initializer_list<QWidget*>{p.form1()})
+            QCOMPARE(unnamedButtons(w), QStringList());
+    }
+
+    // The two functions, their graphs, the figure's limits and a Monte Carlo area: Tab,
+    // Space and typing only.
+    void keyboardRoadToAMonteCarloArea() {
+        Program p;
+        p.show();
+        settle();
+        TForm1* f = p.form1();
+        const auto entry = [&](const char* label, const char* edit, const QString& text) {
+            QVERIFY2(pressByKeyboard(find(f, label)), label);
+            QVERIFY2(typeByKeyboard(find(f, edit), text), edit);
+        };
+        entry("Label1", "Edit1", "x");
+        entry("Label2", "Edit2", "0");
+        entry("Label3", "Edit3", "-5");
+        entry("Label4", "Edit4", "5");
+        QVERIFY(pressByKeyboard(find(f, "SpeedButton1")));
+        entry("Label5", "Edit5", "0");
+        entry("Label6", "Edit6", "1");
+        QVERIFY(pressByKeyboard(find(f, "Button1")));
+        QVERIFY(pressByKeyboard(find(f, "Label7")));
+        QVERIFY(typeByKeyboard(find(f, "Edit7"), "20000"));
+        QVERIFY(pressByKeyboard(find(f, "Button3")));
+        const QString area = linesOf(find(f, "ListBox3")).value(0);
+        QVERIFY2(area.startsWith("Sфигур(1)=0,4") || area.startsWith("Sфигур(1)=0,5"),
+                 qPrintable(area));
+        QCOMPARE(unnamedButtons(f), QStringList());
+        QVERIFY(messages().isEmpty());
+    }
+};
+
+KIT_TEST_MAIN(KeyboardTests)
+#include "KeyboardTests.moc"

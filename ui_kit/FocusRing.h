@@ -1,0 +1,29 @@
+#pragma once
+// The focus ring: a blue frame with a white edge drawn just outside the control that has the
+// keyboard focus, so it shows on light and dark pictures alike. It lies under the window's
+// drawings and takes no pointer events; moving it repaints no drawing away.
+#include <QPointer>
+#include <QWidget>
+
+namespace kit {
+
+class FocusRing : public QWidget {
+public:
+    static constexpr int Margin = 4;
+    static constexpr const char* Name = "kitFocusRing";
+
+    // Puts the ring around `target` (nullptr hides it).
+    static void follow(QWidget* target);
+    static QWidget* target();
+    static FocusRing* instance();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    explicit FocusRing(QWidget* parent);
+    void place();
+    QPointer<QWidget> target_;
+};
+
+} // namespace kit

@@ -1,0 +1,38 @@
+#pragma once
+// Keyboard access for every kit window. Pictures, shapes, labels and panels with pointer
+// handlers are buttons to the keyboard: Tab reaches them, Space or Enter clicks them, and
+// draggable ones move with the arrow keys (the release runs when the key is released).
+// Ctrl+Q runs the program's exit control, Escape closes a sub-window, F1 opens the guide.
+#include <QString>
+
+class QWidget;
+
+namespace kit {
+
+class Control;
+class Form;
+
+// The kit's graphic control behind a widget (picture, shape, label, panel), else nullptr.
+Control* graphicControl(QWidget* w);
+// A control with a click, press or release handler (not inside such a control: there it is
+// part of that button).
+bool isInteractive(const QWidget* w);
+// An interactive control that follows the pointer while pressed.
+bool isDraggable(const QWidget* w);
+// Clicks a control as the pupil's click at its centre would: press, click, release. A push
+// button is clicked. Returns false when the control is hidden or disabled.
+bool activate(QWidget* w);
+
+// The program's exit control: the last Tab stop of its window; Ctrl+Q anywhere clicks it.
+void setExitControl(QWidget* w);
+QWidget* exitControl();
+// A window's way back (or out): the last Tab stop of its window, after the lesson's steps.
+void placeLastInTabOrder(QWidget* w);
+
+// Escape in a window: a sub-window closes as through its close box; the main window stays.
+void escapePressed(Form* form);
+
+// Installed once by the application.
+void installKeyboardAccess();
+
+} // namespace kit

@@ -1,0 +1,85 @@
+#include "ui_kit/ProgramIdentity.h"
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <cstdio>
+
+#ifndef LESSON_VERSION
+#define LESSON_VERSION "0"
+#endif
+
+namespace kit {
+
+namespace {
+QString& nameStore() {
+    static QString name;
+    return name;
+}
+
+void print(std::FILE* stream, const QString& text) {
+    if (text.isEmpty()) return;
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+} // namespace
+
+int& prepareCommandLine(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "-h" || a == "--help" || a == "-v" || a == "--version") {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            break;
+        }
+    }
+    return argc;
+}
+
+CommandLineAnswer answerCommandLine(const QStringList& arguments, const ProgramIdentity& program) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(program.name + " — " + program.summary);
+    const QCommandLineOption help(QStringList{"h", "help"}, "Показать эту справку и выйти.");
+    const QCommandLineOption version(QStringList{"v", "version"}, "Показать версию и выйти.");
+    parser.addOption(help);
+    parser.addOption(version);
+
+    CommandLineAnswer a;
+    if (!parser.parse(arguments)) {
+        a = {false, 2, {}, parser.errorText() + "\n" + parser.helpText()};
+    } else if (parser.isSet(help)) {
+        a = {false, 0, parser.helpText(), {}};
+    } else if (parser.isSet(version)) {
+        a = {false, 0, program.id + " " + LESSON_VERSION + "\n", {}};
+    } else if (!parser.positionalArguments().isEmpty()) {
+        // The programs open no files: a stray argument is a mistake worth telling.
+        a = {false,
+             2,
+             {},
+             "Лишний аргумент: " + parser.positionalArguments().front() + "\n" + parser.helpText()};
+    }
+    return a;
+}
+
+std::optional<int> startProgram(const ProgramIdentity& program, const QStringList& arguments) {
+    QCoreApplication::setApplicationVersion(LESSON_VERSION);
+    const CommandLineAnswer a = answerCommandLine(arguments, program);
+    print(stdout, a.out);
+    print(stderr, a.err);
+    if (!a.run) return a.exitCode;
+
+    nameStore() = program.name;
+    // The desktop entry of the same name: lets the desktop match windows to their menu entry.
+    QGuiApplication::setDesktopFileName(program.id);
+    const QString icon = ":/icons/" + program.id + ".svg";
+    if (QFile::exists(icon)) QGuiApplication::setWindowIcon(QIcon(icon));
+    return std::nullopt;
+}
+
+QString programName() {
+    return nameStore();
+}
+
+} // namespace kit
