@@ -119,6 +119,8 @@ private:
     Evaluator evaluatorOf(expr_parser::TParser& parser);
     Function functionOf(expr_parser::TParser& parser);
     void sampleBothGraphs();
+    // Limits the window's drawing to the free part of the axes picture, as it is now.
+    void clipToPicture();
     // Both graphs as pixels from the stored samples, events processed after each point.
     void drawGraphs();
     void searchCrossings();

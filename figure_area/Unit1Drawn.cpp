@@ -12,7 +12,6 @@
 namespace figure_area {
 
 using namespace kit::colors;
-using figure_area::colors::clActiveBorder;
 
 namespace {
 // The drawing picture's left edge: its pixels shifted onto the window.
@@ -114,6 +113,7 @@ void TForm1::processStroke() {
 }
 
 void TForm1::drawCurves() {
+    clipToPicture();
     kit::Canvas& c = canvas();
     const int h = Curves.h;
     if (h < 1) return;
@@ -179,11 +179,11 @@ void TForm1::Button8Click() {
     Image1->Show();
     Button8->Hide();
     Button7->Show();
-    // The red line in the picture's ground colour, along every point drawn from the press to
-    // the release (points recorded after the release drew nothing).
+    // The red line erased, along every point drawn from the press to the release (points
+    // recorded after the release drew nothing); the picture's own pixels come back.
     kit::Canvas& c = Image3->canvas();
     c.setPenWidth(3);
-    c.setPenColor(clActiveBorder);
+    c.setErasePen();
     c.moveTo(StrokeStart.x(), StrokeStart.y());
     for (int i = 1; i <= StrokeDrawn; ++i)
         c.lineTo(DrawnStroke.px[i], DrawnStroke.py[i]);

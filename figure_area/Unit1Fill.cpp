@@ -78,6 +78,7 @@ void TForm1::setHatchColour() {
 }
 
 void TForm1::hatch(int first, int last) {
+    clipToPicture();
     const IndexRange r = storedRange(first, last, Samples.count);
     kit::Canvas& c = canvas();
     for (int n = r.first; n <= r.last; ++n) {
@@ -156,6 +157,7 @@ void TForm1::areaByFilling(bool multicoloured) {
     Button7->Show();
     if (!multicoloured) Button11->Show();
 
+    clipToPicture();
     kit::Canvas& c = canvas();
     c.setPenWidth(1);
     const IndexRange range = storedRange(FillIndexLeft, FillIndexRight, Samples.count);

@@ -57,6 +57,7 @@ void TForm1::Button3Click() {
     runPoints(Points, n, functionOf(Parser1), functionOf(Parser2));
     LastRunPoints = n;
 
+    clipToPicture();
     kit::Canvas& c = canvas();
     c.setBrushColor(clAqua);
     c.setBrushStyle(kit::BrushStyle::Solid);
@@ -89,6 +90,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Label19Click() {
+    clipToPicture();
     kit::Canvas& c = canvas();
     c.setPenWidth(std::min(c.penWidth() + 1, 7));
     auto dot = [&](int p) {

@@ -168,6 +168,7 @@ void TForm1::SpeedButton1Click() {
     }
     Button2->Show();
     Origin = kPlotOrigin;
+    clipToPicture();
     SampleStep = kSampleStep;
     Parser1.SetExpression(textOf(Edit1));
     Parser2.SetExpression(textOf(Edit2));
@@ -187,7 +188,21 @@ void TForm1::sampleBothGraphs() {
                  evaluatorOf(Parser2));
 }
 
+void TForm1::clipToPicture() {
+    // Graphs, hatching and fillings stay inside the axes picture, off the controls around it
+    // and off the buttons and labels that lie on its edges.
+    const auto bounds = [](const kit::Control* c) {
+        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+    };
+    QRegion picture(bounds(Image1));
+    for (const kit::Control* c : std::initializer_list<const kit::Control*>{
+             Label13, Label19, Label21, Button1, Button3, Button4, Button5, Button11, Button7})
+        if (!c->widget()->isHidden()) picture -= bounds(c);
+    canvas().setClip(picture);
+}
+
 void TForm1::drawGraphs() {
+    clipToPicture();
     kit::Canvas& c = canvas();
     plotGraphs(Samples, ArgStart, ArgEnd, kSampleStep, Origin, [&](int, int px, int py1, int py2) {
         c.setPixel(px, py1, clBlue);

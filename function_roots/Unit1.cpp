@@ -300,10 +300,6 @@ void TForm1::buildResults() {
     Label6->Hide();
 }
 
-QColor TForm1::eraseColor() {
-    return QColor(180, 180, 180);
-}
-
 int TForm1::PointSize() const {
     return runtime::StrToInt(Label4->caption().toStdString());
 }
@@ -441,17 +437,29 @@ void TForm1::tabulate() {
     std::copy(axis.y.begin(), axis.y.end(), SampleF2.begin());
 }
 
+void TForm1::clipToPlot() {
+    // The graph and its points stay inside the plot picture and off the count and the
+    // point-size buttons that lie on it.
+    const auto bounds = [](const kit::Control* c) {
+        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+    };
+    QRegion plot(bounds(Image1));
+    for (const kit::Control* c :
+         std::initializer_list<const kit::Control*>{Label11, Label3, StaticText19, Label6})
+        if (!c->widget()->isHidden()) plot -= bounds(c);
+    canvas().setClip(plot);
+}
+
 void TForm1::drawGraphSample(double x, double y) {
-    // The graph stays inside the plot picture; pixels beyond it are not drawn.
-    const QRect area(Image1->Left(), Image1->Top(), Image1->Width(), Image1->Height());
     const int px = plot_.pixelX(x), right = plot_.pixelX(x, 1);
     const int py = plot_.pixelY(y), below = plot_.pixelY(y, 1);
     for (const QPoint p : {QPoint(px, py), QPoint(right, py), QPoint(px, below)})
-        if (area.contains(p)) canvas().setPixel(p.x(), p.y(), kGraphBlue);
+        canvas().setPixel(p.x(), p.y(), kGraphBlue);
 }
 
 void TForm1::plotGraph() {
     computeOrigin();
+    clipToPlot();
     // The store is fixed, so a handler run in between cannot move the samples under the loop.
     PlotCount = 0;
     for (CurX = XStart; CurX < XEnd && PlotCount < kStore; CurX += SampleStep) {
@@ -470,6 +478,7 @@ void TForm1::drawDot(int x, int y) {
 }
 
 void TForm1::drawPoints(bool coincidenceTest) {
+    clipToPlot();
     const auto ident = static_cast<std::size_t>(IdentIndex - 1);
     if (coincidenceTest && ident < SampleF1.size() && SampleF1[ident] == 0) {
         for (int i = 0; i < PlotCount; ++i)
@@ -563,7 +572,7 @@ void TForm1::StaticText17Click() {
     SpeedButton6->Hide();
     StaticText17->Hide();
     SpeedButton4->Hide();
-    canvas().setPenColor(eraseColor());
+    canvas().setErasePen();
     drawPoints(true);
     Label8->Show();
     plotGraph();
@@ -609,7 +618,7 @@ void TForm1::Label3MouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     canvas().setPenWidth(PointSize());
-    canvas().setPenColor(eraseColor());
+    canvas().setErasePen();
     drawPoints(false);
     Shape4->Show();
     Shape2->Show();

@@ -91,14 +91,14 @@ public:
 
     int GroupCount() const { return static_cast<int>(Points.size()); }
     int PointSize() const;
-    // The grey of the plot picture, with which drawn points are erased.
-    static QColor eraseColor();
 
 private:
     void buildKeypad();
     void buildCards();
     void buildResults();
     void computeOrigin();
+    // Limits the window's drawing to the free part of the plot picture, as it is now.
+    void clipToPlot();
     void showFamily();
     void tabulate();
     void plotGraph();

@@ -18,15 +18,13 @@ std::vector<NearSample> scanNearSamples(std::span<const double> x, std::span<con
     return near;
 }
 
-std::vector<int> mergedGroupSizes(std::span<const double> x) {
+std::vector<int> runSizes(std::span<const NearSample> near) {
     std::vector<int> sizes;
-    double previous = 1000; // sentinel: the first argument always opens a point
-    for (double v : x) {
-        if (roundHalfEven(previous) == roundHalfEven(v))
+    for (std::size_t k = 0; k < near.size(); ++k) {
+        if (k > 0 && near[k].index == near[k - 1].index + 1)
             ++sizes.back();
         else
             sizes.push_back(1);
-        previous = v;
     }
     return sizes;
 }
@@ -53,11 +51,7 @@ std::vector<IntersectionPoint> pointsFromSizes(std::span<const NearSample> near,
 }
 
 std::vector<IntersectionPoint> mergeNearSamples(std::span<const NearSample> near) {
-    std::vector<double> x;
-    x.reserve(near.size());
-    for (const NearSample& s : near)
-        x.push_back(s.x);
-    const std::vector<int> sizes = mergedGroupSizes(x);
+    const std::vector<int> sizes = runSizes(near);
     return pointsFromSizes(near, sizes);
 }
 

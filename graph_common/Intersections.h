@@ -26,10 +26,12 @@ struct IntersectionPoint {
     double meanY = 0;
 };
 
-// Sizes of the runs of consecutive arguments that round (halves to even) to the same whole number.
-std::vector<int> mergedGroupSizes(std::span<const double> x);
+// Sizes of the runs of near samples with consecutive sample numbers (k, k + 1, …); a sample
+// that is not near ends a run.
+std::vector<int> runSizes(std::span<const NearSample> near);
 
-// Consecutive near samples whose arguments round to the same whole number form one point.
+// Each run of near samples with consecutive sample numbers is one point: where the graphs
+// meet, their values stay near over a few neighbouring samples and nowhere in between.
 std::vector<IntersectionPoint> mergeNearSamples(std::span<const NearSample> near);
 
 // Every near sample is a point of its own.

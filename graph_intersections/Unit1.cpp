@@ -11,8 +11,6 @@ using namespace kit::colors;
 const QColor TForm1::kColourF1{0, 0, 255};
 const QColor TForm1::kColourF2{128, 0, 0};
 const QColor TForm1::kPointColour{255, 255, 0};
-// The colour of an active window border: the grey ground of the plot picture.
-const QColor TForm1::kEraseColour{180, 180, 180};
 
 namespace {
 
@@ -342,6 +340,20 @@ void TForm1::computeOrigin() {
         graph_common::centredOn(Image1->Left(), Image1->Top(), Image1->Width(), Image1->Height());
     OriginX = t.originX;
     OriginY = t.originY;
+    clipToPlot();
+}
+
+void TForm1::clipToPlot() {
+    // Graphs, points and axes stay inside the plot picture, off the controls around it and
+    // off the count, the point-size buttons and the list that lie on its edges.
+    const auto bounds = [](const kit::Control* c) {
+        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+    };
+    QRegion plot(bounds(Image1));
+    for (const kit::Control* c : std::initializer_list<const kit::Control*>{
+             Label11, Label3, StaticText19, Label6, ListBox5})
+        if (!c->widget()->isHidden()) plot -= bounds(c);
+    canvas().setClip(plot);
 }
 
 int TForm1::readInt(kit::Label* l) const {

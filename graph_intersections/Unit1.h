@@ -10,6 +10,7 @@
 #include "ui_kit/Kit.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,7 +107,7 @@ public:
     std::array<int, GraphStore::kCapacity + 2> SelRow1{}, SelRow2{};
 
     // Fixed colours of the drawing.
-    static const QColor kColourF1, kColourF2, kPointColour, kEraseColour;
+    static const QColor kColourF1, kColourF2, kPointColour;
 
 private:
     void buildKeypad();
@@ -114,6 +115,8 @@ private:
     kit::Edit* editOfMode(int mode) const;
 
     void computeOrigin();
+    // Limits the window's drawing to the free part of the plot picture, as it is now.
+    void clipToPlot();
     graph_common::PlotTransform plot() const { return {OriginX, OriginY}; }
     int readInt(kit::Label* label) const;
     // Tabulation loops of one side (with or without the progress display).
@@ -129,7 +132,8 @@ private:
     bool intervalsTooWide() const;
     int shownPct_ = -1; // the percentage the progress box shows
     // Drawing.
-    void drawGraphSample(double x, double y, const QColor& colour);
+    // The three pixels of a graph sample, in the colour or, without one, erased.
+    void drawGraphSample(double x, double y, const std::optional<QColor>& colour);
     void redrawBothGraphs();
     void drawPoints(bool coincidenceTest);
     void drawSegments(const std::vector<Segment>& segments);

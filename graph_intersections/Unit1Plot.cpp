@@ -30,16 +30,16 @@ std::span<const double> samples(const std::vector<double>& v, int n) {
 
 } // namespace
 
-void TForm1::drawGraphSample(double x, double y, const QColor& colour) {
+void TForm1::drawGraphSample(double x, double y, const std::optional<QColor>& colour) {
     const graph_common::PlotTransform t = plot();
     kit::Canvas& c = canvas();
     const int px = t.pixelX(x), py = t.pixelY(y);
-    c.setPixel(px, py, colour);
-    c.setPixel(t.pixelX(x, 1), py, colour);
-    c.setPixel(px, t.pixelY(y, 1), colour);
+    for (const QPoint p : {QPoint(px, py), QPoint(t.pixelX(x, 1), py), QPoint(px, t.pixelY(y, 1))})
+        colour ? c.setPixel(p.x(), p.y(), *colour) : c.erasePixel(p.x(), p.y());
 }
 
 void TForm1::redrawBothGraphs() {
+    clipToPlot();
     PlotCount = 0;
     CurX = ArgStart[1];
     while (CurX < ArgEnd[1] && PlotCount < graph_common::kMaxSamples) {
@@ -67,6 +67,7 @@ bool TForm1::coincide() const {
 }
 
 void TForm1::drawPoints(bool coincidenceTest) {
+    clipToPlot();
     const graph_common::PlotTransform t = plot();
     if (coincidenceTest && coincide()) {
         const int n = std::min(PlotCount, graph_common::kMaxSamples);
@@ -82,6 +83,7 @@ void TForm1::plotGraph(int side) {
     const QString wait = q(texts::kWait);
     const std::vector<double>& values = side == 1 ? SampleF1 : SampleF2;
     const QColor& colour = side == 1 ? kColourF1 : kColourF2;
+    clipToPlot();
     PlotCount = 0;
     CurX = ArgStart[side];
     while (CurX < ArgEnd[side] && PlotCount < graph_common::kMaxSamples) {
@@ -238,7 +240,7 @@ void TForm1::search(SearchVariant variant) {
 void TForm1::StaticText17Click() {
     SpeedButton4->Hide();
     SpeedButton6->Hide();
-    canvas().setPenColor(kEraseColour);
+    canvas().setErasePen();
     drawPoints(true);
     Label8->Show();
     redrawBothGraphs();
@@ -273,7 +275,7 @@ void TForm1::Label3MouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     canvas().setPenWidth(readInt(Label4));
-    canvas().setPenColor(kEraseColour);
+    canvas().setErasePen();
     drawPoints(true);
     Shape4->Show();
     Shape2->Show();

@@ -50,18 +50,18 @@ int TForm1::selectedRow(int side) const {
     return side == 1 ? SelRow1[n] : SelRow2[n];
 }
 
-// Graph k of a side in the erase colour: its three pixels at the origin and the two at its marker.
+// Graph k of a side erased: its three pixels at the origin and the two at its marker.
 void TForm1::eraseStored(int side, int k) {
     kit::Shape* m = markerOf(side);
     kit::Canvas& c = canvas();
     CurX = Graphs.runStart(k, side);
     for (int i = 1; i <= Graphs.runCount(k, side); ++i) {
         const double y = Graphs.sample(k, side, i);
-        drawGraphSample(CurX, y, kEraseColour);
+        drawGraphSample(CurX, y, std::nullopt);
         const graph_common::PlotTransform at{centreOf(m->Left(), m->Width()),
                                              centreOf(m->Top(), m->Height())};
-        c.setPixel(at.pixelXApart(CurX), at.pixelY(y), kEraseColour);
-        c.setPixel(at.pixelXApart(CurX), at.pixelY(y, 1), kEraseColour);
+        c.erasePixel(at.pixelXApart(CurX), at.pixelY(y));
+        c.erasePixel(at.pixelXApart(CurX), at.pixelY(y, 1));
         CurX = CurX + SampleStep;
         processMessages();
     }
@@ -69,6 +69,7 @@ void TForm1::eraseStored(int side, int k) {
 
 // Graph k of a side in its colour with its origin at the marker's centre.
 void TForm1::drawStoredAtMarker(int side, int k) {
+    clipToPlot();
     kit::Shape* m = markerOf(side);
     const QColor colour = side == 1 ? kColourF1 : kColourF2;
     kit::Canvas& c = canvas();
@@ -151,6 +152,7 @@ void TForm1::Shape5ContextPopup() {
 }
 
 void TForm1::drawSegments(const std::vector<Segment>& segments) {
+    clipToPlot();
     kit::Canvas& c = canvas();
     c.setPenColor(clBlack);
     for (const Segment& s : segments) {

@@ -19,12 +19,16 @@ void Canvas::setImage(QImage image) {
     image_ = std::move(image);
     if (!image_.isNull() && image_.format() != QImage::Format_ARGB32_Premultiplied)
         image_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ground_ = image_; // shared until the first drawing
+    groundFill_ = Qt::transparent;
 }
 
 void Canvas::resize(const QSize& size, const QColor& fill) {
     endPainting();
     image_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image_.fill(fill);
+    ground_ = QImage();
+    groundFill_ = fill;
 }
 
 void Canvas::endPainting() {
@@ -39,6 +43,7 @@ QPainter& Canvas::painter() {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        if (!clip_.isEmpty()) painter_->setClipRegion(clip_);
         penDirty_ = true;
     }
     if (penDirty_) applyPen();
@@ -70,7 +75,24 @@ void Canvas::applyPen() {
 }
 
 void Canvas::setPenColor(const QColor& c) {
-    if (c != penColor_) penColor_ = c, penDirty_ = true;
+    if (c != penColor_ || erasing_) penColor_ = c, erasing_ = false, penDirty_ = true;
+}
+void Canvas::setErasePen() {
+    if (!erasing_) erasing_ = true, penDirty_ = true;
+}
+void Canvas::setClip(const QRegion& r) {
+    if (r == clip_) return;
+    clip_ = r;
+    if (painter_) {
+        if (clip_.isEmpty())
+            painter_->setClipping(false);
+        else
+            painter_->setClipRegion(clip_);
+    }
+}
+
+bool Canvas::inside(int x, int y) const {
+    return image_.rect().contains(x, y) && (clip_.isEmpty() || clip_.contains(QPoint(x, y)));
 }
 void Canvas::setPenWidth(int w) {
     if (w != penWidth_) penWidth_ = w, penDirty_ = true;
@@ -109,6 +131,7 @@ void Canvas::lineTo(int x, int y) {
 
 void Canvas::line(int x1, int y1, int x2, int y2) {
     if (image_.isNull() || penStyle_ == PenStyle::Clear) return;
+    if (erasing_) return eraseLine(x1, y1, x2, y2);
     QPainter& p = painter();
     if (x1 == x2 && y1 == y2 && penWidth_ > 1) {
         // A zero-length wide line is a round dot of the pen's width, as tall as it is wide:
@@ -177,10 +200,46 @@ void Canvas::textOut(int x, int y, const QString& text) {
 }
 
 void Canvas::setPixel(int x, int y, const QColor& c) {
-    if (image_.isNull() || !image_.rect().contains(x, y)) return;
+    if (image_.isNull() || !inside(x, y)) return;
     endPainting();
     image_.setPixelColor(x, y, c);
     touched(QRect(x, y, 1, 1));
+}
+
+void Canvas::restorePixel(int x, int y) {
+    // Both images are premultiplied ARGB, so the stored value is copied as it is.
+    const bool fromGround = !ground_.isNull() && ground_.rect().contains(x, y);
+    image_.setPixel(x, y, fromGround ? ground_.pixel(x, y) : qPremultiply(groundFill_.rgba()));
+}
+
+void Canvas::erasePixel(int x, int y) {
+    if (image_.isNull() || !inside(x, y)) return;
+    endPainting();
+    restorePixel(x, y);
+    touched(QRect(x, y, 1, 1));
+}
+
+void Canvas::eraseLine(int x1, int y1, int x2, int y2) {
+    // The line is drawn with the same pen on a mask, so the erase covers exactly the pixels a
+    // coloured line would; those pixels get back what lies beneath.
+    QRect area = penBounds(x1, y1, x2, y2) & image_.rect();
+    if (!clip_.isEmpty()) area &= clip_.boundingRect();
+    if (area.isEmpty()) return;
+    Canvas mask;
+    mask.resize(area.size(), Qt::transparent);
+    mask.setPenColor(Qt::black);
+    mask.setPenWidth(penWidth_);
+    mask.setPenStyle(penStyle_);
+    mask.line(x1 - area.left(), y1 - area.top(), x2 - area.left(), y2 - area.top());
+    const QImage& covered = mask.image();
+    endPainting();
+    for (int y = 0; y < covered.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(covered.constScanLine(y));
+        for (int x = 0; x < covered.width(); ++x)
+            if (qAlpha(row[x]) != 0 && inside(area.left() + x, area.top() + y))
+                restorePixel(area.left() + x, area.top() + y);
+    }
+    touched(area);
 }
 
 QColor Canvas::pixel(int x, int y) {
@@ -193,6 +252,7 @@ void Canvas::clear(const QRegion& region) {
     if (image_.isNull() || region.isEmpty()) return;
     QPainter& p = painter();
     p.save();
+    p.setClipping(false); // a repaint clears its whole region, whatever the drawings' clip
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     for (const QRect& r : region) p.fillRect(r, Qt::transparent);
     p.restore();

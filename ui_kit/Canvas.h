@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,15 @@ public:
     void setFont(const QFont& f);
     void setFontColor(const QColor& c);
 
+    // The erase pen draws what lies beneath the drawings instead of a colour: the pixels the
+    // image was given with (setImage), or its fill (resize), which on the window overlay is
+    // transparent. Choosing a pen colour ends it.
+    void setErasePen();
+    bool erasing() const { return erasing_; }
+    // Drawings are left out outside the region; an empty region clips nothing.
+    void setClip(const QRegion& r);
+    const QRegion& clip() const { return clip_; }
+
     QPoint penPos() const { return penPos_; }
     void moveTo(int x, int y);
     // A line from the pen position; a zero-length line with a wide pen is a round dot.
@@ -54,6 +64,8 @@ public:
     void fillRect(const QRect& r, const QColor& c);
     void textOut(int x, int y, const QString& text);
     void setPixel(int x, int y, const QColor& c);
+    // The pixel back to what lies beneath the drawings (see setErasePen).
+    void erasePixel(int x, int y);
     QColor pixel(int x, int y);
     // Clears to transparent inside the region (used by the overlay).
     void clear(const QRegion& region);
@@ -67,6 +79,9 @@ private:
     void applyPen();
     void touched(const QRect& r);
     QRect penBounds(int x1, int y1, int x2, int y2) const;
+    bool inside(int x, int y) const;
+    void restorePixel(int x, int y);
+    void eraseLine(int x1, int y1, int x2, int y2);
 
     QImage image_;
     std::unique_ptr<QPainter> painter_;
@@ -80,6 +95,10 @@ private:
     QColor fontColor_{Qt::black};
     bool penDirty_ = true;
     QPoint penPos_;
+    QImage ground_;                      // the image as given, before any drawing
+    QColor groundFill_{Qt::transparent}; // the fill of a canvas made by resize
+    bool erasing_ = false;
+    QRegion clip_;
 };
 
 } // namespace kit

@@ -1,45 +1,25 @@
 #include "figure_area/logic/Crossings.h"
 
+#include "graph_common/Intersections.h"
 #include "runtime/NumberText.h"
-#include "runtime/Round.h"
 
 #include <cmath>
 
 namespace figure_area {
 
-std::vector<int> groupSizes(const std::vector<double>& candidates) {
-    std::vector<int> sizes;
-    for (std::size_t k = 0; k < candidates.size(); ++k) {
-        if (k > 0 && runtime::Round(candidates[k - 1]) == runtime::Round(candidates[k]))
-            ++sizes.back();
-        else
-            sizes.push_back(1);
-    }
-    return sizes;
-}
-
 Crossings findCrossings(const GraphSamples& s, bool sameText, double tolerance) {
     Crossings result;
-    std::vector<double> candidates;
+    std::vector<graph_common::NearSample> candidates;
     for (int i = 1; i <= s.count; ++i) {
         const double d = s.f1[i] - s.f2[i];
         if (sameText) {
             if (d == 0) result.coincide = true;
         } else if (std::fabs(d) < tolerance) {
-            candidates.push_back(s.x1[i]);
+            candidates.push_back({i, s.x1[i], (s.f1[i] + s.f2[i]) / 2});
         }
     }
-    std::size_t first = 0;
-    for (int size : groupSizes(candidates)) {
-        double sum = 0;
-        for (std::size_t k = first; k < first + static_cast<std::size_t>(size); ++k)
-            sum += candidates[k];
-        first += static_cast<std::size_t>(size);
-        double mean = sum / size;
-        const double whole = std::nearbyint(mean);
-        if (std::fabs(mean - whole) < 0.001) mean = whole;
-        result.points.push_back(mean);
-    }
+    for (const graph_common::IntersectionPoint& p : graph_common::mergeNearSamples(candidates))
+        result.points.push_back(graph_common::snapToWhole(p.meanX, 0.001));
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the two plotted graphs meet: samples whose values differ by less than the
-// tolerance, grouped while consecutive arguments round to the same whole number; a group's
-// point is the mean of its arguments, snapped to a whole number within 0.001.
+// tolerance, each run of consecutive such samples one point; a point is the mean of its
+// arguments, snapped to a whole number within 0.001.
 #include "figure_area/logic/Sampling.h"
 
 #include <string>
@@ -21,9 +21,6 @@ struct Crossings {
 // `sameText`: the two formula texts are identical; such graphs have no crossing points of
 // their own, only the shared graph.
 Crossings findCrossings(const GraphSamples& s, bool sameText, double tolerance = kMatchTolerance);
-
-// Candidates grouped by the rounding rule; returns the sizes of the groups in order.
-std::vector<int> groupSizes(const std::vector<double>& candidates);
 
 // The list lines: "x(1)=…", … or the single line for coinciding graphs.
 std::vector<std::string> crossingLines(const Crossings& c);

@@ -25,6 +25,8 @@ Function byName(const QString& name) {
     if (name == "2") return [](double) { return 2.0; };
     if (name == "0") return [](double) { return 0.0; };
     if (name == "-x") return [](double x) { return -x; };
+    if (name == "0.01") return [](double) { return 0.01; };
+    if (name == "0.5") return [](double) { return 0.5; };
     return {};
 }
 
@@ -143,6 +145,12 @@ private slots:
                                      << "0" << -5.0 << 5.0 << QStringList{};
         QTest::newRow("x and -x") << "x"
                                   << "-x" << -1.0 << 1.0 << QStringList{"x(1)=0"};
+        QTest::newRow("x*x and 0.01: two crossings near 0")
+            << "x*x"
+            << "0.01" << -5.0 << 5.0 << QStringList{"-0,0988", "0,0988"};
+        QTest::newRow("x and 0.5: one crossing across the half")
+            << "x"
+            << "0.5" << -5.0 << 5.0 << QStringList{"0,5"};
     }
     void crossings() {
         QFETCH(QString, f1);
@@ -171,21 +179,6 @@ private slots:
         QVERIFY(c.points.empty());
         QCOMPARE(toList(crossingLines(c)), QStringList{kCoincideLine});
         QVERIFY(!findCrossings(GraphSamples{}, true).coincide);
-    }
-
-    void groupingByRoundedArguments_data() {
-        QTest::addColumn<QList<double>>("candidates");
-        QTest::addColumn<QList<int>>("sizes");
-        QTest::newRow("one bin") << QList<double>{0.1, 0.2, 0.3} << QList<int>{3};
-        QTest::newRow("straddles a half") << QList<double>{0.499, 0.5, 0.501} << QList<int>{2, 1};
-        QTest::newRow("two bins") << QList<double>{-1.0, 1.0, 1.2} << QList<int>{1, 2};
-        QTest::newRow("none") << QList<double>{} << QList<int>{};
-    }
-    void groupingByRoundedArguments() {
-        QFETCH(QList<double>, candidates);
-        QFETCH(QList<int>, sizes);
-        const auto got = groupSizes(std::vector<double>(candidates.begin(), candidates.end()));
-        QCOMPARE(QList<int>(got.begin(), got.end()), sizes);
     }
 
     void markerAndIndices() {

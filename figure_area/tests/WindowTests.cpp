@@ -264,6 +264,38 @@ private slots:
         QVERIFY(isShown(w["Edit7"]));
     }
 
+    // tan(x) runs far above and below the axes picture: its graph, the hatching, the Monte
+    // Carlo rectangle and the fillings stay inside the picture and off the point-size label
+    // lying on it.
+    void steepGraphStaysInsideThePicture() {
+        Window w;
+        // Drawn pixels of the window inside and outside the free part of the picture.
+        auto count = [&](const QRegion& free) {
+            QPair<int, int> inOut{0, 0};
+            kit::Canvas& c = w.f()->canvas();
+            for (int y = 0; y < c.image().height(); ++y)
+                for (int x = 0; x < c.image().width(); ++x)
+                    if (c.pixel(x, y).alpha() != 0)
+                        ++(free.contains(QPoint(x, y)) ? inOut.first : inOut.second);
+            return inOut;
+        };
+        const QRect picture(582, 3, 500, 500);
+        w.plot("tan(x)", "x", "-1,5", "1,5");
+        w.limits("-1,4", "1,4");
+        QVERIFY(w.clickOn("Label7"));
+        w.run("2000");
+        QVERIFY(w.clickOn("Label19")); // bigger Monte Carlo points
+        QVERIFY(isShown(w["Label19"]));
+        QCOMPARE(count(QRegion(picture) - w["Label19"]->geometry()).second, 0);
+        QVERIFY(w.clickOn("Button4"));
+        QVERIFY(w.clickOn("Button5"));
+        QVERIFY(w.clickOn("Button11"));
+        const auto [inside, outside] = count(picture);
+        QCOMPARE(outside, 0);
+        QVERIFY(inside > 10000);
+        QVERIFY(messages().isEmpty());
+    }
+
     void limitsOutsideThePlotAreRefused() {
         Window w;
         w.plot("x*x", "x", "0", "2");
@@ -332,6 +364,7 @@ private slots:
         QVERIFY(w.clickOn("Button7"));
         QWidget* picture = w["Image3"];
         QVERIFY(isShown(picture) && !isShown(w["Image1"]));
+        const QImage original = w.f()->Image3->canvas().image().copy();
         QVERIFY(press(picture, QPoint(100, 200)));
         for (int x = 100; x <= 200; x += 10)
             QVERIFY(moveTo(picture, QPoint(x, 200)));
@@ -358,12 +391,17 @@ private slots:
         QCOMPARE(w.lines("ListBox6"), QStringList{"Sпрямоуг.(1) = 2"});
         QCOMPARE(w.lines("ListBox7"), QStringList{"Sфигуры(1) = 2,2"});
 
-        // Deleting the figure leaves the picture's ground where the stroke ran.
+        // Deleting the figure gives the picture back as it was, the x-axis the stroke ran
+        // along included.
         QVERIFY(w.clickOn("Button8"));
         QVERIFY(!isShown(picture) && isShown(w["Image1"]) && isShown(w["Button7"]));
-        // Along the top, and along the right side, which joins the two halves of the stroke.
-        QCOMPARE(w.f()->Image3->canvas().pixel(150, 200), figure_area::colors::clActiveBorder);
-        QCOMPARE(w.f()->Image3->canvas().pixel(200, 225), figure_area::colors::clActiveBorder);
+        const QImage& after = w.f()->Image3->canvas().image();
+        QCOMPARE(after.size(), original.size());
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                changed += after.pixel(x, y) != original.pixel(x, y);
+        QCOMPARE(changed, 0);
 
         // Back to the functions: the two columns are area columns again.
         QCOMPARE(textOf(w["Label15"]), QString("Таблица значений функции 1-ой кривой фигуры"));

@@ -106,11 +106,11 @@ void RootSearchTests::enteredToleranceListsEverySample() {
 }
 
 void RootSearchTests::coincidenceWhenEverySampleIsZero() {
-    // 0*x is not spelled "0": the merged search finds eleven points and then the whole axis.
+    // 0*x is not spelled "0": every sample is near, one run, and then the whole axis.
     const Store s = sampled([](double x) { return 0 * x; }, -4.8);
     const RootSearchResult r = searchRoots(s.x, s.f, s.n, 0.002, SearchKind::Merged);
-    QCOMPARE(r.points.size(), std::size_t(11));
-    QCOMPARE(r.identIndex, 12);
+    QCOMPARE(r.points.size(), std::size_t(1));
+    QCOMPARE(r.identIndex, 2);
     QVERIFY(r.coincides);
     QCOMPARE(r.tolerance, 0.0);
 }

@@ -191,10 +191,14 @@ void WindowTests::enteredToleranceListsEveryNearSample() {
     QVERIFY(f->Panel1->isEnabled());
     QVERIFY(isShown(w("Edit4")) && isShown(w("Label8")));
     QVERIFY(f->StaticText17->isHidden());
+    // The points are erased down to the plot picture: the overlay holds the graph only.
     settle();
-    QCOMPARE(overlayPixel(f, 818, 254).alpha() == 0 ||
-                 overlayPixel(f, 818, 254) != QColor(255, 255, 0),
-             true);
+    int notGraph = 0;
+    kit::Canvas& c = f->canvas();
+    for (int y = 0; y < c.image().height(); ++y)
+        for (int x = 0; x < c.image().width(); ++x)
+            notGraph += c.pixel(x, y).alpha() != 0 && c.pixel(x, y) != QColor(0, 0, 255);
+    QCOMPARE(notGraph, 0);
 
     // Out of range: the message, and the edit keeps the wrong text.
     key("SpeedButton13");
@@ -282,6 +286,21 @@ void WindowTests::graphStaysInsideThePlotPicture() {
     settle();
     QCOMPARE(overlayPixel(f, 818, 254 + 300).alpha(), 0);
     QCOMPARE(overlayPixel(f, 818 + 100, 254 + 100), QColor(0, 0, 255)); // x = 2: y = -2
+    // x*x-4.5 runs through the point-size buttons at the bottom of the picture: redrawn, it
+    // passes beneath them and leaves them readable.
+    QVERIFY(click(w("StaticText16")));
+    build("x*x-4.5");
+    QVERIFY(click(w("SpeedButton6")));
+    QVERIFY(click(w("StaticText17")));
+    settle();
+    int onButtons = 0;
+    for (const char* name : {"Label3", "StaticText19", "Label6", "Label11"}) {
+        const QRect r = w(name)->geometry();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                onButtons += overlayPixel(f, x, y).alpha() != 0;
+    }
+    QCOMPARE(onButtons, 0);
 }
 
 void WindowTests::captionsAndHeadingsShowWhole() {

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 #include <cmath>
+#include <numbers>
 
 using namespace graph_common;
 
@@ -127,25 +128,83 @@ private slots:
         QVERIFY(scanNearSamples(x, f1, f2, 0).size() == 0); // nothing is nearer than 0
     }
 
-    void mergingByRoundedArgument_data() {
-        QTest::addColumn<QList<double>>("x");
+    void runsOfConsecutiveSamples_data() {
+        QTest::addColumn<QList<int>>("indices");
         QTest::addColumn<QList<int>>("sizes");
-        QTest::newRow("none") << QList<double>{} << QList<int>{};
-        QTest::newRow("one run") << QList<double>{-0.1, 0.0, 0.1} << QList<int>{3};
-        QTest::newRow("gap, same whole number") << QList<double>{0.9, 1.3} << QList<int>{2};
-        QTest::newRow("split at a half") << QList<double>{0.4, 0.6} << QList<int>{1, 1};
-        QTest::newRow("halves to even") << QList<double>{0.5, 1.5, 2.5} << QList<int>{1, 2};
-        QTest::newRow("back to an earlier number") << QList<double>{1, 2, 1} << QList<int>{1, 1, 1};
+        QTest::newRow("none") << QList<int>{} << QList<int>{};
+        QTest::newRow("one run from the first sample") << QList<int>{1, 2, 3} << QList<int>{3};
+        QTest::newRow("a sample that is not near ends a run")
+            << QList<int>{7, 8, 10, 11, 12} << QList<int>{2, 3};
+        QTest::newRow("single samples") << QList<int>{4, 6, 8} << QList<int>{1, 1, 1};
     }
-    void mergingByRoundedArgument() {
-        QFETCH(QList<double>, x);
+    void runsOfConsecutiveSamples() {
+        QFETCH(QList<int>, indices);
         QFETCH(QList<int>, sizes);
-        const std::vector<int> got = mergedGroupSizes(std::vector<double>(x.begin(), x.end()));
+        std::vector<NearSample> near;
+        // Arguments on both sides of a half: whole numbers play no part.
+        for (int i : indices)
+            near.push_back({i, 0.4995 + 0.001 * i, 0});
+        const std::vector<int> got = runSizes(near);
         QCOMPARE(QList<int>(got.begin(), got.end()), sizes);
     }
 
+    // The merged search on sampled formulas: one listed point per place where the graphs meet.
+    void pointsWhereGraphsMeet_data() {
+        QTest::addColumn<QString>("f1");
+        QTest::addColumn<QString>("f2");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<QList<double>>("xs");
+        QTest::newRow("x^2 = 0.01: roots either side of 0")
+            << "x^2"
+            << "0.01" << -5.0 << 5.0 << QList<double>{-0.1, 0.1};
+        QTest::newRow("x = 2.5: one root across the half")
+            << "x"
+            << "2.5" << -5.0 << 5.0 << QList<double>{2.5};
+        QTest::newRow("three roots within one unit")
+            << "5*(x-0.6)*(x-1)*(x-1.4)"
+            << "0" << -5.0 << 5.0 << QList<double>{0.6, 1, 1.4};
+        QTest::newRow("roots 0.2 apart") << "10*(x-0.3)*(x-0.5)"
+                                         << "0" << -5.0 << 5.0 << QList<double>{0.3, 0.5};
+        QTest::newRow("tangent x^2 = 0") << "x^2"
+                                         << "0" << -5.0 << 5.0 << QList<double>{0};
+        QTest::newRow("root on the first sample") << "x-1"
+                                                  << "0" << 1.0 << 2.0 << QList<double>{1};
+        QTest::newRow("root on the last sample") << "x"
+                                                 << "0" << -1.0 << 0.0005 << QList<double>{0};
+        QTest::newRow("sin(x) over -5 … 5")
+            << "sin(x)"
+            << "0" << -5.0 << 5.0 << QList<double>{-std::numbers::pi, 0, std::numbers::pi};
+        QTest::newRow("no near samples") << "x"
+                                         << "x+1" << -5.0 << 5.0 << QList<double>{};
+    }
+    void pointsWhereGraphsMeet() {
+        QFETCH(QString, f1);
+        QFETCH(QString, f2);
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(QList<double>, xs);
+        expr_parser::TParser p1, p2;
+        p1.SetExpression(f1.toStdString());
+        p2.SetExpression(f2.toStdString());
+        const Samples s1 = sampleFormula(p1, start, end);
+        const Samples s2 = sampleFormula(p2, start, end);
+        const auto points = mergeNearSamples(scanNearSamples(s1.x, s1.y, s2.y, 0.002));
+        QCOMPARE(points.size(), std::size_t(xs.size()));
+        for (std::size_t g = 0; g < points.size(); ++g) {
+            const ListedPoint listed = roundForList(points[g], kSampleStep, 0.002);
+            QVERIFY2(std::fabs(listed.x - xs[static_cast<qsizetype>(g)]) < 0.001,
+                     qPrintable(QString::number(listed.x, 'g', 15)));
+            // Where the graphs meet they are near: the point lies on both graphs.
+            p1.AssignVariable("x", listed.x);
+            p2.AssignVariable("x", listed.x);
+            QVERIFY(std::fabs(p1.Value() - p2.Value()) < 0.002);
+        }
+    }
+
     void pointsHoldSumsAndMeans() {
-        const auto near = nearAt({-2.0, -1.75, 3.0});
+        auto near = nearAt({-2.0, -1.75, 3.0});
+        near[2].index = 5; // samples 3 and 4 are not near
         const auto merged = mergeNearSamples(near);
         QCOMPARE(merged.size(), std::size_t(2));
         QCOMPARE(merged[0].size, 2);
@@ -178,18 +237,20 @@ private slots:
         QCOMPARE(right.x, points[2].meanX);
     }
 
-    // x^2 = 0.01: the runs around −0.1 and +0.1 both round to 0 and merge.
-    void squareAgainstConstantMergesAcrossZero() {
+    // x^2 = 0.01: two runs of near samples, two points listed with y just below 0.01; listed
+    // one by one, every near sample is a point.
+    void squareAgainstConstantHasTwoPoints() {
         const Samples s1 = sampleFunction([](double x) { return x * x; }, -5, 5);
         const Samples s2 = sampleFunction([](double) { return 0.01; }, -5, 5);
         const auto near = scanNearSamples(s1.x, s1.y, s2.y, 0.002);
         QCOMPARE(near.size(), std::size_t(40));
         const auto points = mergeNearSamples(near);
-        QCOMPARE(points.size(), std::size_t(1));
-        QCOMPARE(points[0].size, 40);
-        const ListedPoint p = roundForList(points[0], kSampleStep, 0.002);
-        QCOMPARE(p.x, 0.0);
-        QVERIFY(p.y < 0.01 && p.y > 0.0099);
+        QCOMPARE(points.size(), std::size_t(2));
+        QCOMPARE(points[0].size + points[1].size, 40);
+        for (const IntersectionPoint& point : points) {
+            const ListedPoint p = roundForList(point, kSampleStep, 0.002);
+            QVERIFY(p.y < 0.01 && p.y > 0.0099);
+        }
         QCOMPARE(pointPerSample(near).size(), std::size_t(40));
     }
 

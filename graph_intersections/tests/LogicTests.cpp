@@ -120,12 +120,12 @@ private slots:
     }
 
     void searchVariantsAndNothingNear() {
-        const std::vector<double> x{-1, 0, 0.001, 1};
-        const std::vector<double> f1{0, 0.0005, -0.001, 5};
-        const std::vector<double> f2{0.001, 0, 0, 4};
+        const std::vector<double> x{-1, -0.5, 0, 0.001};
+        const std::vector<double> f1{0, 5, 0.0005, -0.001};
+        const std::vector<double> f2{0.001, 4, 0, 0};
         auto merged = searchIntersections(x, f1, f2, 0.002, false, SearchVariant::Merging, {});
         QCOMPARE(merged.near.size(), std::size_t(3));
-        QCOMPARE(merged.points.size(), std::size_t(2)); // -1 alone, 0 and 0.001 together
+        QCOMPARE(merged.points.size(), std::size_t(2)); // sample 1 alone, samples 3 and 4 together
         QCOMPARE(merged.identIndex, 3);
         QCOMPARE(merged.tolerance, 0.002);
         auto single =

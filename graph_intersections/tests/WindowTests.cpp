@@ -2,6 +2,7 @@
 #include "ui_kit/testing/KitTest.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 using namespace kit::testing;
@@ -10,7 +11,24 @@ using graph_intersections::TForm1;
 namespace {
 
 const QColor kBlue(0, 0, 255);
+const QColor kMaroon(128, 0, 0);
 const QColor kYellow(255, 255, 0);
+const QRect kPlot(570, 136, 500, 500); // the plot picture
+
+// Drawn pixels of the window's overlay that lie outside `area` or have none of `colours`.
+int strayPixels(kit::Form* f, const QRegion& area, std::initializer_list<QColor> colours) {
+    int stray = 0;
+    kit::Canvas& c = f->canvas();
+    for (int y = 0; y < c.image().height(); ++y)
+        for (int x = 0; x < c.image().width(); ++x) {
+            const QColor p = c.pixel(x, y);
+            if (p.alpha() == 0) continue;
+            if (!area.contains(QPoint(x, y)) ||
+                std::find(colours.begin(), colours.end(), p) == colours.end())
+                ++stray;
+        }
+    return stray;
+}
 
 struct Bounds {
     QString start1 = "-5", end1 = "5", start2 = "-5", end2 = "5";
@@ -100,12 +118,18 @@ private slots:
     void squareAgainstConstantBothSearches() {
         tabulateAndPlot("x^2=0.01");
         QVERIFY(click(f, "SpeedButton6"));
+        // One point at each root, -0.1 and 0.1, each of its own run of 20 near samples.
         const QStringList merged = lines("ListBox7");
-        QCOMPARE(merged.size(), 1);
-        QVERIFY(merged[0].startsWith("x(1)=0           y(1)=0,0099"));
-        QCOMPARE(lines("ListBox3"), QStringList({"n(1)=40"}));
+        QCOMPARE(merged.size(), 2);
+        QVERIFY2(merged[0].startsWith("x(1)=-0,099") && merged[0].contains("y(1)=0,0099"),
+                 qPrintable(merged[0]));
+        QVERIFY2(merged[1].startsWith("x(2)=0,099") && merged[1].contains("y(2)=0,0099"),
+                 qPrintable(merged[1]));
+        QCOMPARE(lines("ListBox3"), QStringList({"n(1)=20", "n(2)=20"}));
 
+        // Erasing the points leaves the graphs and no trace of the points.
         QVERIFY(click(f, "StaticText17"));
+        QCOMPARE(strayPixels(f, kPlot, {kBlue, kMaroon}), 0);
         QVERIFY(click(f, "Label8"));
         for (const char* key :
              {"SpeedButton13", "SpeedButton12", "SpeedButton13", "SpeedButton13", "SpeedButton15"})
@@ -232,7 +256,7 @@ private slots:
         QWidget* marker = w("Shape5");
         QVERIFY(isShown(marker));
         QVERIFY(press(marker, QPoint(8, 8)));
-        QCOMPARE(overlayPixel(f, 870, 344), TForm1::kEraseColour); // erased where it was
+        QCOMPARE(overlayPixel(f, 870, 344).alpha(), 0); // erased where it was
         // Each move shifts the marker by the pointer's place in it, less the pressed place, plus 5.
         QVERIFY(moveTo(marker, QPoint(53, 0))); // 50 right, 3 up
         for (int i = 0; i < 15; ++i)
@@ -249,13 +273,39 @@ private slots:
     }
 
     void deletingAStoredGraph() {
-        tabulateAndPlot("sin(x)=x/2");
+        enterEquation("sin(x)=x/2");
+        QVERIFY(click(f, "SpeedButton2"));
+        settle();
+        const QColor picture = windowPixel(f, 870, 344);
+        QVERIFY(click(f, "SpeedButton1"));
         f->Button1Click(); // no row picked yet: names no graph
         QCOMPARE(overlayPixel(f, 870, 344), kBlue);
         QVERIFY(click(f, "StaticText5"));
         QVERIFY(click(f, "Button1"));
-        QCOMPARE(overlayPixel(f, 870, 344), TForm1::kEraseColour);
         QVERIFY(w("Button1")->isHidden());
+        // The picture shows again where the graph was; on it lie only the other graph and the
+        // axes drawn back, no colour of an erase.
+        QCOMPARE(overlayPixel(f, 870, 344).alpha(), 0);
+        QCOMPARE(windowPixel(f, 870, 344), picture);
+        QCOMPARE(strayPixels(f, kPlot, {kMaroon, QColor(Qt::black)}), 0);
+    }
+
+    // Steep graphs, their points and a graph moved far by its marker stay in the plot picture,
+    // and redrawn graphs stay off the count that lies on it.
+    void drawingStaysInThePlot() {
+        tabulateAndPlot("tan(x)=x");
+        QVERIFY(click(f, "SpeedButton6"));
+        QVERIFY(click(f, "Label6")); // bigger points
+        QCOMPARE(strayPixels(f, kPlot, {kBlue, kMaroon, kYellow}), 0);
+        QVERIFY(click(f, "StaticText17"));
+        QCOMPARE(strayPixels(f, QRegion(kPlot) - w("Label11")->geometry(), {kBlue, kMaroon}), 0);
+        QVERIFY(click(f, "StaticText5"));
+        QWidget* marker = w("Shape5");
+        QVERIFY(press(marker, QPoint(4, 4)));
+        QVERIFY(moveTo(marker, QPoint(4, 150))); // the marker goes below the plot's middle
+        QVERIFY(release(marker, QPoint(4, 4)));
+        QCOMPARE(strayPixels(f, kPlot, {kBlue, kMaroon, kYellow, QColor(Qt::black)}), 0);
+        QVERIFY(messages().isEmpty());
     }
 
     void deletingAndMovingKeepEachGraphsOwnInterval() {
@@ -267,11 +317,11 @@ private slots:
         QVERIFY(click(f, "StaticText5"));
         QWidget* marker = w("Shape5");
         QVERIFY(press(marker, QPoint(4, 4)));
-        QCOMPARE(overlayPixel(f, leftBranch.x(), leftBranch.y()), TForm1::kEraseColour);
+        QCOMPARE(overlayPixel(f, leftBranch.x(), leftBranch.y()).alpha(), 0); // erased
         QVERIFY(release(marker, QPoint(4, 4))); // redrawn in place: the marker has not moved
         QCOMPARE(overlayPixel(f, leftBranch.x(), leftBranch.y()), kBlue);
         QVERIFY(click(f, "Button1"));
-        QCOMPARE(overlayPixel(f, leftBranch.x(), leftBranch.y()), TForm1::kEraseColour);
+        QCOMPARE(overlayPixel(f, leftBranch.x(), leftBranch.y()).alpha(), 0); // erased
     }
 
     void failedTabulationOffersNoPlotAndStoresNothing() {
