@@ -12,6 +12,29 @@ namespace {
 
 QString guideCaption, guidePath;
 
+// The keys are the same in every lesson: one table, put where a guide says <!--keys-->.
+const char* const KeysSection = R"(<h2>Клавиши</h2>
+<table border="1" cellpadding="4" cellspacing="0">
+<tr><td><b>Tab</b>, <b>Shift+Tab</b></td><td>следующая или предыдущая кнопка, поле ввода, список; выбранная кнопка обведена синей рамкой</td></tr>
+<tr><td><b>Пробел</b> или <b>Enter</b></td><td>нажать выбранную кнопку, картинку или надпись</td></tr>
+<tr><td><b>Стрелки</b></td><td>передвинуть выбранный предмет на 1 пиксель, с <b>Shift</b> — на 10; предмет «отпускается», когда отпущена клавиша, и программа строит то же, что после перетаскивания мышью</td></tr>
+<tr><td><b>Escape</b></td><td>вернуться из окна, как кнопкой закрытия окна; выйти из полноэкранного показа; закрыть эту справку</td></tr>
+<tr><td><b>F11</b></td><td>показать окно на весь экран, увеличенным (для проектора или большой панели); ещё раз <b>F11</b> — обычный размер</td></tr>
+<tr><td><b>Ctrl+Q</b></td><td>выйти из программы (как кнопка выхода)</td></tr>
+<tr><td><b>F1</b></td><td>открыть эту справку</td></tr>
+</table>
+<p>На небольшом экране (ноутбук, проектор) окно показывается целиком, немного уменьшенным; всё в нём работает как обычно.</p>
+<p>Программа читается экранным диктором: у каждой кнопки-картинки есть название, надписи со значениями читаются вслух.</p>
+)";
+
+QString pageText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    QString html = QString::fromUtf8(file.readAll());
+    html.replace(QStringLiteral("<!--keys-->"), QString::fromUtf8(KeysSection));
+    return html;
+}
+
 class GuideWindow : public QWidget {
 public:
     GuideWindow() {
@@ -28,8 +51,7 @@ public:
         f.setPixelSize(15);
         page->setFont(f);
         page->document()->setDocumentMargin(16);
-        QFile file(guidePath);
-        if (file.open(QIODevice::ReadOnly)) page->setHtml(QString::fromUtf8(file.readAll()));
+        page->setHtml(pageText(guidePath));
         page->setAccessibleName(guideCaption);
         layout->addWidget(page);
     }
