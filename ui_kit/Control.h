@@ -1,6 +1,7 @@
 #pragma once
 // What every control has: logical bounds that may be negative, visibility, enabled
 // state, hint, cursor, and the pointer handlers.
+#include "runtime/Bounds.h"
 #include "ui_kit/Mouse.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ public:
     void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
     // A negative width or height places the control in the rectangle that ends at (left, top).
     void SetBounds(int left, int top, int width, int height);
+    void SetBounds(const runtime::Bounds& b) { SetBounds(b.left, b.top, b.width, b.height); }
 
     bool Visible() const { return !self_->isHidden(); }
     void SetVisible(bool v) { self_->setVisible(v); }
