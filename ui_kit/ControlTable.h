@@ -23,11 +23,6 @@ namespace kit {
 
 using Bounds = runtime::Bounds;
 
-// The logical bounds a control was given.
-inline Bounds boundsOf(const Control* c) {
-    return {c->Left(), c->Top(), c->Width(), c->Height()};
-}
-
 void showAll(std::initializer_list<Control*> controls);
 void hideAll(std::initializer_list<Control*> controls);
 void setAllVisible(std::initializer_list<Control*> controls, bool visible);

@@ -86,7 +86,7 @@ private slots:
         for (const Case& c : cases) {
             QVERIFY2(c.member, c.name);
             QCOMPARE(find(&w, c.name), c.member->widget());
-            QCOMPARE(boundsOf(c.member), c.bounds);
+            QCOMPARE(c.member->BoundsRect(), c.bounds);
         }
         // Later rows lie over earlier ones: the background is at the bottom.
         QCOMPARE(w.children().indexOf(w.back), 0);

@@ -1,9 +1,10 @@
 #pragma once
+// Window class LensBench (base of TForm7 and TForm3).
 // What the two lens benches share: the layout of the lens construction, its step handlers
 // from the radius entry to the images menu, the two drawing layers and the lens repaint.
 // The converging window (TForm7) and the diverging one (TForm3) derive from it and add their
 // object constructions.
-#include "lens_optics/BenchDrawing.h"
+#include "lens_optics/windows/BenchDrawing.h"
 #include "lens_optics/Windows.h"
 #include "lens_optics/logic/LensGeometry.h"
 #include "ui_kit/Kit.h"

@@ -1,27 +1,15 @@
 #pragma once
-// Small steps the object constructions repeat: show or hide a group of controls, place a control
-// at computed bounds, read a control's logical bounds, draw a construction line.
+// Small steps the object constructions repeat: place an image picture at computed bounds, draw a
+// construction line.
 #include "lens_optics/logic/ConstructionLines.h"
 #include "lens_optics/logic/ImageMarkers.h"
 #include "ui_kit/Kit.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 
 namespace lens_optics {
 
-inline void showAll(std::initializer_list<kit::Control*> controls) {
-    for (kit::Control* c : controls)
-        c->Show();
-}
-inline void hideAll(std::initializer_list<kit::Control*> controls) {
-    for (kit::Control* c : controls)
-        c->Hide();
-}
-inline void placeControl(kit::Control* c, const Bounds& b) {
-    c->SetBounds(b.left, b.top, b.width, b.height);
-}
 // A stretched picture given the size of a computed image. One lying wholly off the window (an
 // object just beyond the focus makes it thousands of pixels large) is not rendered at that size,
 // which nobody could see and which would cost a long stall and much memory.
@@ -29,10 +17,7 @@ inline void placePicture(kit::Picture* p, const Bounds& b) {
     const QRect drawn(b.left + std::min(0, b.width), b.top + std::min(0, b.height),
                       std::abs(b.width), std::abs(b.height));
     p->setStretch(p->parentWidget()->rect().intersects(drawn));
-    placeControl(p, b);
-}
-inline Bounds boundsOf(const kit::Control* c) {
-    return {c->Left(), c->Top(), c->Width(), c->Height()};
+    p->SetBounds(b);
 }
 inline void drawLine(kit::Canvas& canvas, const RayLine& l) {
     canvas.line(l.from.x, l.from.y, l.to.x, l.to.y);

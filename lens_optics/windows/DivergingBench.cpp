@@ -1,4 +1,5 @@
-#include "lens_optics/Unit3.h"
+// Window class TForm3: its controls.
+#include "lens_optics/windows/DivergingBench.h"
 
 namespace lens_optics {
 

@@ -1,4 +1,5 @@
-#include "lens_optics/Unit7.h"
+// Window class TForm7: its controls and the lens-symbol steps.
+#include "lens_optics/windows/ConvergingBench.h"
 
 namespace lens_optics {
 

@@ -1,9 +1,10 @@
+// Part of window class TForm3.
 // The three objects on the diverging bench: the point, the candle and the segment, each with its
 // guided steps and dragging. Every image is virtual, upright and reduced, between the left focus
 // and the lens; the refracted ray's dotted backward extension leads to the focus.
-#include "lens_optics/Unit3.h"
+#include "lens_optics/windows/DivergingBench.h"
 
-#include "lens_optics/ControlSteps.h"
+#include "lens_optics/windows/ControlSteps.h"
 #include "lens_optics/logic/CandleImage.h"
 #include "runtime/Round.h"
 
@@ -101,8 +102,8 @@ void TForm3::createObjects() {
 }
 
 void TForm3::hideObjects() {
-    hideAll({Tochka, TochkaD, TochkaM, Svecha, svechaD, svechaM, Otrezok, OtrezokM});
-    hideAll({Image13, Image14, Image15, Image16, Image17, Image23, Image24, Image18, Image19});
+    kit::hideAll({Tochka, TochkaD, TochkaM, Svecha, svechaD, svechaM, Otrezok, OtrezokM});
+    kit::hideAll({Image13, Image14, Image15, Image16, Image17, Image23, Image24, Image18, Image19});
 }
 
 // ---- drawing
@@ -143,7 +144,7 @@ void TForm3::showImageLabels() {
 
 // What every finished image does: the sentence, the radius entry gone, back to the menu.
 void TForm3::finishImage() {
-    hideAll({Label12, Edit1});
+    kit::hideAll({Label12, Edit1});
     setMessage(DivergingImageMessage);
     Image3->Hide();
     Image12->Show();
@@ -159,22 +160,22 @@ void TForm3::measurePoint() {
 
 void TForm3::Image7Click() {
     Tochka->SetBounds(Otrezok->Left(), Otrezok->Top(), Tochka->Width(), Tochka->Height());
-    showAll({Image13, Image14, Image15, Image16, Image17});
+    kit::showAll({Image13, Image14, Image15, Image16, Image17});
     Image13->SetEnabled(true);
     for (kit::Picture* p : {Image14, Image15, Image16, Image17})
         p->SetEnabled(false);
-    hideAll({Image12, Image7, Image6, Image9, Button1, Image10});
+    kit::hideAll({Image12, Image7, Image6, Image9, Button1, Image10});
     Tochka->Show();
-    hideAll({Svecha, svechaD, svechaM, OtrezokM});
+    kit::hideAll({Svecha, svechaD, svechaM, OtrezokM});
     setMessage("Последовательно нажимайте на каждую кнопку 4-х шагов, а затем \"Готово\".");
 
     measurePoint();
     Label8->setCaption(number(image_.h));
     Label9->setCaption(number(Round(d5_ / 2.0)));
-    showAll({Label3, Label4, Label8, Label9});
-    hideAll({Edit1, ComboBox1, Label19});
+    kit::showAll({Label3, Label4, Label8, Label9});
+    kit::hideAll({Edit1, ComboBox1, Label19});
     setBackgroundOpaque(true);
-    hideAll({TochkaD, TochkaM, Label10, Label11});
+    kit::hideAll({TochkaD, TochkaM, Label10, Label11});
     repaintLensBackground(LensRepaint::WithMarks);
 }
 
@@ -219,12 +220,12 @@ void TForm3::Image17Click() {
     Label9->setCaption(number(Round(image_.d / 2.0)));
     showImageLabels();
     drawFocusLine();
-    placeControl(TochkaM,
+    TochkaM->SetBounds(
                  raiseSmallSidesAboutCentre(divergingPointOnFinish(image_), VirtualDotMinSide));
     TochkaM->Show();
     finishImage();
     Image17->Hide();
-    showAll({Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11});
+    kit::showAll({Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11});
 }
 
 void TForm3::TochkaMouseDown(int x, int y) {
@@ -232,10 +233,10 @@ void TForm3::TochkaMouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     setBackgroundOpaque(true);
-    hideAll({TochkaD, TochkaM, OtrezokM});
-    showAll({Label3, Label4});
+    kit::hideAll({TochkaD, TochkaM, OtrezokM});
+    kit::showAll({Label3, Label4});
     setMessage(QString());
-    hideAll({Label5, Label6, Label10, Label11, Image13, Image14, Image15, Image16, Image17});
+    kit::hideAll({Label5, Label6, Label10, Label11, Image13, Image14, Image15, Image16, Image17});
     repaintLensBackground(LensRepaint::Bare);
 }
 
@@ -245,7 +246,7 @@ void TForm3::TochkaMouseMove(int x) {
     const int h = divergingPointHeight(Tochka->Top());
     Label8->setCaption(number(h));
     Label9->setCaption(number(Round(divergingPointD5(Tochka->Left()) / 2.0)));
-    showAll({Tochka, Label3, Label4, Label8, Label9});
+    kit::showAll({Tochka, Label3, Label4, Label8, Label9});
 }
 
 void TForm3::TochkaMouseUp() {
@@ -255,14 +256,14 @@ void TForm3::TochkaMouseUp() {
     Label9->setCaption(number(Round(image_.d / 2.0)));
     image_ = divergingImage(image_.d, image_.h, readFocalPx());
     showImageLabels();
-    showAll({Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11});
+    kit::showAll({Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11});
     const int h = image_.h;
     drawStrokes({divergingParallelRay(Tochka->Left(), d5_, h),
                  divergingRefractedRay(h, image_.focal, Round(image_.dPrime / 4.0)),
                  divergingCentralRay(d5_, h, Round(d5_ / 4.0))},
                 1, 7);
     drawFocusLine();
-    placeControl(TochkaM, raiseSmallSidesAboutCentre(divergingPointOnRelease(image_, d5_),
+    TochkaM->SetBounds(raiseSmallSidesAboutCentre(divergingPointOnRelease(image_, d5_),
                                                      VirtualDotMinSide));
     TochkaM->Show();
     finishImage();
@@ -286,14 +287,14 @@ void TForm3::measureCandle(bool avoidingFocus) {
 void TForm3::Image9Click() {
     Image24->SetEnabled(false);
     Svecha->SetLeft(CandleStartLeft);
-    showAll({Image23, Image24, Label12});
-    hideAll({Image7, Image9, Image10, Button1});
+    kit::showAll({Image23, Image24, Label12});
+    kit::hideAll({Image7, Image9, Image10, Button1});
     Svecha->Show();
-    hideAll({Tochka, TochkaD, TochkaM, Otrezok, OtrezokM});
+    kit::hideAll({Tochka, TochkaD, TochkaM, Otrezok, OtrezokM});
     setBackgroundOpaque(true);
     setMessage(QString());
-    showAll({Label3, Label4, Label8, Label9});
-    hideAll({Image18, Image19});
+    kit::showAll({Label3, Label4, Label8, Label9});
+    kit::hideAll({Image18, Image19});
 
     measureCandle(false);
     drawLensOnOverlay(LensRepaint::WithMarks);
@@ -310,7 +311,7 @@ void TForm3::Image24Click() {
     drawFocusLine();
     placePicture(svechaM, divergingCandleImage(image_));
     svechaM->Show();
-    showAll({Label5, Label6, Label10, Label11});
+    kit::showAll({Label5, Label6, Label10, Label11});
     finishImage();
     Image24->Hide();
 }
@@ -320,10 +321,10 @@ void TForm3::SvechaMouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     Image12->Show();
-    hideAll({Image23, Image24, Button1});
+    kit::hideAll({Image23, Image24, Button1});
     setBackgroundOpaque(true);
-    hideAll({Image7, svechaD, svechaM});
-    showAll({Label3, Label4});
+    kit::hideAll({Image7, svechaD, svechaM});
+    kit::showAll({Label3, Label4});
     setMessage(QString());
     repaintLensBackground(LensRepaint::WithMarks);
 }
@@ -341,7 +342,7 @@ void TForm3::SvechaMouseUp() {
     placePicture(svechaM, divergingCandleImage(image_));
     svechaM->Show();
     finishImage();
-    showAll({Label5, Label6, Label10, Label11});
+    kit::showAll({Label5, Label6, Label10, Label11});
 }
 
 // ---- the segment
@@ -354,16 +355,16 @@ void TForm3::measureSegment() {
 }
 
 void TForm3::Image10Click() {
-    hideAll({Image7, Image9, Button1, Image10});
-    showAll({Image18, Image19});
+    kit::hideAll({Image7, Image9, Button1, Image10});
+    kit::showAll({Image18, Image19});
     Image18->SetEnabled(true);
     Image19->SetEnabled(false);
     setBackgroundOpaque(true);
-    hideAll({TochkaD, TochkaM, Svecha, svechaD, svechaM});
+    kit::hideAll({TochkaD, TochkaM, Svecha, svechaD, svechaM});
     Otrezok->SetBounds(LensX - Round(2.04 * readFocalPx()), 318, Otrezok->Width(),
                        Otrezok->Height());
     Otrezok->Show();
-    showAll({Label3, Label4, Label8, Label9});
+    kit::showAll({Label3, Label4, Label8, Label9});
     setMessage(QString());
 
     drawLensOnOverlay(LensRepaint::Bare);
@@ -373,7 +374,7 @@ void TForm3::Image10Click() {
 // The segment alone on the bench, its quantities shown.
 void TForm3::showSegmentAlone() {
     Label12->Show();
-    hideAll({Image7, Image9, Image10, Button1, Svecha, svechaD, svechaM, Tochka, TochkaD, TochkaM});
+    kit::hideAll({Image7, Image9, Image10, Button1, Svecha, svechaD, svechaM, Tochka, TochkaD, TochkaM});
     Otrezok->Show();
     setBackgroundOpaque(true);
     setMessage(QString());
@@ -384,18 +385,18 @@ void TForm3::Image18Click() {
     Image19->SetEnabled(true);
     showSegmentAlone();
     measureSegment();
-    showAll({Label3, Label4, Label5, Label6, Label8, Label9, Label10});
+    kit::showAll({Label3, Label4, Label5, Label6, Label8, Label9, Label10});
     drawObjectRays(Otrezok->Left(), 1);
     Image19->Show();
 }
 
 void TForm3::Image19Click() {
     drawFocusLine();
-    placeControl(OtrezokM, divergingSegmentImage(image_, Otrezok->Width(), Otrezok->Height()));
+    OtrezokM->SetBounds(divergingSegmentImage(image_, Otrezok->Width(), Otrezok->Height()));
     OtrezokM->Show();
     finishImage();
-    hideAll({Tochka, Button1, Image10, Image18, Image19});
-    showAll({Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11});
+    kit::hideAll({Tochka, Button1, Image10, Image18, Image19});
+    kit::showAll({Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11});
 }
 
 void TForm3::OtrezokMouseDown(int x, int y) {
@@ -404,8 +405,8 @@ void TForm3::OtrezokMouseDown(int x, int y) {
     Dragging = true;
     Button1->Hide();
     setBackgroundOpaque(true);
-    hideAll({Image7, OtrezokM});
-    showAll({Label3, Label4});
+    kit::hideAll({Image7, OtrezokM});
+    kit::showAll({Label3, Label4});
     setMessage(QString());
     repaintLensBackground(LensRepaint::Plain);
 }
@@ -419,12 +420,12 @@ void TForm3::OtrezokMouseMove(int x) {
 void TForm3::OtrezokMouseUp() {
     Dragging = false;
     showSegmentAlone();
-    showAll({Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11});
-    hideAll({Image18, Image19});
+    kit::showAll({Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11});
+    kit::hideAll({Image18, Image19});
     measureSegment();
     drawObjectRays(Otrezok->Left(), 0);
     drawFocusLine();
-    placeControl(OtrezokM, divergingSegmentImage(image_, Otrezok->Width(), Otrezok->Height()));
+    OtrezokM->SetBounds(divergingSegmentImage(image_, Otrezok->Width(), Otrezok->Height()));
     OtrezokM->Show();
     finishImage();
 }

@@ -1,9 +1,10 @@
+// Part of window class TForm7.
 // The segment on the converging bench: its start just beyond 2F, the guided step and the finish
 // with the image growing upwards, free dragging with the image built on release, and clicks on
 // the image that draw the ray joining an image point to its object point.
-#include "lens_optics/Unit7.h"
+#include "lens_optics/windows/ConvergingBench.h"
 
-#include "lens_optics/ControlSteps.h"
+#include "lens_optics/windows/ControlSteps.h"
 #include "lens_optics/logic/CandleImage.h"
 #include "lens_optics/logic/SegmentImage.h"
 #include "runtime/Round.h"
@@ -23,26 +24,26 @@ void TForm7::Image10Click() {
     Dragging = false;
     setSymbolEnabled(Image4, false);
     setSymbolEnabled(Image5, false);
-    hideAll({Image7, Image9, Button1, Image10});
-    showAll({Image18, Image19});
+    kit::hideAll({Image7, Image9, Button1, Image10});
+    kit::showAll({Image18, Image19});
     Image19->SetEnabled(false);
     setBackgroundOpaque(true);
-    hideAll({TochkaD, TochkaM, Svecha, svechaD, svechaM});
+    kit::hideAll({TochkaD, TochkaM, Svecha, svechaD, svechaM});
 
     Otrezok->SetBounds(segmentStartLeft(readFocalPx()), SegmentStartTop, Otrezok->Width(),
                        Otrezok->Height());
     Otrezok->Show();
     OtrezokD->Hide();
-    showAll({Label3, Label4});
+    kit::showAll({Label3, Label4});
     measureSegment();
     Label8->setCaption(number(image_.h));
     Label9->setCaption(number(Round(image_.d / 2.0)));
-    showAll({Label8, Label9});
+    kit::showAll({Label8, Label9});
     setMessage(QString());
-    hideAll({Label5, Label6, Label10, Label11});
+    kit::hideAll({Label5, Label6, Label10, Label11});
 
     repaintLensBackground(LensRepaint::Plain);
-    showAll({Image4, Image18, Image19});
+    kit::showAll({Image4, Image18, Image19});
     Tochka->Hide();
 }
 
@@ -52,13 +53,13 @@ void TForm7::Image18Click() {
     // The guided step takes the bar's whole height.
     image_ = convergingImage(objectDistance(Otrezok->Left()), Otrezok->Height(), readFocalPx());
     drawObjectRays(segmentStepRays(Otrezok->Left(), image_));
-    placeControl(TochkaD, guidedPointMarker(image_.d, image_.dPrime, image_.hPrime));
+    TochkaD->SetBounds(guidedPointMarker(image_.d, image_.dPrime, image_.hPrime));
     TochkaD->Show();
     setMessage("Изображение действительное, уменьшенное и находится под главной оптической осью.");
 }
 
 void TForm7::Image19Click() {
-    showAll({Image12, Label12});
+    kit::showAll({Image12, Label12});
     const GrowingImage g = growingImage(image_, Otrezok->Width(), Otrezok->Height());
     kit::Canvas& overlay = canvas();
     setRayPen(overlay);
@@ -67,15 +68,15 @@ void TForm7::Image19Click() {
     GrowSteps = image_.hPrime;
     overlay.setPenWidth(1);
     if (image_.real()) {
-        placeControl(OtrezokD, g.rectangle);
+        OtrezokD->SetBounds(g.rectangle);
         OtrezokD->Show();
     }
-    hideAll({Image10, Tochka, Button1, Image19});
-    showAll({Label5, Label6});
+    kit::hideAll({Image10, Tochka, Button1, Image19});
+    kit::showAll({Label5, Label6});
     // The finish shows the image distance in pixels.
     Label10->setCaption(QString::fromStdString(imageHeightText(image_)));
     Label11->setCaption(QString::fromStdString(imageDistancePxText(image_)));
-    showAll({Label10, Label11});
+    kit::showAll({Label10, Label11});
 }
 
 void TForm7::OtrezokMouseDown(int x, int y) {
@@ -83,10 +84,10 @@ void TForm7::OtrezokMouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     setBackgroundOpaque(true);
-    hideAll({Image7, OtrezokM, OtrezokD, Tochka, TochkaD});
-    showAll({Label3, Label4});
+    kit::hideAll({Image7, OtrezokM, OtrezokD, Tochka, TochkaD});
+    kit::showAll({Label3, Label4});
     setMessage(QString());
-    hideAll({Label5, Label6, Label10, Label11});
+    kit::hideAll({Label5, Label6, Label10, Label11});
     repaintLensBackground(LensRepaint::Plain);
     Image4->Show();
 }
@@ -119,7 +120,7 @@ void TForm7::constructSegmentImage() {
     showQuantities();
     for (kit::Label* l : {Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11})
         l->Show();
-    hideAll({Image18, Image19});
+    kit::hideAll({Image18, Image19});
 
     const ConvergingImage& im = image_;
     kit::Canvas& overlay = canvas();
@@ -127,14 +128,14 @@ void TForm7::constructSegmentImage() {
     if (im.real()) {
         for (const RayLine& l : realSegmentLines(Otrezok->Left(), Otrezok->Top(), im))
             drawLine(overlay, l);
-        placeControl(OtrezokD, segmentImage(im, Otrezok->Width(), Otrezok->Height()));
+        OtrezokD->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
         OtrezokD->Show();
     }
     if (im.virtualImage()) {
-        placeControl(OtrezokM, segmentImage(im, Otrezok->Width(), Otrezok->Height()));
+        OtrezokM->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
         OtrezokM->Show();
         const VirtualSegmentLines lines =
-            virtualSegmentLines(Otrezok->Left(), Otrezok->Top(), im, boundsOf(OtrezokM));
+            virtualSegmentLines(Otrezok->Left(), Otrezok->Top(), im, OtrezokM->BoundsRect());
         setRayPen(overlay, true);
         for (const RayLine& l : lines.dotted)
             drawLine(overlay, l);
@@ -171,7 +172,7 @@ void TForm7::pressSegmentImage(int x, int y) {
 // The first steps of a release on either image: the quantities again and the focal marks.
 void TForm7::remeasureForImageClick() {
     Dragging = false;
-    showAll({Image12, Label12, Image4});
+    kit::showAll({Image12, Label12, Image4});
     Image7->Hide();
     measureSegment();
     computeImage();
@@ -193,8 +194,8 @@ void TForm7::OtrezokDMouseUp(int y) {
     remeasureForImageClick();
     const ConvergingImage& im = image_;
     if (!im.real()) return;
-    placeControl(OtrezokD, segmentImage(im, Otrezok->Width(), Otrezok->Height()));
-    const JoiningRay ray = joiningRay(im, Otrezok->Top(), Otrezok->Height(), boundsOf(OtrezokD), y);
+    OtrezokD->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
+    const JoiningRay ray = joiningRay(im, Otrezok->Top(), Otrezok->Height(), OtrezokD->BoundsRect(), y);
     drawJoiningRay(ray);
     // The free rays through the lens symbol now join this pair of points.
     Tochka->SetTop(ray.objectPoint.y);
@@ -208,8 +209,8 @@ void TForm7::OtrezokMMouseUp(int y) {
     const ConvergingImage& im = image_;
     if (!im.virtualImage()) return;
     // The dotted image stays where the release put it, left of the lens.
-    placeControl(OtrezokM, segmentImage(im, Otrezok->Width(), Otrezok->Height()));
-    const JoiningRay ray = joiningRay(im, Otrezok->Top(), Otrezok->Height(), boundsOf(OtrezokM), y);
+    OtrezokM->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
+    const JoiningRay ray = joiningRay(im, Otrezok->Top(), Otrezok->Height(), OtrezokM->BoundsRect(), y);
     drawJoiningRay(ray);
     TochkaM->SetTop(ray.imagePoint.y);
     Tochka->SetTop(ray.objectPoint.y);

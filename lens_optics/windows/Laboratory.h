@@ -1,4 +1,5 @@
 #pragma once
+// Window class TForm8.
 // Focal-length laboratory ("Лабораторная работа по определению фокусного расстояния линзы"):
 // the pupil builds a converging lens, places a lamp and a screen until the lamp's image is
 // sharp, and measures the focal length in a series of three by the lens formula.

@@ -1,4 +1,5 @@
 #pragma once
+// Window class TForm2.
 // Lens kinds menu: four click areas over the background lead back, to the two benches and
 // to the laboratory.
 #include "lens_optics/Windows.h"

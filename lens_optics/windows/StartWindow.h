@@ -1,4 +1,5 @@
 #pragma once
+// Window class TForm1.
 // Main menu: the start area over the ПУСК sign reveals the ЛИНЗЫ button; "ВЫХОД" ends the program.
 #include "lens_optics/Windows.h"
 #include "ui_kit/Kit.h"

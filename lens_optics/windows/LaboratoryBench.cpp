@@ -1,6 +1,7 @@
+// Part of window class TForm8.
 // The laboratory bench: dragging the lamp and the screen, the information table and the
 // image on the screen.
-#include "lens_optics/Unit8.h"
+#include "lens_optics/windows/Laboratory.h"
 #include "lens_optics/logic/LabLens.h"
 #include "runtime/NumberText.h"
 

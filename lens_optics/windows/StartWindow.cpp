@@ -1,6 +1,7 @@
-#include "lens_optics/Unit1.h"
+// Window class TForm1: its controls and handlers.
+#include "lens_optics/windows/StartWindow.h"
 
-#include "lens_optics/Unit2.h"
+#include "lens_optics/windows/LensKindsMenu.h"
 #include "lens_optics/logic/StartPicture.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "lens_optics/Unit8Screenshots.h"
+#include "lens_optics/LaboratoryScreenshots.h"
 
-#include "lens_optics/Unit8.h"
+#include "lens_optics/windows/Laboratory.h"
 
 #include <QCoreApplication>
 

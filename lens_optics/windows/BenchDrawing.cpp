@@ -1,4 +1,4 @@
-#include "lens_optics/BenchDrawing.h"
+#include "lens_optics/windows/BenchDrawing.h"
 
 #include "ui_kit/Fonts.h"
 #include "ui_kit/Pause.h"

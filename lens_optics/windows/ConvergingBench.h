@@ -1,7 +1,8 @@
 #pragma once
+// Window class TForm7.
 // Converging lens bench ("Двояковыпуклая линза"): the lens construction with the parallel-ray
 // demonstration and the typed title, and the image of a point built by its rays.
-#include "lens_optics/LensBench.h"
+#include "lens_optics/windows/LensBench.h"
 #include "lens_optics/logic/SegmentImage.h"
 #include "lens_optics/logic/ThinLens.h"
 
@@ -63,7 +64,7 @@ public:
     void Image4MouseMove();
     void Image4MouseUp(int y);
 
-    // The candle (Unit7Candle.cpp) and the segment (Unit7Segment.cpp).
+    // The candle (ConvergingBenchCandle.cpp) and the segment (ConvergingBenchSegment.cpp).
     void Image9Click();
     void Image25Click();
     void Image26Click();

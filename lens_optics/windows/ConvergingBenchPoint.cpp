@@ -1,6 +1,7 @@
+// Part of window class TForm7.
 // The image of a point on the converging bench: the guided four steps, dragging, the full
 // construction on release and the free rays through the lens symbol.
-#include "lens_optics/Unit7.h"
+#include "lens_optics/windows/ConvergingBench.h"
 
 #include "lens_optics/logic/ImageClassification.h"
 #include "lens_optics/logic/ImageMarkers.h"
@@ -15,10 +16,6 @@ namespace {
 
 QString number(int v) {
     return QString::number(v);
-}
-
-void place(kit::Control* c, const Bounds& b) {
-    c->SetBounds(b.left, b.top, b.width, b.height);
 }
 
 } // namespace
@@ -117,7 +114,7 @@ void TForm7::Image17Click() {
     // classification names the image the rays really build.
     if (image_.d <= 2 * image_.focal) applyClassification();
     Image24->Hide();
-    place(TochkaD, raiseSmallSides(guidedPointMarker(image_.d, image_.dPrime, image_.hPrime)));
+    TochkaD->SetBounds(raiseSmallSides(guidedPointMarker(image_.d, image_.dPrime, image_.hPrime)));
     TochkaD->Show();
     Label12->Show();
     for (kit::Picture* p : {Image13, Image14, Image15, Image16, Image17})
@@ -182,7 +179,7 @@ void TForm7::drawImageRays(int stepPauseMs) {
 void TForm7::showPointImage() {
     const ConvergingImage& im = image_;
     if (im.real()) {
-        place(TochkaD, raiseSmallSides(imageMarker(Tochka->Width(), Tochka->Height(), im.d,
+        TochkaD->SetBounds(raiseSmallSides(imageMarker(Tochka->Width(), Tochka->Height(), im.d,
                                                    im.dPrime, im.hPrime)));
         TochkaD->Show();
         Tochka->Show();
@@ -190,7 +187,7 @@ void TForm7::showPointImage() {
             "Изображение действительное, уменьшенное и находится под главной оптической осью.");
     }
     if (im.virtualImage()) {
-        place(TochkaM, imageMarker(Tochka->Width(), Tochka->Height(), im.d, im.dPrime, im.hPrime));
+        TochkaM->SetBounds(imageMarker(Tochka->Width(), Tochka->Height(), im.d, im.dPrime, im.hPrime));
         TochkaM->Show();
         Tochka->Show();
         // The backward extensions of both rays meet at the virtual image.

@@ -1,6 +1,7 @@
-#include "lens_optics/LensBench.h"
+// Window class LensBench (base of TForm7 and TForm3): the shared controls and the lens construction steps.
+#include "lens_optics/windows/LensBench.h"
 
-#include "lens_optics/Unit2.h"
+#include "lens_optics/windows/LensKindsMenu.h"
 #include "runtime/NumberText.h"
 
 #include <QFocusEvent>

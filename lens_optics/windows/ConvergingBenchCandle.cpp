@@ -1,9 +1,10 @@
+// Part of window class TForm7.
 // The candle on the converging bench: its start from the images menu, the guided step and the
 // finish, dragging it along the axis and the image built on release (a stretched candle picture,
 // hanging below the axis when real, standing upright and pale when virtual).
-#include "lens_optics/Unit7.h"
+#include "lens_optics/windows/ConvergingBench.h"
 
-#include "lens_optics/ControlSteps.h"
+#include "lens_optics/windows/ControlSteps.h"
 #include "lens_optics/logic/CandleImage.h"
 #include "lens_optics/logic/ImageClassification.h"
 #include "runtime/Round.h"
@@ -61,16 +62,16 @@ void TForm7::Image9Click() {
     Dragging = false;
     setBackgroundOpaque(true);
     setSymbolEnabled(Image4, false);
-    showAll({Image25, Image26});
+    kit::showAll({Image25, Image26});
     Image26->SetEnabled(false);
-    hideAll({Image12, Label12, Image7, Image9, Image10, Button1});
+    kit::hideAll({Image12, Label12, Image7, Image9, Image10, Button1});
     Svecha->Show();
-    hideAll({Tochka, TochkaD, TochkaM, Otrezok, OtrezokD, OtrezokM, svechaD, svechaM});
-    showAll({Label3, Label4});
+    kit::hideAll({Tochka, TochkaD, TochkaM, Otrezok, OtrezokD, OtrezokM, svechaD, svechaM});
+    kit::showAll({Label3, Label4});
 
     measureCandleTip();
-    showAll({Label8, Label9});
-    hideAll({Label5, Label6, Label10, Label11, Image19});
+    kit::showAll({Label8, Label9});
+    kit::hideAll({Label5, Label6, Label10, Label11, Image19});
 
     repaintLensBackground(LensRepaint::Plain);
     Image4->Show();
@@ -85,7 +86,7 @@ void TForm7::Image25Click() {
     Image26->SetEnabled(true);
     measureCandleTip();
     computeImage();
-    showAll({Label3, Label4});
+    kit::showAll({Label3, Label4});
     drawObjectRays(convergingRays(image_));
     // The candle keeps its place between visits and the start lies inside 2F of the longest
     // lenses, so the sentence follows the classification rather than always saying "reduced".
@@ -110,25 +111,25 @@ void TForm7::Image26Click() {
         setMessage(ParallelRaysMessage);
     }
     Image26->Hide();
-    showAll({Label12, Label5, Label6});
+    kit::showAll({Label12, Label5, Label6});
     // The finish shows the image distance in pixels.
     Label10->setCaption(QString::fromStdString(imageHeightText(im)));
     Label11->setCaption(QString::fromStdString(imageDistancePxText(im)));
-    showAll({Label10, Label11});
+    kit::showAll({Label10, Label11});
 }
 
 void TForm7::SvechaMouseDown(int x, int y) {
     DragStartX = x;
     DragStartY = y;
     Dragging = true;
-    hideAll({Image25, Image26});
+    kit::hideAll({Image25, Image26});
     setSymbolEnabled(Image4, false);
     Button1->Hide();
     setBackgroundOpaque(true);
-    hideAll({Image7, svechaM, svechaD});
-    showAll({Label3, Label4});
+    kit::hideAll({Image7, svechaM, svechaD});
+    kit::showAll({Label3, Label4});
     setMessage(QString());
-    hideAll({Label5, Label6, Label10, Label11});
+    kit::hideAll({Label5, Label6, Label10, Label11});
     repaintLensBackground(LensRepaint::Plain);
 }
 
@@ -139,17 +140,17 @@ void TForm7::SvechaMouseMove(int x, int) {
     Svecha->Show();
     Label8->setCaption(number(middle.h));
     Label9->setCaption(number(Round(objectDistance(middle.x0) / 2.0)));
-    showAll({Label3, Label4, Label8, Label9});
+    kit::showAll({Label3, Label4, Label8, Label9});
 }
 
 void TForm7::SvechaMouseUp() {
     Dragging = false;
-    showAll({Label12, Image12, Image4});
+    kit::showAll({Label12, Image12, Image4});
 
     measureCandleTip();
-    showAll({Label8, Label9});
+    kit::showAll({Label8, Label9});
     computeImage();
-    showAll({Label3, Label4, Label5, Label6, Label10, Label11});
+    kit::showAll({Label3, Label4, Label5, Label6, Label10, Label11});
     showQuantities();
 
     drawObjectRays(convergingRays(image_));

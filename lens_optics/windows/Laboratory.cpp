@@ -1,7 +1,8 @@
-#include "lens_optics/Unit8.h"
+// Window class TForm8: its controls.
+#include "lens_optics/windows/Laboratory.h"
 
-#include "lens_optics/Unit1.h"
-#include "lens_optics/Unit2.h"
+#include "lens_optics/windows/StartWindow.h"
+#include "lens_optics/windows/LensKindsMenu.h"
 
 #include <algorithm>
 #include <initializer_list>
