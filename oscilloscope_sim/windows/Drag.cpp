@@ -1,5 +1,6 @@
+// Part of window class TForm1.
 // Dragging devices with their parts, and the eraser that repaints along its path.
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 namespace oscilloscope_sim {
 

@@ -1,6 +1,7 @@
+// Part of window class TForm1.
 // The trace sweep on the oscilloscope screen, the screen flag and its refresh. Sweeps draw
 // on the window surface and let the window process its messages after every segment.
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 #include "runtime/Round.h"
 

@@ -1,4 +1,5 @@
-#include "oscilloscope_sim/Unit1.h"
+// Window class TForm1: its controls, the creation helpers and the window-wide steps.
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"

@@ -1,7 +1,8 @@
+// Part of window class TForm1.
 // The oscilloscope's front panel and input terminals, in creation order: the screen, the
 // frequency display under its frame, the screen frame and grid, the half-screen masks, then
 // the controls.
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 namespace oscilloscope_sim {
 

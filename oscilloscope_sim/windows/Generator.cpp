@@ -1,6 +1,7 @@
+// Part of window class TForm1.
 // The generator experiments: the generator alone on Y1 or X, with a diode or a diode
 // bridge, and the half-screen masks. Its handlers are wired here.
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "oscilloscope_sim/logic/Generator.h"
 
 #include "runtime/NumberText.h"

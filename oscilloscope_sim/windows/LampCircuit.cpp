@@ -1,6 +1,7 @@
+// Part of window class TForm1.
 // The lamp-circuit experiment: source switch and voltage knob, knife switch, rheostat
 // slider, lamp glow and the three traces. Its handlers are wired here.
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "oscilloscope_sim/logic/LampCircuit.h"
 
 #include "runtime/NumberText.h"

@@ -1,5 +1,6 @@
+// Part of window class TForm1.
 // The tool panel, the devices of the bench and the buttons, in creation order.
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 #include <QPainter>
 

@@ -1,6 +1,7 @@
+// Part of window class TForm1.
 // Deleting devices: a right-click shows the device's delete label, clicking the label
 // removes the device. Repainting the window erases every wire and oscillogram.
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 namespace oscilloscope_sim {
 

@@ -1,6 +1,7 @@
+// Part of window class TForm1.
 // The oscilloscope's power, its three sliders (colour, gain, internal frequency) and the
 // eight-position frequency knob, each ending in a trace sweep.
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 namespace oscilloscope_sim {
 

@@ -1,6 +1,7 @@
+// Part of window class TForm1.
 // Placing devices from the tool panel. A tool whose device is already on the bench shows it
 // again; the four counted tools raise DeviceCount on every click.
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 namespace oscilloscope_sim {
 

@@ -1,5 +1,6 @@
+// Part of window class TForm1.
 // Handler wiring of the bench and the oscilloscope.
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 namespace oscilloscope_sim {
 

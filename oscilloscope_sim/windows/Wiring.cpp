@@ -1,7 +1,8 @@
+// Part of window class TForm1.
 // Wiring: terminal clicks start a wire (move-to) or draw one from the shared pen position
 // (line-to); the three wiring buttons draw whole circuits with 700 ms pauses between wires;
 // "Удалить проводники" repaints the window.
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 namespace oscilloscope_sim {
 

@@ -1,12 +1,14 @@
 #pragma once
+// Window class TForm1.
 // The bench window: the tool panel, the devices, the wires and the oscilloscope. The class
 // is one window, its code is split by concern:
-//   Unit1.cpp          construction order, handler wiring, shared helpers (names, wires)
-//   Unit1Bench.cpp     tool panel and devices (controls)        Unit1Tools.cpp   placing
-//   Unit1Scope.cpp     oscilloscope front panel (controls)      Unit1Drag.cpp    dragging, eraser
-//   Unit1Delete.cpp    right-click delete commands              Unit1Wiring.cpp  wires, buttons
-//   Unit1Power.cpp     power, sliders, frequency knob           Unit1Sweep.cpp   sweeps, screen
-//   Unit1LampCircuit.cpp, Unit1Generator.cpp  the two experiments (hooks connect*()).
+//   BenchWindow.cpp    construction order, shared helpers (names, wires)
+//   Devices.cpp        tool panel and devices (controls)        Tools.cpp        placing
+//   Scope.cpp          oscilloscope front panel (controls)      Drag.cpp         dragging, eraser
+//   DeleteDevices.cpp  right-click delete commands              Wiring.cpp       wires, buttons
+//   Power.cpp          power, sliders, frequency knob           Sweep.cpp        sweeps, screen
+//   Handlers.cpp       handler wiring of the bench and the oscilloscope
+//   LampCircuit.cpp, Generator.cpp  the two experiments (hooks connect*()).
 #include "oscilloscope_sim/logic/FrontPanel.h"
 #include "oscilloscope_sim/logic/Sweep.h"
 #include "ui_kit/Kit.h"
@@ -237,8 +239,8 @@ public:
     // ---- the experiments ----
     // Each experiment declares its handlers below its hook and wires them in its hook, in its
     // own file; the constructor calls both hooks after the bench and the oscilloscope.
-    void connectLampCircuit(); // Unit1LampCircuit.cpp
-    void connectGenerator();   // Unit1Generator.cpp
+    void connectLampCircuit(); // LampCircuit.cpp
+    void connectGenerator();   // Generator.cpp
     void nameControlsForKeyboard();
     // lamp circuit: source switch and knobs, knife switch, rheostat sliders
     void Image54Click();
