@@ -1,4 +1,5 @@
-// Window class LensBench (base of TForm7 and TForm3): the shared controls and the lens construction steps.
+// Window class LensBench (base of TForm7 and TForm3): the shared controls and the lens construction
+// steps.
 #include "lens_optics/windows/LensBench.h"
 
 #include "lens_optics/windows/LensKindsMenu.h"
@@ -30,14 +31,10 @@ QString blanks(int n) {
     return QString(n, ' ');
 }
 
-struct Place {
-    int left, top, width, height;
-};
-
 // Where the two benches differ in their construction controls and texts.
 struct BenchLayout {
-    Place bubble, message, prompt, edit, circles, lens, back, opticAxis, symmetryAxis, material,
-        focus, focalCaption, focalValue, centreName1, centreName2, axisBar;
+    kit::Bounds bubble, message, prompt, edit, circles, lens, back, opticAxis, symmetryAxis,
+        material, focus, focalCaption, focalValue, centreName1, centreName2, axisBar;
     QString startMessage, prompt_, rangeError, symmetryMessage;
 };
 
@@ -100,33 +97,6 @@ const BenchLayout& layoutOf(LensKind kind) {
     return kind == LensKind::Converging ? converging : diverging;
 }
 
-template <class T, class... A>
-T* make(QWidget* parent, const QString& name, const Place& p, A&&... a) {
-    return new T(parent, name, p.left, p.top, p.width, p.height, std::forward<A>(a)...);
-}
-
-kit::Label* panelLabel(QWidget* parent, const QString& name, Place p, const QString& caption,
-                       const QFont& font) {
-    auto* l = make<kit::Label>(parent, name, p, caption);
-    l->setTransparent(true);
-    l->setFontColor(Qt::white);
-    l->setLabelFont(font);
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setWordWrap(true);
-    l->Hide();
-    return l;
-}
-
-kit::Label* valueLabel(QWidget* parent, const QString& name, Place p) {
-    auto* l = panelLabel(parent, name, p, QString(), kit::font("MS Sans Serif", 19, kit::Bold));
-    l->setWordWrap(false);
-    l->setTransparent(false);
-    l->setColor(kit::colors::clGradientInactiveCaption);
-    l->setFontColor(Qt::white);
-    l->setAlignment(Qt::AlignCenter);
-    return l;
-}
-
 // Widens a value label, about its centre or (right-aligned) to the left, so that the widest
 // text it can be given stands whole, sign included.
 void fitWidest(kit::Label* l, const QString& widest) {
@@ -144,34 +114,6 @@ void fitWidest(kit::Label* l, const QString& widest) {
 const QString WidestHeight = "-888";
 const QString WidestImageValue = "-88888";
 
-kit::Shape* bar(QWidget* parent, const QString& name, Place p, const QString& hint) {
-    auto* s = make<kit::Shape>(parent, name, p, kit::ShapeKind::Rectangle);
-    s->setPenColor(Qt::black);
-    s->setBrushColor(Qt::black);
-    s->SetHint(hint);
-    s->Hide();
-    return s;
-}
-
-kit::Shape* centreMark(QWidget* parent, const QString& name, int left, int top) {
-    // A filled red disc: the outline as wide as the mark itself would paint nothing here.
-    auto* s = new kit::Shape(parent, name, left, top, 6, 6, kit::ShapeKind::Circle);
-    s->setPenColor(Qt::red);
-    s->setPenWidth(1);
-    s->setBrushColor(Qt::red);
-    s->Hide();
-    return s;
-}
-
-kit::Picture* lensSymbol(QWidget* parent, const QString& name, int top) {
-    auto* p = new kit::Picture(parent, name, 507, top, 9, 137);
-    p->setStretch(true);
-    p->loadSvg(":/lens_optics/assets/lens-symbol.svg");
-    p->SetHandCursor(true);
-    p->Hide();
-    return p;
-}
-
 } // namespace
 
 LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
@@ -183,161 +125,179 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
     setBorder(kit::Border::Single);
     placeCentred();
 
-    Image1 = new kit::Picture(this, "Image1", 0, 0, 1017, 705);
-    Image1->loadSvg(":/lens_optics/assets/bench-background.svg");
-    Image1->setTransparent(true);
+    using namespace kit;
+    const QColor panelBlue = colors::clGradientInactiveCaption;
+    // The white captions and the framed values of the side panel.
+    const auto panelLabel = [](Label*& slot, const char* name, Bounds b, const QString& caption,
+                               const QFont& f) {
+        return kit::label(slot, name, b, caption)
+            .Font(f)
+            .FontColor(Qt::white)
+            .Align(Qt::AlignHCenter | Qt::AlignTop)
+            .Flags(Transparent | WordWrap);
+    };
+    const auto valueLabel = [panelBlue](Label*& slot, const char* name, Bounds b) {
+        return kit::label(slot, name, b)
+            .Font(kit::font("MS Sans Serif", 19, Bold))
+            .Color(panelBlue)
+            .FontColor(Qt::white)
+            .Align(Qt::AlignCenter)
+            .Flags(Hidden);
+    };
+    // A filled red disc: the outline as wide as the mark itself would paint nothing here.
+    const auto centreMark = [](Shape*& slot, const char* name, int left) {
+        return kit::shape(slot, name, {left, 372, 6, 6}, ShapeKind::Circle)
+            .Color(Qt::red)
+            .FontColor(Qt::red)
+            .PenWidth(1)
+            .Flags(Hidden);
+    };
+    const auto bar = [](Shape*& slot, const char* name, Bounds b, const QString& hint) {
+        return kit::shape(slot, name, b)
+            .Color(Qt::black)
+            .FontColor(Qt::black)
+            .Hint(hint)
+            .Flags(Hidden);
+    };
+    const auto lensSymbol = [](Picture*& slot, const char* name, int top) {
+        return kit::picture(slot, name, {507, top, 9, 137})
+            .Svg(":/lens_optics/assets/lens-symbol.svg")
+            .Flags(Stretch | HandCursor | Hidden);
+    };
+    const auto formula = [](Picture*& slot, const char* name, Bounds b, const char* svg) {
+        return kit::picture(slot, name, b).Svg(svg).Flags(Transparent | Hidden);
+    };
+    const QFont quantity = kit::font("Arial", 13, Bold);
 
-    Image11 = new kit::Picture(this, "Image11", 24, 0, 161, 660);
-    Image11->setStretch(true);
-    Image11->loadSvg(":/lens_optics/assets/side-panel.svg");
-
-    Image2 = make<kit::Picture>(this, "Image2", lay.bubble);
-    Image2->setStretch(true);
-    Image2->setTransparent(true);
-    Image2->loadSvg(":/lens_optics/assets/speech-bubble.svg");
-
-    Label18 = make<kit::Label>(this, "Label18", lay.message, lay.startMessage);
-    Label18->setTransparent(true);
-    Label18->setWordWrap(true);
-    Label18->setAlignment(Qt::AlignCenter);
-    Label18->setFontColor(kit::colors::clMaroon);
-    Label18->setLabelFont(kit::font("Tahoma", 11, kit::Bold));
-
-    Label19 = panelLabel(this, "Label19", lay.prompt, lay.prompt_,
-                         kit::font("MS Sans Serif", 10, kit::Bold));
-    Label19->Show();
-
-    Edit1 = make<RadiusEdit>(this, "Edit1", lay.edit, "0");
-    Edit1->setFont(kit::font("MS Sans Serif", 13, kit::Bold));
-
-    // The object buttons lie below the construction steps, so a lens built again in the same run
-    // shows its current step over them.
-    Image7 = stepButton("Image7", 192, 560, 233, 41, "Построить изображение точки");
-    Image10 = stepButton("Image10", 432, 560, 233, 41, "Построить изображение отрезка");
-    Image9 = stepButton("Image9", 680, 560, 241, 41, "Построить изображение предмета");
-    Image3 =
-        stepButton("Image3", lay.circles.left, lay.circles.top, 185, 57, "Построить окружности");
-    Image8 = stepButton("Image8", lay.lens.left, lay.lens.top, 185, 57, "Построить линзу");
-
-    Label1 = make<kit::Label>(this, "Label1", lay.back, "<< назад");
-    Label1->setColor(kit::colors::clGradientInactiveCaption);
-    Label1->setFontColor(Qt::white);
-    Label1->setLabelFont(kit::font("Monotype Corsiva", 16, kit::Bold | kit::Italic));
-    Label1->SetHandCursor(true);
-    Label1->Hide();
-
-    Image20 = stepButton("Image20", lay.opticAxis.left, lay.opticAxis.top, lay.opticAxis.width,
-                         lay.opticAxis.height, "Показать оптическую ось");
-    Image21 = stepButton("Image21", lay.symmetryAxis.left, lay.symmetryAxis.top, 216, 60,
-                         "Показать ось симметрии");
-
-    ComboBox1 = make<kit::ComboBox>(this, "ComboBox1", lay.material,
-                                    QStringList{"Стекло -- 1.6", "Алмаз -- 2.2"}, false);
-    ComboBox1->setFont(kit::font("MS Sans Serif", 13, kit::Bold));
-    ComboBox1->setText("Выбрать показатель преломления");
-    ComboBox1->Hide();
-
-    Image6 = stepButton("Image6", lay.focus.left, lay.focus.top, 185, 57, "Показать точки фокуса");
-    if (converging) {
-        Image22 = stepButton("Image22", 424, 560, 233, 41, "Направить на линзу лучи");
-    } else {
-        Image22 = new kit::Picture(this, "Image22", 512, 144, 157, 56);
-        Image22->setTransparent(true);
-        Image22->loadSvg(":/lens_optics/assets/diverging-formula.svg");
-        Image22->Hide();
-    }
-    Image12 = stepButton("Image12", 400, 560, 217, 41, "На оглавление изображений");
-    if (converging) {
-        Image23 = new kit::Picture(this, "Image23", 568, 272, 141, 56);
-        Image23->setTransparent(true);
-        Image23->loadSvg(":/lens_optics/assets/converging-formula.svg");
-        Image23->Hide();
-    } else {
-        Image23 = stepButton("Image23", 424, 496, 81, 41, "Шаг 1");
-    }
-
-    Label2 = panelLabel(this, "Label2", lay.focalCaption, "Фокусное расстояние",
-                        kit::font("Times New Roman", 16, kit::Bold));
-    Label7 = valueLabel(this, "Label7", lay.focalValue);
-    Label7->setTransparent(true);
-
-    Shape3 = centreMark(this, "Shape3", 200, 372);
-    Shape4 = centreMark(this, "Shape4", 216, 372);
-    Label13 = make<kit::Label>(this, "Label13", lay.centreName1, "О1");
-    Label14 = make<kit::Label>(this, "Label14", lay.centreName2, "О2");
-    for (kit::Label* l : {Label13, Label14}) {
-        l->setTransparent(true);
-        l->setLabelFont(kit::font("MS Sans Serif", 11, kit::Bold));
-        l->Hide();
-    }
-
-    Shape2 = bar(this, "Shape2", lay.axisBar, "Главная оптическая ось");
-    Shape1 = bar(this, "Shape1", {511, 220, 2, 313}, "Ось симметрии");
-
-    // Quantities of the image constructions, down the side panel.
-    const QFont caption = kit::font("Arial", 13, kit::Bold);
-    Label3 = panelLabel(this, "Label3", {32, 232, 113, 17}, "Высота объекта ", caption);
-    Label8 = valueLabel(this, "Label8", {72, 256, 49, 25});
-    Label4 =
-        panelLabel(this, "Label4", {27, 288, 128, 32}, "Расстояние объекта  до линзы ", caption);
-    Label9 = valueLabel(this, "Label9", {72, 328, 49, 25});
-    Label5 = panelLabel(this, "Label5", {32, 360, 145, 25}, "Высота изображения", caption);
-    Label10 = valueLabel(this, "Label10", {72, 384, 49, 25});
-    Label10->setTransparent(true);
-    Label6 = panelLabel(this, "Label6", {32, 416, 137, 49}, "Расстояние изображения до линзы",
-                        kit::font("MS Sans Serif", 13, kit::Bold));
-    Label11 = valueLabel(this, "Label11", {64, 472, 57, 25});
-    Label11->setTransparent(true);
-    Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    kit::buildControls(
+        this,
+        {
+            kit::picture(Image1, "Image1", {0, 0, 1017, 705})
+                .Svg(":/lens_optics/assets/bench-background.svg")
+                .Flags(Transparent),
+            kit::picture(Image11, "Image11", {24, 0, 161, 660})
+                .Svg(":/lens_optics/assets/side-panel.svg")
+                .Flags(Stretch),
+            kit::picture(Image2, "Image2", lay.bubble)
+                .Svg(":/lens_optics/assets/speech-bubble.svg")
+                .Flags(Stretch | Transparent),
+            kit::label(Label18, "Label18", lay.message, lay.startMessage)
+                .Font(kit::font("Tahoma", 11, Bold))
+                .FontColor(colors::clMaroon)
+                .Align(Qt::AlignCenter)
+                .Flags(Transparent | WordWrap),
+            panelLabel(Label19, "Label19", lay.prompt, lay.prompt_,
+                       kit::font("MS Sans Serif", 10, Bold)),
+            kit::edit<RadiusEdit>(Edit1, "Edit1", lay.edit, "0")
+                .Font(kit::font("MS Sans Serif", 13, Bold)),
+            // The object buttons lie below the construction steps, so a lens built again in the
+            // same run shows its current step over them.
+            kit::stepButton(Image7, "Image7", {192, 560, 233, 41}, "Построить изображение точки")
+                .Flags(Hidden),
+            kit::stepButton(Image10, "Image10", {432, 560, 233, 41},
+                            "Построить изображение отрезка")
+                .Flags(Hidden),
+            kit::stepButton(Image9, "Image9", {680, 560, 241, 41}, "Построить изображение предмета")
+                .Flags(Hidden),
+            kit::stepButton(Image3, "Image3", lay.circles, "Построить окружности").Flags(Hidden),
+            kit::stepButton(Image8, "Image8", lay.lens, "Построить линзу").Flags(Hidden),
+            kit::label(Label1, "Label1", lay.back, "<< назад")
+                .Font(kit::font("Monotype Corsiva", 16, Bold | Italic))
+                .Color(panelBlue)
+                .FontColor(Qt::white)
+                .Flags(HandCursor | Hidden),
+            kit::stepButton(Image20, "Image20", lay.opticAxis, "Показать оптическую ось")
+                .Flags(Hidden),
+            kit::stepButton(Image21, "Image21", lay.symmetryAxis, "Показать ось симметрии")
+                .Flags(Hidden),
+            kit::comboBox(ComboBox1, "ComboBox1", lay.material, {"Стекло -- 1.6", "Алмаз -- 2.2"},
+                          false)
+                .Caption("Выбрать показатель преломления")
+                .Font(kit::font("MS Sans Serif", 13, Bold))
+                .Flags(Hidden),
+            kit::stepButton(Image6, "Image6", lay.focus, "Показать точки фокуса").Flags(Hidden),
+            converging ? kit::stepButton(Image22, "Image22", {424, 560, 233, 41},
+                                         "Направить на линзу лучи")
+                             .Flags(Hidden)
+                       : formula(Image22, "Image22", {512, 144, 157, 56},
+                                 ":/lens_optics/assets/diverging-formula.svg"),
+            kit::stepButton(Image12, "Image12", {400, 560, 217, 41}, "На оглавление изображений")
+                .Flags(Hidden),
+            converging
+                ? formula(Image23, "Image23", {568, 272, 141, 56},
+                          ":/lens_optics/assets/converging-formula.svg")
+                : kit::stepButton(Image23, "Image23", {424, 496, 81, 41}, "Шаг 1").Flags(Hidden),
+            panelLabel(Label2, "Label2", lay.focalCaption, "Фокусное расстояние",
+                       kit::font("Times New Roman", 16, Bold))
+                .Flags(Hidden),
+            valueLabel(Label7, "Label7", lay.focalValue).Flags(Transparent),
+            centreMark(Shape3, "Shape3", 200),
+            centreMark(Shape4, "Shape4", 216),
+            kit::label(Label13, "Label13", lay.centreName1, "О1")
+                .Font(kit::font("MS Sans Serif", 11, Bold))
+                .Flags(Transparent | Hidden),
+            kit::label(Label14, "Label14", lay.centreName2, "О2")
+                .Font(kit::font("MS Sans Serif", 11, Bold))
+                .Flags(Transparent | Hidden),
+            bar(Shape2, "Shape2", lay.axisBar, "Главная оптическая ось"),
+            bar(Shape1, "Shape1", {511, 220, 2, 313}, "Ось симметрии"),
+            // Quantities of the image constructions, down the side panel.
+            panelLabel(Label3, "Label3", {32, 232, 113, 17}, "Высота объекта ", quantity)
+                .Flags(Hidden),
+            valueLabel(Label8, "Label8", {72, 256, 49, 25}),
+            panelLabel(Label4, "Label4", {27, 288, 128, 32}, "Расстояние объекта  до линзы ",
+                       quantity)
+                .Flags(Hidden),
+            valueLabel(Label9, "Label9", {72, 328, 49, 25}),
+            panelLabel(Label5, "Label5", {32, 360, 145, 25}, "Высота изображения", quantity)
+                .Flags(Hidden),
+            valueLabel(Label10, "Label10", {72, 384, 49, 25}).Flags(Transparent),
+            panelLabel(Label6, "Label6", {32, 416, 137, 49}, "Расстояние изображения до линзы",
+                       kit::font("MS Sans Serif", 13, Bold))
+                .Flags(Hidden),
+            valueLabel(Label11, "Label11", {64, 472, 57, 25})
+                .Align(Qt::AlignRight | Qt::AlignVCenter)
+                .Flags(Transparent),
+            kit::label(Label12, "Label12", {656, 78, 217, 16}, "Переместите объект мышкой")
+                .Font(kit::font("MS Sans Serif", 11, Bold))
+                .Color(panelBlue)
+                .FontColor(Qt::white)
+                .Flags(Hidden),
+            lensSymbol(Image4, "Image4", 312),
+            lensSymbol(Image5, "Image5", 309).Hint("Обозначение линзы"),
+            kit::label(Label25, "Label25", {32, 8, 145, 42},
+                       converging ? "" : "Двояковогнутая линза")
+                .Font(kit::font("Arial", 16, Bold | Italic))
+                .Color(panelBlue)
+                .FontColor(Qt::white)
+                .Align(Qt::AlignCenter)
+                .Flags(WordWrap | (converging ? Hidden : 0u)),
+            // The way back is reached by Tab, after the steps (a click leaves the focus).
+            kit::button(Button1, "Button1", {24, 600, 161, 49}, "Перейти на главное меню")
+                .Font(kit::font("MS Sans Serif", 13, Bold))
+                .FontColor(colors::clBlue)
+                .Flags(WordWrap | TabFocus | Hidden),
+        });
     fitWidest(Label8, WidestHeight);
     fitWidest(Label10, WidestImageValue);
     fitWidest(Label11, WidestImageValue);
-    Label12 =
-        make<kit::Label>(this, "Label12", Place{656, 78, 217, 16}, "Переместите объект мышкой");
-    Label12->setColor(kit::colors::clGradientInactiveCaption);
-    Label12->setFontColor(Qt::white);
-    Label12->setLabelFont(kit::font("MS Sans Serif", 11, kit::Bold));
-    Label12->Hide();
 
-    Image4 = lensSymbol(this, "Image4", 312);
-    Image5 = lensSymbol(this, "Image5", 309);
-    Image5->SetHint("Обозначение линзы");
-
-    Label25 = make<kit::Label>(this, "Label25", Place{32, 8, 145, 42});
-    Label25->setColor(kit::colors::clGradientInactiveCaption);
-    Label25->setFontColor(Qt::white);
-    Label25->setLabelFont(kit::font("Arial", 16, kit::Bold | kit::Italic));
-    Label25->setAlignment(Qt::AlignCenter);
-    Label25->setWordWrap(true);
-    if (converging)
-        Label25->Hide();
-    else
-        Label25->setCaption("Двояковогнутая линза");
-
-    Button1 = new kit::PushButton(this, "Button1", 24, 600, 161, 49, "Перейти на главное меню");
-    Button1->setButtonFont(kit::font("MS Sans Serif", 13, kit::Bold));
-    Button1->setFontColor(kit::colors::clBlue);
-    Button1->setWordWrap(true);
-    Button1->setFocusPolicy(Qt::NoFocus);
-    Button1->Hide();
-
-    Edit1->onChange = [this] { Edit1Change(); };
-    Edit1->onExit = [this] { Edit1Exit(); };
-    Image3->onClick = [this] { Image3Click(); };
-    Label1->onClick = [this] { Label1Click(); };
-    Image8->onClick = [this] { Image8Click(); };
-    Image20->onClick = [this] { Image20Click(); };
-    Image21->onClick = [this] { Image21Click(); };
-    ComboBox1->onChange = [this] { ComboBox1Change(); };
-    Image6->onClick = [this] { Image6Click(); };
-    Image12->onClick = [this] { Image12Click(); };
-    Button1->onClick = [this] { Button1Click(); };
+    kit::wireHandlers(this, {
+                                {&Edit1->onChange, &LensBench::Edit1Change},
+                                {&Edit1->onExit, &LensBench::Edit1Exit},
+                                {&Image3->onClick, &LensBench::Image3Click},
+                                {&Label1->onClick, &LensBench::Label1Click},
+                                {&Image8->onClick, &LensBench::Image8Click},
+                                {&Image20->onClick, &LensBench::Image20Click},
+                                {&Image21->onClick, &LensBench::Image21Click},
+                                {&ComboBox1->onChange, &LensBench::ComboBox1Change},
+                                {&Image6->onClick, &LensBench::Image6Click},
+                                {&Image12->onClick, &LensBench::Image12Click},
+                                {&Button1->onClick, &LensBench::Button1Click},
+                            });
     onClose = [this] { windows_.Form2->show(); };
     onShow = [this] { Edit1->setFocus(); };
-
-    // Keyboard: the way back is reached by Tab, after the steps (a click leaves the focus).
-    Button1->setFocusPolicy(Qt::TabFocus);
-    kit::placeLastInTabOrder(Button1);
+    placeLastInTabOrder(Button1);
 }
 
 kit::Picture* LensBench::stepButton(const QString& name, int left, int top, int width, int height,
