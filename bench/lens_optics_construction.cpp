@@ -2,8 +2,8 @@
 // offscreen with pauses off, glass R = 60 (F = 100): each handler alone, and each handler with
 // the clears and repaints that follow it (what the pupil waits for).
 #include "lens_optics/Program.h"
-#include "lens_optics/Unit3.h"
-#include "lens_optics/Unit7.h"
+#include "lens_optics/windows/DivergingBench.h"
+#include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/logic/LensGeometry.h"
 #include "ui_kit/Kit.h"
 #include "ui_kit/OffscreenTool.h"

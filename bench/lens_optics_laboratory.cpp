@@ -2,7 +2,7 @@
 // R = 150, whose body is redrawn on every move), offscreen with pauses off: the handler alone,
 // and the handler with the clears, the lens repair and the repaint that follow it.
 #include "lens_optics/Program.h"
-#include "lens_optics/Unit8.h"
+#include "lens_optics/windows/Laboratory.h"
 #include "ui_kit/Kit.h"
 #include "ui_kit/OffscreenTool.h"
 

@@ -2,8 +2,8 @@
 // on the diverging bench, offscreen with pauses off, on a glass lens of R = 60: the handler
 // alone, and the handler with the clears and repaints that follow it.
 #include "lens_optics/Program.h"
-#include "lens_optics/Unit3.h"
-#include "lens_optics/Unit7.h"
+#include "lens_optics/windows/DivergingBench.h"
+#include "lens_optics/windows/ConvergingBench.h"
 #include "ui_kit/Kit.h"
 #include "ui_kit/OffscreenTool.h"
 

@@ -1,7 +1,7 @@
 // Start-up of the lens program (all five windows with their pictures, the main menu shown and
 // painted) against five empty windows of the same sizes shown and painted, offscreen.
 #include "lens_optics/Program.h"
-#include "lens_optics/Unit1.h"
+#include "lens_optics/windows/StartWindow.h"
 #include "ui_kit/Kit.h"
 #include "ui_kit/OffscreenTool.h"
 

@@ -2,7 +2,7 @@
 // image with QPainter: the generator's knob releases (Y1 trace, X figure, diode and bridge
 // displays with their masks), the lamp circuit's live slider (three traces) and live knob.
 #include "oscilloscope_sim/Program.h"
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "oscilloscope_sim/logic/Generator.h"
 #include "oscilloscope_sim/logic/LampCircuit.h"
 #include "ui_kit/OffscreenTool.h"

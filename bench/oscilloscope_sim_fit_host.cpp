@@ -3,7 +3,7 @@
 // (what a pause or the display-rate flush puts on screen). The host is measured without an
 // item cache, as it runs, and with the device coordinate cache.
 #include "oscilloscope_sim/Program.h"
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "ui_kit/FitHost.h"
 #include "ui_kit/OffscreenTool.h"
 #include "ui_kit/Pause.h"

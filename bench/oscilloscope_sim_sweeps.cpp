@@ -3,7 +3,7 @@
 // frequency-slider sweep at 171 periods (about 213 000 segments, an event pass after each),
 // beside the same segments drawn straight onto an image with QPainter.
 #include "oscilloscope_sim/Program.h"
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 #include <QImage>
 #include <QPainter>

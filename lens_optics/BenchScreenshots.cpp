@@ -1,7 +1,7 @@
 #include "lens_optics/BenchScreenshots.h"
 
-#include "lens_optics/Unit3.h"
-#include "lens_optics/Unit7.h"
+#include "lens_optics/windows/DivergingBench.h"
+#include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/logic/LensGeometry.h"
 
 namespace lens_optics {

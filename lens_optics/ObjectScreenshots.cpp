@@ -1,8 +1,8 @@
 #include "lens_optics/ObjectScreenshots.h"
 
 #include "lens_optics/Program.h"
-#include "lens_optics/Unit3.h"
-#include "lens_optics/Unit7.h"
+#include "lens_optics/windows/DivergingBench.h"
+#include "lens_optics/windows/ConvergingBench.h"
 
 namespace lens_optics {
 

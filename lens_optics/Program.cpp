@@ -1,10 +1,10 @@
 #include "lens_optics/Program.h"
 
-#include "lens_optics/Unit1.h"
-#include "lens_optics/Unit2.h"
-#include "lens_optics/Unit3.h"
-#include "lens_optics/Unit7.h"
-#include "lens_optics/Unit8.h"
+#include "lens_optics/windows/StartWindow.h"
+#include "lens_optics/windows/LensKindsMenu.h"
+#include "lens_optics/windows/DivergingBench.h"
+#include "lens_optics/windows/ConvergingBench.h"
+#include "lens_optics/windows/Laboratory.h"
 
 namespace lens_optics {
 

@@ -2,9 +2,9 @@
 #include "lens_optics/BenchScreenshots.h"
 #include "lens_optics/ObjectScreenshots.h"
 #include "lens_optics/Program.h"
-#include "lens_optics/Unit8Screenshots.h"
-#include "lens_optics/Unit1.h"
-#include "lens_optics/Unit2.h"
+#include "lens_optics/LaboratoryScreenshots.h"
+#include "lens_optics/windows/StartWindow.h"
+#include "lens_optics/windows/LensKindsMenu.h"
 #include "ui_kit/Kit.h"
 #include "ui_kit/OffscreenTool.h"
 

@@ -1,6 +1,6 @@
 #include "oscilloscope_sim/Program.h"
 
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 namespace oscilloscope_sim {
 

@@ -2,7 +2,7 @@
 // oscilloscope with a sine, the lamp circuit wired, the generator devices, and the two
 // experiments (three traces, half and full waves, a figure on the X input).
 #include "oscilloscope_sim/Program.h"
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "ui_kit/Kit.h"
 #include "ui_kit/OffscreenTool.h"
 

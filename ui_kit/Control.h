@@ -1,6 +1,7 @@
 #pragma once
 // What every control has: logical bounds that may be negative, visibility, enabled
 // state, hint, cursor, and the pointer handlers.
+#include "runtime/Bounds.h"
 #include "ui_kit/Mouse.h"
 
 #include <QString>
@@ -25,6 +26,8 @@ public:
     void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
     // A negative width or height places the control in the rectangle that ends at (left, top).
     void SetBounds(int left, int top, int width, int height);
+    void SetBounds(const runtime::Bounds& b) { SetBounds(b.left, b.top, b.width, b.height); }
+    runtime::Bounds BoundsRect() const { return {left_, top_, width_, height_}; }
 
     bool Visible() const { return !self_->isHidden(); }
     void SetVisible(bool v) { self_->setVisible(v); }
@@ -33,7 +36,9 @@ public:
     bool Enabled() const { return self_->isEnabled(); }
     void SetEnabled(bool v) { self_->setEnabled(v); }
     void SetHint(const QString& hint) { self_->setToolTip(hint); }
-    void SetHandCursor(bool hand) { self_->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor); }
+    void SetHandCursor(bool hand) {
+        self_->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
     // Repaints the control's area (the overlay goes there too).
     void Invalidate();
     bool mirroredX() const { return width_ < 0; }
@@ -56,12 +61,18 @@ private:
 // The pointer overrides every control class forwards to its handlers.
 #define KIT_CONTROL_MOUSE_EVENTS(Base)                                                             \
 protected:                                                                                         \
-    void mousePressEvent(QMouseEvent* e) override { handlePress(e); }                               \
-    void mouseMoveEvent(QMouseEvent* e) override { handleMove(e); }                                 \
-    void mouseReleaseEvent(QMouseEvent* e) override {                                              \
-        handleRelease(e, rect().contains(e->position().toPoint()));                                 \
+    void mousePressEvent(QMouseEvent* e) override {                                                \
+        handlePress(e);                                                                            \
     }                                                                                              \
-    void mouseDoubleClickEvent(QMouseEvent* e) override { handleDoubleClick(e); }                   \
+    void mouseMoveEvent(QMouseEvent* e) override {                                                 \
+        handleMove(e);                                                                             \
+    }                                                                                              \
+    void mouseReleaseEvent(QMouseEvent* e) override {                                              \
+        handleRelease(e, rect().contains(e->position().toPoint()));                                \
+    }                                                                                              \
+    void mouseDoubleClickEvent(QMouseEvent* e) override {                                          \
+        handleDoubleClick(e);                                                                      \
+    }                                                                                              \
                                                                                                    \
 private:
 

@@ -5,6 +5,7 @@
 #include "ui_kit/Buttons.h"
 #include "ui_kit/Canvas.h"
 #include "ui_kit/Colors.h"
+#include "ui_kit/ControlTable.h"
 #include "ui_kit/ComboBox.h"
 #include "ui_kit/Edit.h"
 #include "ui_kit/Fonts.h"

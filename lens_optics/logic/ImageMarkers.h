@@ -2,15 +2,11 @@
 // Where an image marker goes: the object's size scaled by d′ / d (negative for a virtual image,
 // so the control is drawn in the rectangle ending at its stored top-left point), centred on the
 // image point (LensX + d′, AxisY + h′).
+#include "runtime/Bounds.h"
+
 namespace lens_optics {
 
-struct Bounds {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Bounds&, const Bounds&) = default;
-};
+using Bounds = runtime::Bounds;
 
 // Each side round(side·d′ / d); stored top = AxisY + h′ − round(height / 2), stored left =
 // LensX + d′ − round(width / 2).

@@ -1,6 +1,8 @@
 #pragma once
 // The lamp and its image in the laboratory: the distances of the thin-lens formula, the
 // table's texts, where the screen must stand for a sharp image and where the images lie.
+#include "runtime/Bounds.h"
+
 #include <optional>
 #include <string>
 
@@ -52,10 +54,7 @@ bool sharpImageReachable(const LampImage& image, int focalLength, int benchWidth
 // The reading of the screen's distance: right half's Left − 512 − 18 (the axis x − 514).
 int screenReading(int rightHalfLeft);
 
-struct Bounds {
-    int left = 0, top = 0, width = 0, height = 0;
-    friend bool operator==(const Bounds&, const Bounds&) = default;
-};
+using Bounds = runtime::Bounds;
 // The bright inverted bulb hanging below the axis, centred on the screen's axis.
 Bounds realImageBounds(const LampImage& image, int screenAxisLeft, int lampHeight = LampHeight);
 // The pale upright bulb standing on the axis at 512 + f, |f| / d times the lamp; none when it

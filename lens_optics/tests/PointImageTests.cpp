@@ -1,7 +1,7 @@
 // The image of a point on the converging bench, glass R = 60 (f = 50 mm, F = 100 pixels):
 // the guided steps, dragging with its limit, the construction on release and the free rays.
 #include "lens_optics/Program.h"
-#include "lens_optics/Unit7.h"
+#include "lens_optics/windows/ConvergingBench.h"
 #include "runtime/Round.h"
 #include "ui_kit/testing/KitTest.h"
 

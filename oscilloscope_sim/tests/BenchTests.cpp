@@ -1,6 +1,6 @@
 // The bench as the pupil uses it: placing, dragging, deleting, the eraser and the wires.
 #include "oscilloscope_sim/Program.h"
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "ui_kit/testing/KitTest.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // The two experiments as the pupil runs them: the lamp circuit with its meters, glow and three
 // traces; the generator with a diode, with a bridge and alone on the X input.
 #include "oscilloscope_sim/Program.h"
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "ui_kit/testing/KitTest.h"
 
 #include <cmath>

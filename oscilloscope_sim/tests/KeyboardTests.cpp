@@ -1,6 +1,6 @@
 // Every lesson road by keyboard alone, and what assistive technology reads of the windows.
 #include "oscilloscope_sim/Program.h"
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "ui_kit/testing/KitTest.h"
 
 using namespace kit::testing;

@@ -1,6 +1,6 @@
 // The oscilloscope: power, the screen and its refresh, the sliders, the knob and the sweeps.
 #include "oscilloscope_sim/Program.h"
-#include "oscilloscope_sim/Unit1.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "ui_kit/testing/KitTest.h"
 
 #include <QElapsedTimer>

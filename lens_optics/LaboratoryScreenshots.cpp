@@ -1,0 +1,81 @@
+#include "lens_optics/LaboratoryScreenshots.h"
+
+#include "lens_optics/windows/Laboratory.h"
+
+#include <QCoreApplication>
+
+namespace lens_optics {
+
+namespace {
+void settle() {
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A drag as the pupil makes it: press at x inside the picture, move by dx, release.
+template <class Down, class Move, class Up> void drag(int dx, Down down, Move move, Up up) {
+    down(10);
+    settle();
+    move(10 + dx);
+    settle();
+    up();
+    settle();
+}
+} // namespace
+
+void laboratoryScreenshots(TForm8& lab, const std::function<void(QWidget&, const QString&)>& grab) {
+    // Grabbing a window delivers the pending moves of its never-shown controls, which clear
+    // the drawing surface over them at the next turn of the event loop: let that happen before
+    // the walk draws on.
+    auto save = [&](QWidget& w, const QString& state) {
+        grab(w, state);
+        settle();
+    };
+    lab.show();
+    settle();
+    save(lab, "laboratory-start");
+
+    lab.Edit1->setText("60");
+    lab.Edit7->setText("4");
+    lab.Image7Click();
+    settle();
+    save(lab, "laboratory-circles");
+    lab.Image6Click();
+    lab.ComboBox1->setItemIndex(0);
+    lab.ComboBox1Change();
+    lab.Image12Click();
+    settle();
+    save(lab, "laboratory-lamp-and-screen");
+
+    // The lamp to d = 200 (Left 288), then the screen's axis to 512 + 67.
+    drag(
+        288 - lab.svecha->Left(), [&](int x) { lab.svechaMouseDown(kit::MouseButton::Left, x, 5); },
+        [&](int x) { lab.svechaMouseMove(Qt::LeftButton, x, 5); },
+        [&] { lab.svechaMouseUp(kit::MouseButton::Left, 10, 5); });
+    save(lab, "laboratory-lamp-placed");
+    lab.ScreenMouseDown(lab.Image4, 10); // aligns the halves and the axis first
+    settle();
+    lab.ScreenMouseMove(lab.Image4, 10 + (579 - 128) - lab.Image4->Left());
+    settle();
+    lab.ScreenMouseUp();
+    settle();
+    save(lab, "laboratory-sharp-image");
+
+    for (const char* f : {"67", "66", "68"}) {
+        lab.Edit2->setText("200");
+        lab.Edit4->setText(f);
+        lab.Image2Click();
+        settle();
+        if (QString(f) == "67") save(lab, "laboratory-first-measurement");
+    }
+    save(lab, "laboratory-series");
+
+    // The next series: the lamp between the focus and the lens (d = 20) gives the pale image.
+    drag(
+        468 - lab.svecha->Left(), [&](int x) { lab.svechaMouseDown(kit::MouseButton::Left, x, 5); },
+        [&](int x) { lab.svechaMouseMove(Qt::LeftButton, x, 5); },
+        [&] { lab.svechaMouseUp(kit::MouseButton::Left, 10, 5); });
+    save(lab, "laboratory-virtual-image");
+}
+
+} // namespace lens_optics

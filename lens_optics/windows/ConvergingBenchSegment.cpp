@@ -1,0 +1,235 @@
+// Part of window class TForm7.
+// The segment on the converging bench: its start just beyond 2F, the guided step and the finish
+// with the image growing upwards, free dragging with the image built on release, and clicks on
+// the image that draw the ray joining an image point to its object point.
+#include "lens_optics/windows/ConvergingBench.h"
+
+#include "lens_optics/windows/ControlSteps.h"
+#include "lens_optics/logic/CandleImage.h"
+#include "lens_optics/logic/SegmentImage.h"
+#include "runtime/Round.h"
+
+namespace lens_optics {
+
+using runtime::Round;
+
+// h from the upper end, d from the left edge.
+void TForm7::measureSegment() {
+    image_.h = segmentTipHeight(Otrezok->Top());
+    image_.d = objectDistance(Otrezok->Left());
+}
+
+void TForm7::Image10Click() {
+    // A drag left over from a right click ends with a fresh start.
+    Dragging = false;
+    setSymbolEnabled(Image4, false);
+    setSymbolEnabled(Image5, false);
+    kit::hideAll({Image7, Image9, Button1, Image10});
+    kit::showAll({Image18, Image19});
+    Image19->SetEnabled(false);
+    setBackgroundOpaque(true);
+    kit::hideAll({TochkaD, TochkaM, Svecha, svechaD, svechaM});
+
+    Otrezok->SetBounds(segmentStartLeft(readFocalPx()), SegmentStartTop, Otrezok->Width(),
+                       Otrezok->Height());
+    Otrezok->Show();
+    OtrezokD->Hide();
+    kit::showAll({Label3, Label4});
+    measureSegment();
+    Label8->setCaption(number(image_.h));
+    Label9->setCaption(number(Round(image_.d / 2.0)));
+    kit::showAll({Label8, Label9});
+    setMessage(QString());
+    kit::hideAll({Label5, Label6, Label10, Label11});
+
+    repaintLensBackground(LensRepaint::Plain);
+    kit::showAll({Image4, Image18, Image19});
+    Tochka->Hide();
+}
+
+void TForm7::Image18Click() {
+    Image18->Hide();
+    Image19->SetEnabled(true);
+    // The guided step takes the bar's whole height.
+    image_ = convergingImage(objectDistance(Otrezok->Left()), Otrezok->Height(), readFocalPx());
+    drawObjectRays(segmentStepRays(Otrezok->Left(), image_));
+    TochkaD->SetBounds(guidedPointMarker(image_.d, image_.dPrime, image_.hPrime));
+    TochkaD->Show();
+    setMessage("Изображение действительное, уменьшенное и находится под главной оптической осью.");
+}
+
+void TForm7::Image19Click() {
+    kit::showAll({Image12, Label12});
+    const GrowingImage g = growingImage(image_, Otrezok->Width(), Otrezok->Height());
+    kit::Canvas& overlay = canvas();
+    setRayPen(overlay);
+    overlay.setPenWidth(g.penWidth);
+    drawStroke(overlay, g.growth, 30);
+    GrowSteps = image_.hPrime;
+    overlay.setPenWidth(1);
+    if (image_.real()) {
+        OtrezokD->SetBounds(g.rectangle);
+        OtrezokD->Show();
+    }
+    kit::hideAll({Image10, Tochka, Button1, Image19});
+    kit::showAll({Label5, Label6});
+    // The finish shows the image distance in pixels.
+    Label10->setCaption(QString::fromStdString(imageHeightText(image_)));
+    Label11->setCaption(QString::fromStdString(imageDistancePxText(image_)));
+    kit::showAll({Label10, Label11});
+}
+
+void TForm7::OtrezokMouseDown(int x, int y) {
+    DragStartX = x;
+    DragStartY = y;
+    Dragging = true;
+    setBackgroundOpaque(true);
+    kit::hideAll({Image7, OtrezokM, OtrezokD, Tochka, TochkaD});
+    kit::showAll({Label3, Label4});
+    setMessage(QString());
+    kit::hideAll({Label5, Label6, Label10, Label11});
+    repaintLensBackground(LensRepaint::Plain);
+    Image4->Show();
+}
+
+void TForm7::OtrezokMouseMove(int x, int y) {
+    if (Dragging)
+        Otrezok->SetBounds(limitLeft(Otrezok->Left() + x - DragStartX),
+                           limitTop(Otrezok->Top() + y - DragStartY, Otrezok->Height(), height()),
+                           Otrezok->Width(), Otrezok->Height());
+    Label8->setCaption(number(segmentTipHeight(Otrezok->Top())));
+    Label9->setCaption(number(Round(objectDistance(Otrezok->Left()) / 2.0)));
+}
+
+void TForm7::OtrezokMouseUp() {
+    Dragging = false;
+    Button1->Hide();
+    setSymbolEnabled(Image4, false);
+    Label12->Show();
+    constructSegmentImage();
+    applyClassification();
+    Image12->Show();
+}
+
+// The quantities, the lines and the image of the segment where it stands.
+void TForm7::constructSegmentImage() {
+    measureSegment();
+    Label8->setCaption(number(image_.h));
+    computeImage();
+    Label9->setCaption(number(Round(image_.d / 2.0)));
+    showQuantities();
+    for (kit::Label* l : {Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11})
+        l->Show();
+    kit::hideAll({Image18, Image19});
+
+    const ConvergingImage& im = image_;
+    kit::Canvas& overlay = canvas();
+    setRayPen(overlay);
+    if (im.real()) {
+        for (const RayLine& l : realSegmentLines(Otrezok->Left(), Otrezok->Top(), im))
+            drawLine(overlay, l);
+        OtrezokD->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
+        OtrezokD->Show();
+    }
+    if (im.virtualImage()) {
+        OtrezokM->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
+        OtrezokM->Show();
+        const VirtualSegmentLines lines =
+            virtualSegmentLines(Otrezok->Left(), Otrezok->Top(), im, OtrezokM->BoundsRect());
+        setRayPen(overlay, true);
+        for (const RayLine& l : lines.dotted)
+            drawLine(overlay, l);
+        setRayPen(overlay);
+        for (const RayLine& l : lines.solid)
+            drawLine(overlay, l);
+    }
+    if (im.atFocus()) {
+        // Both rays leave the lens parallel to each other and never meet.
+        for (const Stroke& s : convergingRays(im)) {
+            overlay.moveTo(s.start.x, s.start.y);
+            if (!s.steps.empty()) overlay.lineTo(s.steps.back().x, s.steps.back().y);
+        }
+    }
+}
+
+void TForm7::OtrezokContextPopup() {
+    // The press and release have run; the segment is left dragging from two left-over step
+    // counts, so the next move over it makes it jump until it is released again.
+    Dragging = true;
+    DragStartX = RaySteps;
+    DragStartY = GrowSteps;
+}
+
+void TForm7::pressSegmentImage(int x, int y) {
+    DragStartX = x;
+    DragStartY = y;
+    Dragging = true;
+    setBackgroundOpaque(true);
+    Image7->Hide();
+    Image12->Show();
+}
+
+// The first steps of a release on either image: the quantities again and the focal marks.
+void TForm7::remeasureForImageClick() {
+    Dragging = false;
+    kit::showAll({Image12, Label12, Image4});
+    Image7->Hide();
+    measureSegment();
+    computeImage();
+    Label8->setCaption(number(image_.h));
+    Label9->setCaption(number(Round(image_.d / 2.0)));
+    showQuantities();
+    drawFocalMarks(canvas(), image_.focal, FocalLetterY);
+}
+
+void TForm7::OtrezokDMouseDown(int x, int y) {
+    pressSegmentImage(x, y);
+}
+void TForm7::OtrezokMMouseDown(int x, int y) {
+    pressSegmentImage(x, y);
+}
+
+void TForm7::OtrezokDMouseUp(int y) {
+    setSymbolEnabled(Image4, true);
+    remeasureForImageClick();
+    const ConvergingImage& im = image_;
+    if (!im.real()) return;
+    OtrezokD->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
+    const JoiningRay ray = joiningRay(im, Otrezok->Top(), Otrezok->Height(), OtrezokD->BoundsRect(), y);
+    drawJoiningRay(ray);
+    // The free rays through the lens symbol now join this pair of points.
+    Tochka->SetTop(ray.objectPoint.y);
+    TochkaD->SetTop(ray.imagePoint.y);
+    OtrezokD->Show();
+    applyClassification();
+}
+
+void TForm7::OtrezokMMouseUp(int y) {
+    remeasureForImageClick();
+    const ConvergingImage& im = image_;
+    if (!im.virtualImage()) return;
+    // The dotted image stays where the release put it, left of the lens.
+    OtrezokM->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
+    const JoiningRay ray = joiningRay(im, Otrezok->Top(), Otrezok->Height(), OtrezokM->BoundsRect(), y);
+    drawJoiningRay(ray);
+    TochkaM->SetTop(ray.imagePoint.y);
+    Tochka->SetTop(ray.objectPoint.y);
+}
+
+void TForm7::drawJoiningRay(const JoiningRay& ray) {
+    kit::Canvas& overlay = canvas();
+    setRayPen(overlay);
+    overlay.moveTo(ray.imagePoint.x, ray.imagePoint.y);
+    overlay.lineTo(LensX, AxisY);
+    overlay.lineTo(ray.objectPoint.x, ray.objectPoint.y);
+}
+
+void TForm7::OtrezokDContextPopup() {
+    if (!image_.real()) return;
+    const RayLine r = centralRayFromImage(image_, GrowSteps);
+    kit::Canvas& overlay = canvas();
+    setRayPen(overlay);
+    drawLine(overlay, r);
+}
+
+} // namespace lens_optics

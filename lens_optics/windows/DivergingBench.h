@@ -1,0 +1,82 @@
+#pragma once
+// Window class TForm3.
+// Diverging lens bench ("Двояковогнутая линза"): the lens construction up to the images menu.
+#include "lens_optics/windows/LensBench.h"
+#include "lens_optics/logic/DivergingImages.h"
+
+namespace lens_optics {
+
+class TForm3 : public LensBench {
+    Q_OBJECT
+public:
+    explicit TForm3(LensWindows& windows);
+
+    // The objects (DivergingBenchObjects.cpp): the point, the candle and the segment with their steps.
+    kit::Picture* Image13;
+    kit::Picture* Image14;
+    kit::Picture* Image15;
+    kit::Picture* Image16;
+    kit::Picture* Image17;
+    kit::Picture* Image24; // candle finish (its step 1 is Image23)
+    kit::Picture* Image18;
+    kit::Picture* Image19;
+    kit::Picture* Svecha;
+    kit::Picture* svechaD; // never shown on this bench
+    kit::Picture* svechaM;
+    kit::Shape* Otrezok;
+    kit::Shape* OtrezokM;
+    kit::Shape* Tochka;
+    kit::Shape* TochkaD; // never shown on this bench
+    kit::Shape* TochkaM;
+
+    bool Dragging = false;
+    int DragStartX = 0;
+    int DragStartY = 0;
+
+    void Image7Click();
+    void Image13Click();
+    void Image14Click();
+    void Image15Click();
+    void Image16Click();
+    void Image17Click();
+    void TochkaMouseDown(int x, int y);
+    void TochkaMouseMove(int x);
+    void TochkaMouseUp();
+    void Image9Click();
+    void Image23Click();
+    void Image24Click();
+    void SvechaMouseDown(int x, int y);
+    void SvechaMouseMove(int x);
+    void SvechaMouseUp();
+    void Image10Click();
+    void Image18Click();
+    void Image19Click();
+    void OtrezokMouseDown(int x, int y);
+    void OtrezokMouseMove(int x);
+    void OtrezokMouseUp();
+
+    // Quantities of the last construction.
+    const DivergingImage& lastImage() const { return image_; }
+
+protected:
+    // The images menu hides the objects of this bench's image constructions.
+    void hideObjects() override;
+
+private:
+    void createObjects();
+    void drawStrokes(std::initializer_list<Stroke> strokes, int penWidth, int pauseMs);
+    void drawFocusLine();
+    void drawObjectRays(int objectX, int pauseMs);
+    void drawLensOnOverlay(LensRepaint variant);
+    void showImageLabels();
+    void finishImage();
+    void measurePoint();
+    void measureCandle(bool avoidingFocus);
+    void measureSegment();
+    void showSegmentAlone();
+
+    DivergingImage image_;
+    int d5_ = 0;
+};
+
+} // namespace lens_optics

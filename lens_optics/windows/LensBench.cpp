@@ -1,0 +1,535 @@
+// Window class LensBench (base of TForm7 and TForm3): the shared controls and the lens construction
+// steps.
+#include "lens_optics/windows/LensBench.h"
+
+#include "lens_optics/windows/LensKindsMenu.h"
+#include "runtime/NumberText.h"
+
+#include <QFocusEvent>
+
+namespace lens_optics {
+
+namespace {
+
+// The radius entry is left when the pupil moves to another control (mouse or Tab); the window
+// losing activation (a message box, another window) or the entry being hidden is no exit.
+class RadiusEdit : public kit::Edit {
+public:
+    using kit::Edit::Edit;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override {
+        const Qt::FocusReason r = e->reason();
+        if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+            kit::Edit::focusOutEvent(e);
+        else
+            QLineEdit::focusOutEvent(e);
+    }
+};
+
+QString blanks(int n) {
+    return QString(n, ' ');
+}
+
+// Where the two benches differ in their construction controls and texts.
+struct BenchLayout {
+    kit::Bounds bubble, message, prompt, edit, circles, lens, back, opticAxis, symmetryAxis,
+        material, focus, focalCaption, focalValue, centreName1, centreName2, axisBar;
+    QString startMessage, prompt_, rangeError, symmetryMessage;
+};
+
+const BenchLayout& layoutOf(LensKind kind) {
+    static const BenchLayout converging{
+        .bubble = {576, -16, 440, 177},
+        .message = {580, 12, 320, 57},
+        .prompt = {24, 64, 104, 52},
+        .edit = {136, 72, 41, 25},
+        .circles = {416, 568, 185, 57},
+        .lens = {416, 568, 185, 57},
+        .back = {48, 520, 87, 28},
+        .opticAxis = {416, 560, 228, 63},
+        .symmetryAxis = {424, 560, 216, 60},
+        .material = {376, 592, 289, 24},
+        .focus = {416, 568, 185, 57},
+        .focalCaption = {24, 176, 161, 33},
+        .focalValue = {72, 200, 49, 25},
+        .centreName1 = {200, 380, 16, 13},
+        .centreName2 = {240, 380, 16, 13},
+        .axisBar = {192, 375, 717, 2},
+        .startMessage = blanks(10) + "Для построения линзы необходимо ввести" + blanks(18) +
+                        "значение ее радиуса кривизны в пределах" + blanks(13) + "от 30 до 90 мм.",
+        .prompt_ = blanks(2) + "Ввести радиус кривизны линзы" + blanks(10) + "в пределах" +
+                   blanks(2) + "от 30 до 90 мм.",
+        .rangeError = "Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть в "
+                      "пределах от 30 до 90 мм. Повторите ввод.",
+        .symmetryMessage =
+            "Ось симметрии проходит через центр линзы перпендикудярно оптическоой осии." +
+            blanks(30) + "Отрезок со стрелками -условное обозначение выпуклой линзы.",
+    };
+    static const BenchLayout diverging{
+        .bubble = {592, -16, 423, 169},
+        .message = {590, 10, 316, 58},
+        .prompt = {24, 72, 105, 65},
+        .edit = {136, 88, 41, 25},
+        .circles = {400, 616, 185, 57},
+        .lens = {296, 152, 185, 57},
+        .back = {56, 520, 87, 28},
+        .opticAxis = {752, 408, 217, 49},
+        .symmetryAxis = {640, 344, 216, 60},
+        .material = {552, 288, 289, 24},
+        .focus = {704, 200, 185, 57},
+        .focalCaption = {24, 144, 161, 33},
+        .focalValue = {72, 168, 49, 25},
+        .centreName1 = {200, 384, 16, 13},
+        .centreName2 = {224, 384, 16, 13},
+        .axisBar = {168, 376, 741, 2},
+        .startMessage =
+            "Для построения линзы необходимо ввести значение ее радиуса кривизны в пределах" +
+            blanks(11) + "от 30 до 90.",
+        .prompt_ = "Ввести радиус кривизны линзы" + blanks(5) + "в пределах" + blanks(7) +
+                   "от 30 до 90 мм.",
+        .rangeError = "Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть в "
+                      "пределах от 30 до 90мм. Повторите ввод.",
+        .symmetryMessage =
+            "Ось симметрии проходит через центр линзы перпендикудярно оптическоой осии." +
+            blanks(27) + "Отрезок со стрелками -условное обозначение вогнутой линзы.",
+    };
+    return kind == LensKind::Converging ? converging : diverging;
+}
+
+// Widens a value label, about its centre or (right-aligned) to the left, so that the widest
+// text it can be given stands whole, sign included.
+void fitWidest(kit::Label* l, const QString& widest) {
+    const int need = l->fontMetrics().horizontalAdvance(widest) + 6;
+    if (need <= l->Width()) return;
+    const int left = (l->alignment() & Qt::AlignRight) ? l->Left() + l->Width() - need
+                                                       : l->Left() - (need - l->Width()) / 2;
+    l->SetBounds(left, l->Top(), need, l->Height());
+}
+
+// The widest values of the side panel. Heights: an object dragged anywhere on the bench has
+// -325 <= h <= 376. Image values: one pixel beyond or before the focus of the longest lens
+// (F = 150) gives |d′| up to 22650 pixels and |h′| up to 56100, so both image labels take a
+// sign and five digits.
+const QString WidestHeight = "-888";
+const QString WidestImageValue = "-88888";
+
+} // namespace
+
+LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
+                     const QSize& clientSize)
+    : kit::Form(name, clientSize), windows_(windows), kind_(kind) {
+    const BenchLayout& lay = layoutOf(kind);
+    const bool converging = kind == LensKind::Converging;
+    setColor(kit::colors::clWhite);
+    setBorder(kit::Border::Single);
+    placeCentred();
+
+    using namespace kit;
+    const QColor panelBlue = colors::clGradientInactiveCaption;
+    // The white captions and the framed values of the side panel.
+    const auto panelLabel = [](Label*& slot, const char* name, Bounds b, const QString& caption,
+                               const QFont& f) {
+        return kit::label(slot, name, b, caption)
+            .Font(f)
+            .FontColor(Qt::white)
+            .Align(Qt::AlignHCenter | Qt::AlignTop)
+            .Flags(Transparent | WordWrap);
+    };
+    const auto valueLabel = [panelBlue](Label*& slot, const char* name, Bounds b) {
+        return kit::label(slot, name, b)
+            .Font(kit::font("MS Sans Serif", 19, Bold))
+            .Color(panelBlue)
+            .FontColor(Qt::white)
+            .Align(Qt::AlignCenter)
+            .Flags(Hidden);
+    };
+    // A filled red disc: the outline as wide as the mark itself would paint nothing here.
+    const auto centreMark = [](Shape*& slot, const char* name, int left) {
+        return kit::shape(slot, name, {left, 372, 6, 6}, ShapeKind::Circle)
+            .Color(Qt::red)
+            .FontColor(Qt::red)
+            .PenWidth(1)
+            .Flags(Hidden);
+    };
+    const auto bar = [](Shape*& slot, const char* name, Bounds b, const QString& hint) {
+        return kit::shape(slot, name, b)
+            .Color(Qt::black)
+            .FontColor(Qt::black)
+            .Hint(hint)
+            .Flags(Hidden);
+    };
+    const auto lensSymbol = [](Picture*& slot, const char* name, int top) {
+        return kit::picture(slot, name, {507, top, 9, 137})
+            .Svg(":/lens_optics/assets/lens-symbol.svg")
+            .Flags(Stretch | HandCursor | Hidden);
+    };
+    const auto formula = [](Picture*& slot, const char* name, Bounds b, const char* svg) {
+        return kit::picture(slot, name, b).Svg(svg).Flags(Transparent | Hidden);
+    };
+    const QFont quantity = kit::font("Arial", 13, Bold);
+
+    kit::buildControls(
+        this,
+        {
+            kit::picture(Image1, "Image1", {0, 0, 1017, 705})
+                .Svg(":/lens_optics/assets/bench-background.svg")
+                .Flags(Transparent),
+            kit::picture(Image11, "Image11", {24, 0, 161, 660})
+                .Svg(":/lens_optics/assets/side-panel.svg")
+                .Flags(Stretch),
+            kit::picture(Image2, "Image2", lay.bubble)
+                .Svg(":/lens_optics/assets/speech-bubble.svg")
+                .Flags(Stretch | Transparent),
+            kit::label(Label18, "Label18", lay.message, lay.startMessage)
+                .Font(kit::font("Tahoma", 11, Bold))
+                .FontColor(colors::clMaroon)
+                .Align(Qt::AlignCenter)
+                .Flags(Transparent | WordWrap),
+            panelLabel(Label19, "Label19", lay.prompt, lay.prompt_,
+                       kit::font("MS Sans Serif", 10, Bold)),
+            kit::edit<RadiusEdit>(Edit1, "Edit1", lay.edit, "0")
+                .Font(kit::font("MS Sans Serif", 13, Bold)),
+            // The object buttons lie below the construction steps, so a lens built again in the
+            // same run shows its current step over them.
+            kit::stepButton(Image7, "Image7", {192, 560, 233, 41}, "Построить изображение точки")
+                .Flags(Hidden),
+            kit::stepButton(Image10, "Image10", {432, 560, 233, 41},
+                            "Построить изображение отрезка")
+                .Flags(Hidden),
+            kit::stepButton(Image9, "Image9", {680, 560, 241, 41}, "Построить изображение предмета")
+                .Flags(Hidden),
+            kit::stepButton(Image3, "Image3", lay.circles, "Построить окружности").Flags(Hidden),
+            kit::stepButton(Image8, "Image8", lay.lens, "Построить линзу").Flags(Hidden),
+            kit::label(Label1, "Label1", lay.back, "<< назад")
+                .Font(kit::font("Monotype Corsiva", 16, Bold | Italic))
+                .Color(panelBlue)
+                .FontColor(Qt::white)
+                .Flags(HandCursor | Hidden),
+            kit::stepButton(Image20, "Image20", lay.opticAxis, "Показать оптическую ось")
+                .Flags(Hidden),
+            kit::stepButton(Image21, "Image21", lay.symmetryAxis, "Показать ось симметрии")
+                .Flags(Hidden),
+            kit::comboBox(ComboBox1, "ComboBox1", lay.material, {"Стекло -- 1.6", "Алмаз -- 2.2"},
+                          false)
+                .Caption("Выбрать показатель преломления")
+                .Font(kit::font("MS Sans Serif", 13, Bold))
+                .Flags(Hidden),
+            kit::stepButton(Image6, "Image6", lay.focus, "Показать точки фокуса").Flags(Hidden),
+            converging ? kit::stepButton(Image22, "Image22", {424, 560, 233, 41},
+                                         "Направить на линзу лучи")
+                             .Flags(Hidden)
+                       : formula(Image22, "Image22", {512, 144, 157, 56},
+                                 ":/lens_optics/assets/diverging-formula.svg"),
+            kit::stepButton(Image12, "Image12", {400, 560, 217, 41}, "На оглавление изображений")
+                .Flags(Hidden),
+            converging
+                ? formula(Image23, "Image23", {568, 272, 141, 56},
+                          ":/lens_optics/assets/converging-formula.svg")
+                : kit::stepButton(Image23, "Image23", {424, 496, 81, 41}, "Шаг 1").Flags(Hidden),
+            panelLabel(Label2, "Label2", lay.focalCaption, "Фокусное расстояние",
+                       kit::font("Times New Roman", 16, Bold))
+                .Flags(Hidden),
+            valueLabel(Label7, "Label7", lay.focalValue).Flags(Transparent),
+            centreMark(Shape3, "Shape3", 200),
+            centreMark(Shape4, "Shape4", 216),
+            kit::label(Label13, "Label13", lay.centreName1, "О1")
+                .Font(kit::font("MS Sans Serif", 11, Bold))
+                .Flags(Transparent | Hidden),
+            kit::label(Label14, "Label14", lay.centreName2, "О2")
+                .Font(kit::font("MS Sans Serif", 11, Bold))
+                .Flags(Transparent | Hidden),
+            bar(Shape2, "Shape2", lay.axisBar, "Главная оптическая ось"),
+            bar(Shape1, "Shape1", {511, 220, 2, 313}, "Ось симметрии"),
+            // Quantities of the image constructions, down the side panel.
+            panelLabel(Label3, "Label3", {32, 232, 113, 17}, "Высота объекта ", quantity)
+                .Flags(Hidden),
+            valueLabel(Label8, "Label8", {72, 256, 49, 25}),
+            panelLabel(Label4, "Label4", {27, 288, 128, 32}, "Расстояние объекта  до линзы ",
+                       quantity)
+                .Flags(Hidden),
+            valueLabel(Label9, "Label9", {72, 328, 49, 25}),
+            panelLabel(Label5, "Label5", {32, 360, 145, 25}, "Высота изображения", quantity)
+                .Flags(Hidden),
+            valueLabel(Label10, "Label10", {72, 384, 49, 25}).Flags(Transparent),
+            panelLabel(Label6, "Label6", {32, 416, 137, 49}, "Расстояние изображения до линзы",
+                       kit::font("MS Sans Serif", 13, Bold))
+                .Flags(Hidden),
+            valueLabel(Label11, "Label11", {64, 472, 57, 25})
+                .Align(Qt::AlignRight | Qt::AlignVCenter)
+                .Flags(Transparent),
+            kit::label(Label12, "Label12", {656, 78, 217, 16}, "Переместите объект мышкой")
+                .Font(kit::font("MS Sans Serif", 11, Bold))
+                .Color(panelBlue)
+                .FontColor(Qt::white)
+                .Flags(Hidden),
+            lensSymbol(Image4, "Image4", 312),
+            lensSymbol(Image5, "Image5", 309).Hint("Обозначение линзы"),
+            kit::label(Label25, "Label25", {32, 8, 145, 42},
+                       converging ? "" : "Двояковогнутая линза")
+                .Font(kit::font("Arial", 16, Bold | Italic))
+                .Color(panelBlue)
+                .FontColor(Qt::white)
+                .Align(Qt::AlignCenter)
+                .Flags(WordWrap | (converging ? Hidden : 0u)),
+            // The way back is reached by Tab, after the steps (a click leaves the focus).
+            kit::button(Button1, "Button1", {24, 600, 161, 49}, "Перейти на главное меню")
+                .Font(kit::font("MS Sans Serif", 13, Bold))
+                .FontColor(colors::clBlue)
+                .Flags(WordWrap | TabFocus | Hidden),
+        });
+    fitWidest(Label8, WidestHeight);
+    fitWidest(Label10, WidestImageValue);
+    fitWidest(Label11, WidestImageValue);
+
+    kit::wireHandlers(this, {
+                                {&Edit1->onChange, &LensBench::Edit1Change},
+                                {&Edit1->onExit, &LensBench::Edit1Exit},
+                                {&Image3->onClick, &LensBench::Image3Click},
+                                {&Label1->onClick, &LensBench::Label1Click},
+                                {&Image8->onClick, &LensBench::Image8Click},
+                                {&Image20->onClick, &LensBench::Image20Click},
+                                {&Image21->onClick, &LensBench::Image21Click},
+                                {&ComboBox1->onChange, &LensBench::ComboBox1Change},
+                                {&Image6->onClick, &LensBench::Image6Click},
+                                {&Image12->onClick, &LensBench::Image12Click},
+                                {&Button1->onClick, &LensBench::Button1Click},
+                            });
+    onClose = [this] { windows_.Form2->show(); };
+    onShow = [this] { Edit1->setFocus(); };
+    placeLastInTabOrder(Button1);
+}
+
+kit::Picture* LensBench::stepButton(const QString& name, int left, int top, int width, int height,
+                                    const QString& caption) {
+    auto* p = new kit::Picture(this, name, left, top, width, height);
+    p->setStepButton(caption);
+    p->SetHandCursor(true);
+    p->Hide();
+    return p;
+}
+
+int LensBench::readRadius() {
+    return runtime::StrToInt(Edit1->text().toStdString());
+}
+
+bool LensBench::radiusInRange(int radius) {
+    return radius >= 30 && radius <= 90;
+}
+
+int LensBench::readFocalPx() {
+    return focalPx(runtime::StrToInt(Label7->caption().toStdString()));
+}
+
+void LensBench::Edit1Change() {
+    Image3->Show();
+}
+
+void LensBench::Edit1Exit() {
+    if (kind_ != LensKind::Converging) return;
+    R = readRadius();
+    CentreDistance = centreDistance(kind_, R);
+    Image3->Show();
+}
+
+void LensBench::Image3Click() {
+    const BenchLayout& lay = layoutOf(kind_);
+    kit::Canvas& overlay = canvas();
+    if (kind_ == LensKind::Converging) Image3->Hide();
+    R = readRadius();
+    if (!radiusInRange(R)) {
+        kit::showMessage(lay.rangeError);
+        Edit1->setText(QString());
+        return;
+    }
+    const int e = halfCentreDistance(kind_, R);
+    if (kind_ == LensKind::Converging) {
+        Label1->Show();
+    } else {
+        // The flat top and bottom edges of the concave lens, with the current pen.
+        overlay.line(LensX - e, AxisY - R, LensX + e, AxisY - R);
+        overlay.line(LensX - e, AxisY + R, LensX + e, AxisY + R);
+    }
+    plotCircles(overlay, kind_, R, CircleColor);
+    if (kind_ == LensKind::Diverging) {
+        Image3->Hide();
+        Label1->Show();
+    }
+    Image8->Show();
+    setMessage("Точки О1 и О2- центры окружностей.");
+    Shape3->SetLeft(LensX - e - 5);
+    Shape4->SetLeft(LensX + e);
+    Shape3->Show();
+    Shape4->Show();
+    Label13->SetLeft(Shape3->Left() - 10);
+    Label14->SetLeft(Shape4->Left() + 5);
+    Label13->Show();
+    Label14->Show();
+}
+
+void LensBench::Label1Click() {
+    setBackgroundOpaque(true);
+    setBackgroundOpaque(false);
+    Image4->Hide();
+    Image5->Hide();
+    Image8->Hide();
+    Label1->Hide();
+    Edit1->Show();
+    Edit1->setText(kind_ == LensKind::Converging ? QString() : QString("0"));
+}
+
+void LensBench::Image8Click() {
+    kit::Canvas& overlay = canvas();
+    const bool converging = kind_ == LensKind::Converging;
+    Image20->Show();
+    if (!converging) Image4->Hide();
+    Label1->Hide();
+    R = readRadius();
+    CentreDistance = centreDistance(kind_, R);
+    builtRadius_ = R;
+    const std::vector<LensRow> rows = lensRows(kind_, R);
+    overlay.setPenColor(LensBodyColor);
+    overlay.setPenStyle(kit::PenStyle::Solid);
+    if (converging) overlay.setPenWidth(4);
+    for (const LensRow& r : rows) {
+        if (converging) {
+            overlay.line(r.fromX, r.y, r.toX, r.y);
+        } else {
+            for (int dy = 0; dy < 3; ++dy)
+                overlay.line(r.fromX, r.y + dy, r.toX, r.y + dy);
+        }
+        kit::pause(20);
+    }
+    plotCircles(overlay, kind_, R, Qt::white);
+    if (!converging) {
+        const int e = halfCentreDistance(kind_, R);
+        const QColor pen = overlay.penColor();
+        overlay.setPenColor(Qt::white);
+        overlay.line(LensX - e, AxisY - R, LensX + e, AxisY - R);
+        overlay.line(LensX - e, AxisY + R, LensX + e, AxisY + R);
+        overlay.setPenColor(pen);
+    }
+    Image8->Hide();
+    lensBodyBuilt(rows);
+}
+
+void LensBench::Image20Click() {
+    setMessage("Через центры окружностей проходит главная оптическая ось линзы.");
+    kit::Canvas& overlay = canvas();
+    overlay.setPenColor(Qt::black);
+    overlay.setPenWidth(2);
+    overlay.setPenStyle(kit::PenStyle::Solid);
+    animateLine(overlay, {200, AxisY}, 4, 0, 169, 7);
+    Image20->Hide();
+    Image21->Show();
+}
+
+void LensBench::Image21Click() {
+    ComboBox1->Show();
+    Image21->Hide();
+    if (kind_ == LensKind::Converging) {
+        Image4->Show();
+        Image5->Hide();
+    }
+    setMessage(layoutOf(kind_).symmetryMessage);
+    kit::Canvas& overlay = canvas();
+    overlay.setPenColor(Qt::black);
+    overlay.setPenWidth(2);
+    overlay.setPenStyle(kit::PenStyle::Solid);
+    animateLine(overlay, {LensX, 220}, 0, 4, 72, 7);
+}
+
+void LensBench::ComboBox1Change() {
+    if (kind_ == LensKind::Converging) Image3->Hide();
+    R = readRadius();
+    // A typed text that names no item selects nothing, so the focal length stays as it was.
+    const int item = ComboBox1->findText(ComboBox1->currentText());
+    if (const auto n = refractiveIndex(item))
+        Label7->setCaption(QString::number(focalLengthMm(R, *n)));
+    ComboBox1->Hide();
+    Image6->Show();
+    if (kind_ == LensKind::Diverging) return;
+    setMessage(" ");
+    Shape3->Hide();
+    Shape4->Hide();
+    Label13->Hide();
+    Label14->Hide();
+    Shape2->Show();
+}
+
+void LensBench::Image6Click() {
+    if (kind_ == LensKind::Converging) {
+        Image22->Show();
+        Label13->Hide();
+        Label14->Hide();
+        ComboBox1->Hide();
+        Label2->Show();
+        Label7->Show();
+        Image23->Show();
+        FocalPx = readFocalPx();
+        drawFocalMarks(canvas(), int(FocalPx), FocalLetterY);
+        Image6->Hide();
+        return;
+    }
+    Shape3->Hide();
+    Shape4->Hide();
+    Label13->Hide();
+    Label14->Hide();
+    Label13->SetLeft(300);
+    Label14->SetLeft(300);
+    ComboBox1->Hide();
+    Label2->Show();
+    Label7->Show();
+    FocalPx = readFocalPx();
+    drawFocalMarks(canvas(), int(FocalPx), DivergingOverlayLetterY);
+    Image6->Hide();
+    Image12->Show();
+    Image22->Show();
+}
+
+void LensBench::Image12Click() {
+    const bool converging = kind_ == LensKind::Converging;
+    if (converging) {
+        setSymbolEnabled(Image4, true);
+        setSymbolEnabled(Image5, false);
+        Image23->Hide();
+    } else {
+        Image22->Hide();
+    }
+    setBackgroundOpaque(true);
+    for (kit::Control* c :
+         std::initializer_list<kit::Control*>{Button1, Image7, Shape1, Shape2, Image10, Image9})
+        c->Show();
+    Image12->Hide();
+    hideObjects();
+    if (converging) {
+        for (kit::Label* l :
+             {Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11, Label12})
+            l->Hide();
+    } else {
+        Label3->Show();
+        Label4->Show();
+    }
+    setMessage(QString());
+    if (!converging)
+        for (kit::Label* l : {Label5, Label6, Label10, Label11, Label12})
+            l->Hide();
+    repaintLensBackground(LensRepaint::WithMarks);
+    if (converging) Image4->Show();
+}
+
+void LensBench::setSymbolEnabled(kit::Picture* symbol, bool enabled) {
+    symbol->SetEnabled(enabled);
+    symbol->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+void LensBench::Button1Click() {
+    windows_.Form2->show();
+    hide();
+}
+
+void LensBench::repaintLensBackground(LensRepaint variant) {
+    repaintLens(Image1->canvas(), kind_, builtRadius_, int(FocalPx), variant);
+}
+
+} // namespace lens_optics

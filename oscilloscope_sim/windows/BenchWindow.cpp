@@ -1,0 +1,148 @@
+// Window class TForm1: its controls, the creation helpers and the window-wide steps.
+#include "oscilloscope_sim/windows/BenchWindow.h"
+
+#include "runtime/NumberText.h"
+#include "runtime/Round.h"
+
+namespace oscilloscope_sim {
+
+QString asset(const char* name) {
+    return QStringLiteral(":/oscilloscope_sim/") + name;
+}
+
+TForm1::TForm1() : kit::Form("Form1", QSize(1226, 812)) {
+    setCaption(QString(75, QLatin1Char(' ')) +
+               "Компьютерная имитация осциллографа и осциллограмм электрических колебаний");
+    setColor(QColor(255, 255, 255)); // clBtnHighlight
+    setFont(kit::font("MS Sans Serif", 13, kit::Bold));
+    setBorder(kit::Border::Single);
+    placeAt(13, 105);
+
+    // Creation order is painting order: panel, oscilloscope, devices, eraser, buttons.
+    createToolPanel();
+    createScope();
+    createDevices();
+    createButtons();
+
+    connectBench();
+    connectScope();
+    connectLampCircuit();
+    connectGenerator();
+    nameControlsForKeyboard();
+}
+
+// Keyboard and screen reader: names of the devices, knobs, switches and terminals (the tool
+// panel's devices are named by their hints), the way out last.
+void TForm1::nameControlsForKeyboard() {
+    kit::nameControls(
+        this,
+        {{"ImagVykl", "Включить осциллограф"}, {"ImagVkluch", "Выключить осциллограф"},
+         {"Image7", "Ползунок внутренней частоты"}, {"Image8", "Ползунок цвета осциллограммы"},
+         {"Image9", "Ползунок усиления по Y"}, {"Image51", "Вход X, верхняя клемма"},
+         {"Image52", "Вход X, нижняя клемма"}, {"Image44", "Вход Y1, левая клемма"},
+         {"Image46", "Вход Y1, правая клемма"}, {"Image43", "Вход Y2, левая клемма"},
+         {"Image42", "Вход Y2, правая клемма"}, {"Image56", "Вход Y3, левая клемма"},
+         {"Image57", "Вход Y3, правая клемма"}, {"Image67", "Панель для диодов"},
+         {"Image74", "Диод"}, {"Image96", "Диод, включённый обратно"},
+         {"Image87", "Диодный мостик"}, {"Image97", "Диодный мостик, включённый обратно"},
+         {"Image82", "Левая клемма панели для диодов"},
+         {"Image77", "Клемма панели у левого конца диода"},
+         {"Image75", "Клемма панели у правого конца диода"},
+         {"Image83", "Правая клемма панели для диодов"},
+         {"Image84", "Верхняя клемма панели для диодов"},
+         {"Image85", "Нижняя клемма панели для диодов"},
+         {"Image59", "Ручка частоты генератора"}, {"Image4", "Ручка частоты генератора"},
+         {"Image45", "Ручка частоты генератора"}, {"Image88", "Ручка частоты генератора"},
+         {"Image95", "Ручка частоты генератора"}, {"Image6", "Выключить генератор"},
+         {"Image11", "Включить генератор"}, {"Image93", "Выключить генератор"},
+         {"Image94", "Включить генератор"}, {"Image91", "Выключить генератор"},
+         {"Image92", "Включить генератор"}, {"Image48", "Верхняя клемма генератора"},
+         {"Image49", "Нижняя клемма генератора"}, {"Image31", "Источник переменного напряжения"},
+         {"Image34", "Верхняя клемма источника"}, {"Image35", "Нижняя клемма источника"},
+         {"Image40", "Ручка напряжения источника"}, {"Image16", "Ручка напряжения источника"},
+         {"Image54", "Включить источник"}, {"Image53", "Выключить источник"},
+         {"Image33", "Включить источник"}, {"Image32", "Выключить источник"},
+         {"Image25", "Реостат"}, {"Image3", "Ползунок реостата"},
+         {"Image27", "Ползунок реостата"}, {"Image28", "Левая клемма реостата"},
+         {"Image29", "Правая клемма реостата"}, {"Image18", "Ключ замкнут"},
+         {"Image21", "Ключ разомкнут"}, {"Image15", "Замкнуть ключ"},
+         {"Image12", "Разомкнуть ключ"}, {"Image24", "Замкнуть ключ"},
+         {"Image23", "Разомкнуть ключ"}, {"Image19", "Левая клемма ключа"},
+         {"Image20", "Правая клемма ключа"}, {"Image70", "Низковольтная лампочка"},
+         {"Image71", "Правая клемма низковольтной лампочки"},
+         {"Image72", "Левая клемма низковольтной лампочки"}, {"Image2", "Лампочка"},
+         {"Image13", "Левая клемма лампочки"}, {"Image14", "Правая клемма лампочки"},
+         {"Image58", "Ластик"}});
+    kit::setExitControl(Button1);
+}
+
+TForm1::~TForm1() = default;
+
+Picture* TForm1::picture(const char* name, int left, int top, int width, int height,
+                         const char* svg) {
+    auto* p = new Picture(this, name, left, top, width, height);
+    p->setStretch(true);
+    if (svg) p->loadSvg(asset(svg));
+    return p;
+}
+
+Label* TForm1::label(const char* name, int left, int top, int width, int height,
+                     const QString& caption) {
+    auto* l = new Label(this, name, left, top, width, height, caption);
+    if (width == 0) l->setAutoSize(true);
+    return l;
+}
+
+Label* TForm1::deleteLabel(const char* name, int left, int top, int width, int height,
+                           const QString& caption) {
+    Label* l = label(name, left, top, width, height, caption);
+    l->setLabelFont(kit::font("MS Sans Serif", 13));
+    l->setAutoSize(true); // the label is as wide as its command, whatever the face's width
+    l->setFontColor(Qt::black);
+    l->SetHandCursor(true);
+    l->Hide();
+    return l;
+}
+
+Shape* TForm1::shape(const char* name, int left, int top, int width, int height,
+                     kit::ShapeKind kind) {
+    return new Shape(this, name, left, top, width, height, kind);
+}
+
+kit::Control* TForm1::control(const QString& name) const {
+    return dynamic_cast<kit::Control*>(findChild<QWidget*>(name));
+}
+
+void TForm1::showAll(std::initializer_list<kit::Control*> cs) {
+    for (kit::Control* c : cs)
+        c->Show();
+}
+
+void TForm1::hideAll(std::initializer_list<kit::Control*> cs) {
+    for (kit::Control* c : cs)
+        c->Hide();
+}
+
+int TForm1::InternalFrequency() const {
+    return runtime::StrToInt(Label37->caption().toStdString());
+}
+
+void TForm1::SetInternalFrequency(int f) {
+    Label37->setCaption(QString::fromStdString(runtime::IntToStr(f)));
+}
+
+PixelPoint TForm1::anchorOf(const kit::Control* t) const {
+    return anchorPoint(t->Left(), t->Top(), t->Width(), t->Height());
+}
+
+void TForm1::wire(const kit::Control* from, const kit::Control* to) {
+    const PixelPoint a = anchorOf(from), b = anchorOf(to);
+    canvas().moveTo(a.x, a.y);
+    canvas().lineTo(b.x, b.y);
+}
+
+void TForm1::repaintWindow() {
+    forceRepaint();
+}
+
+} // namespace oscilloscope_sim

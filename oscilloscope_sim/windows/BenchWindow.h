@@ -1,0 +1,334 @@
+#pragma once
+// Window class TForm1.
+// The bench window: the tool panel, the devices, the wires and the oscilloscope. The class
+// is one window, its code is split by concern:
+//   BenchWindow.cpp    construction order, shared helpers (names, wires)
+//   Devices.cpp        tool panel and devices (controls)        Tools.cpp        placing
+//   Scope.cpp          oscilloscope front panel (controls)      Drag.cpp         dragging, eraser
+//   DeleteDevices.cpp  right-click delete commands              Wiring.cpp       wires, buttons
+//   Power.cpp          power, sliders, frequency knob           Sweep.cpp        sweeps, screen
+//   Handlers.cpp       handler wiring of the bench and the oscilloscope
+//   LampCircuit.cpp, Generator.cpp  the two experiments (hooks connect*()).
+#include "oscilloscope_sim/logic/FrontPanel.h"
+#include "oscilloscope_sim/logic/Sweep.h"
+#include "ui_kit/Kit.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QPoint>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace oscilloscope_sim {
+
+using kit::Label;
+using kit::Picture;
+using kit::PushButton;
+using kit::Shape;
+
+// Parameters of one trace sweep as the handlers give them.
+struct TraceSweep {
+    int frequency = 1;
+    double amplitude = 0;
+    double step = 0.005;
+    int penWidth = 3;
+    QColor colour = Qt::white;
+    int delayMs = 0;
+    int offset = 0;
+    int margin = 1;
+    bool inverted = false;
+    std::function<void()> afterSegment;
+};
+
+class TForm1 : public kit::Form, private SweepSurface {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // ---- state kept by the bench ----
+    int DeviceCount = 0;
+    int SwitchToolClicks = 0;
+    int SourcePower = 0;
+    int TraceRed = 255, TraceGreen = 255, TraceBlue = 255;
+    QColor TraceColor = QColor(255, 255, 255);
+    int InputClicksA = 1, InputClicksB = 1, Y3Clicks = 1;
+    bool DragActive = false;
+    int DragStartX = 0, DragStartY = 0;
+    static inline const QColor WireColor = QColor(128, 0, 0);
+
+    // ---- state of the oscilloscope ----
+    bool PowerOn = false; // the screen is shown; sweeps draw only then
+    int Gain = 0;
+    int SliderFrequency = 1;
+    int ScreenCenterX = 0, ScreenCenterY = 0;
+    // InternalFrequency lives in the text of Label37.
+    int InternalFrequency() const;
+    void SetInternalFrequency(int f);
+
+    // ---- state of the experiments (their handlers live in their own files) ----
+    int SwitchClosedCount = 1;
+    int SourceOnCount = 1;
+    double SourceVoltage = 0;   // shown in Label30, as read back from its text
+    double SourceCurrent = 0;   // shown in Label31
+    double RheostatVoltage = 0; // as read back from its text
+    int GeneratorFrequency = 1; // shown in Label38
+
+    // ---- shared drawing services ----
+    SweepEngine& sweeps() { return sweeps_; }
+    double& Phase() { return sweeps_.Phase; }
+    double& PhaseSpan() { return sweeps_.PhaseSpan; }
+    // The trace sweep on the oscilloscope screen.
+    void traceSweep(const TraceSweep& t);
+    // Any sweep (the X-input figure builds its own request).
+    void runSweep(SweepRequest r);
+    ScreenLine screenLine() const;
+    void setScreenFlag(bool flag); // Image5's Transparent: every real change refreshes the screen
+    void refreshScreen();          // set and clear the flag
+    void computeScreenCenter();
+    void repaintWindow();      // erases every drawing on the window
+    void bufferedPainting() {} // Qt widgets always paint through a back buffer
+    PixelPoint anchorOf(const kit::Control* terminal) const;
+    void wire(const kit::Control* from, const kit::Control* to); // move-to, line-to
+    void showAll(std::initializer_list<kit::Control*> cs);
+    void hideAll(std::initializer_list<kit::Control*> cs);
+    kit::Control* control(const QString& name) const;
+
+    // ---- tool panel ----
+    Picture *Image100, *Image101, *Image99, *Image98;
+    Label *Label49, *Label54;
+    Picture *Image1, *ImagLastik, *Image17, *Image26, *Image50, *Image41, *Image69, *Image73,
+        *Image68, *Image86;
+    // ---- lamp ----
+    Picture *Image2, *Image13, *Image14;
+    Shape *Shape7, *Shape12, *Shape13, *Shape5, *Shape6, *Shape11;
+    Label* Label1;
+    // ---- knife switch ----
+    Picture *Image18, *Image21, *Image15, *Image12, *Image24, *Image23, *Image19, *Image20;
+    Label* Label23;
+    // ---- rheostat ----
+    Picture *Image25, *Image3, *Image27, *Image28, *Image29;
+    Label* Label22;
+    // ---- alternating-voltage source ----
+    Picture *Image31, *Image34, *Image35;
+    Label *Label30, *Label31;
+    Shape* Shape1;
+    Picture *Image40, *Image16, *Image54, *Image53, *Image33, *Image32, *Image37, *Image36,
+        *Image39, *Image38;
+    Label* Label10;
+    // ---- generator ----
+    Picture* Image47;
+    Label *Label39, *Label38;
+    Shape* Shape2;
+    Picture *Image59, *Image4, *Image45, *Image88, *Image95;
+    Picture *Image6, *Image11, *Image93, *Image94, *Image91, *Image92, *Image48, *Image49;
+    Label* Label40;
+    // ---- diode panel ----
+    Picture *Image67, *Image74, *Image96, *Image77, *Image75, *Image87, *Image97, *Image82,
+        *Image83, *Image84, *Image85;
+    Label *Label48, *Label51, *Label53;
+    // ---- low-voltage lamp ----
+    Picture *Image70, *Image71, *Image72, *Image89, *Image90;
+    Label* Label50;
+    // ---- eraser ----
+    Picture* Image58;
+    // ---- oscilloscope ----
+    Picture* Korpus;
+    Label* Label20;
+    Picture* Image5;
+    Label* Label37;
+    Shape* Shape3;
+    Label* Label8;
+    Shape *Shape14, *Shape15, *Shape16;
+    Shape* AxisTicks[35]; // Shape17 … Shape51
+    Picture *Image55, *Image81;
+    Picture *ImagVykl, *ImagVkluch;
+    Shape* Kontrlamp;
+    Picture* ImagHlazok;
+    Label *Label3, *Label9;
+    Shape* Shape8;
+    Picture* Image7;
+    Label* Label19;
+    Picture*
+        KnobPictures[8];  // Image10, Image64, Image62, Image65, Image30, Image66, Image61, Image63
+    Label* KnobLabels[8]; // Label11, Label15, Label24 … Label29
+    Label *Label12, *Label14;
+    Shape* Shape9;
+    Picture* Image8;
+    Label* Label47;
+    Shape* Shape10;
+    Picture* Image9;
+    Label *Label41, *Label32, *Label33, *Label13;
+    Picture *Image51, *Image52, *Image44, *Image46, *Image43, *Image42, *Image56, *Image57;
+    // ---- buttons ----
+    PushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7;
+
+    // ---- placing devices ----
+    void Image1Click();
+    void Image17Click();
+    void Image26Click();
+    void Image41Click();
+    void Image50Click();
+    void Image69Click();
+    void Image68Click();
+    void Image86Click();
+    void Image73Click();
+    // ---- dragging ----
+    void BodyMouseDown(int x, int y);
+    void BodyMouseMove(kit::Control* body, int x, int y);
+    void BodyMouseUp();
+    void ImagLastikClick();
+    void Image58MouseUp();
+    // ---- deleting ----
+    void Label1Click();
+    void Label22Click();
+    void Label23Click();
+    void Label10Click();
+    void Label40Click();
+    void Label48Click();
+    void Label50Click();
+    void Label51Click();
+    void Label53Click();
+    // ---- wiring ----
+    void Image34Click();
+    void Image28Click();
+    void Image29Click();
+    void Image13Click();
+    void Image14Click();
+    void Image20Click();
+    void Image19Click();
+    void Image35Click();
+    void Image48Click();
+    void Image82Click();
+    void Image49Click();
+    void Image83Click();
+    void Image71Click();
+    void Image85Click();
+    void Image72Click();
+    void Image84Click();
+    void Image44Click();
+    void Image46Click();
+    void Image51Click();
+    void Image52Click();
+    void Image56Click();
+    void Image57Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button1Click();
+    // ---- oscilloscope ----
+    void ImagVyklClick();
+    void ImagVkluchClick();
+    void Image7MouseDown(int x, int y);
+    void Image7MouseMove(int x, int y);
+    void Image7MouseUp();
+    void Image9MouseDown(int x, int y);
+    void Image9MouseMove(int x, int y);
+    void Image9MouseUp();
+    void Image8Click();
+    void Image8MouseDown(int x, int y);
+    void Image8MouseMove(int x, int y);
+    void Image8MouseUp();
+    void KnobLabelClick(int n); // Label11Click … Label29Click
+
+    // ---- the experiments ----
+    // Each experiment declares its handlers below its hook and wires them in its hook, in its
+    // own file; the constructor calls both hooks after the bench and the oscilloscope.
+    void connectLampCircuit(); // LampCircuit.cpp
+    void connectGenerator();   // Generator.cpp
+    void nameControlsForKeyboard();
+    // lamp circuit: source switch and knobs, knife switch, rheostat sliders
+    void Image54Click();
+    void Image53Click();
+    void Image16MouseDown(int x, int y);
+    void Image16MouseMove(int x, int y);
+    void Image16MouseUp();
+    void Image40MouseDown(int x, int y);
+    void Image40MouseMove(int x, int y);
+    void Image40MouseUp();
+    void Image15Click();
+    void Image12Click();
+    void Image33Click();
+    void Image32Click();
+    void Image24Click();
+    void Image23Click();
+    void Image3MouseDown(int x, int y);
+    void Image3MouseMove(int x, int y);
+    void Image3MouseUp();
+    void Image27MouseDown(int x, int y);
+    void Image27MouseMove(int x, int y);
+    void Image27MouseUp();
+    // generator: knobs, the three switches, diode and bridge reversal
+    void Image59MouseDown(int x, int y);
+    void Image59MouseMove(int x, int y);
+    void Image59MouseUp();
+    void Image11Click();
+    void Image6Click();
+    void Image4MouseDown(int x, int y);
+    void Image4MouseMove(int x, int y);
+    void Image4MouseUp();
+    void Image45MouseDown(int x, int y);
+    void Image45MouseMove(int x, int y);
+    void Image45MouseUp();
+    void Image94Click();
+    void Image93Click();
+    void Image95MouseDown(int x, int y);
+    void Image95MouseMove(int x, int y);
+    void Image95MouseUp();
+    void Image74Click();
+    void Image96Click();
+    void Image92Click();
+    void Image91Click();
+    void Image88MouseDown(int x, int y);
+    void Image88MouseMove(int x, int y);
+    void Image88MouseUp();
+    void Image87Click();
+    void Image97Click();
+
+private:
+    // Control makers: a picture (optionally with its asset), a label (auto-sized when the
+    // size is 0), a shape. Each is hidden or shown by the caller.
+    Picture* picture(const char* name, int left, int top, int width, int height,
+                     const char* svg = nullptr);
+    Label* label(const char* name, int left, int top, int width, int height,
+                 const QString& caption);
+    Shape* shape(const char* name, int left, int top, int width, int height,
+                 kit::ShapeKind kind = kit::ShapeKind::Rectangle);
+    Label* deleteLabel(const char* name, int left, int top, int width, int height,
+                       const QString& caption);
+    void createToolPanel();
+    void createScope();
+    void createDevices();
+    void createButtons();
+    void connectBench();
+    void connectScope();
+    void afterDeviceCountDrops();
+    void afterToolCount();
+    void placeSwitchAsNew();
+    TraceSweep scopeSweep(int frequency, double step, int delayMs) const;
+    void setTraceColourFromSlider();
+    void showKnobPosition(int n);
+
+    // SweepSurface
+    void setPen(const Rgb& colour, int width) override;
+    void moveTo(int x, int y) override;
+    void lineTo(int x, int y) override;
+    void pause(int ms) override;
+    void yield() override;
+
+    // Where the knife switch's parts stand at start: a deleted switch is placed there again.
+    std::vector<std::pair<kit::Control*, QPoint>> switchStart_;
+    SweepEngine sweeps_{*this};
+    QElapsedTimer sinceInput_;
+    bool firstSegment_ = true;
+};
+
+// The window's pictures, by file name under the program's resources.
+QString asset(const char* name);
+
+} // namespace oscilloscope_sim
