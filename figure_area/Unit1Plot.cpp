@@ -1,6 +1,7 @@
 // Entry of the two functions and of the argument range, plotting, crossings, the x-marker.
 #include "figure_area/Unit1.h"
 
+#include "graph_common/FormulaSampling.h"
 #include "runtime/NumberText.h"
 
 namespace figure_area {
@@ -140,17 +141,17 @@ void TForm1::Label15Click() {
 }
 
 Evaluator TForm1::evaluatorOf(expr_parser::TParser& parser) {
-    return [&parser](double x) {
-        parser.AssignVariable("x", x);
-        const double v = parser.Value();
-        return Evaluation{v, parser.VariableValue("x")};
+    return [f = graph_common::FormulaOfX(parser)](double x) mutable {
+        Evaluation e;
+        e.value = f.at(x, e.x);
+        return e;
     };
 }
 
 Function TForm1::functionOf(expr_parser::TParser& parser) {
-    return [&parser](double x) {
-        parser.AssignVariable("x", x);
-        return parser.Value();
+    return [f = graph_common::FormulaOfX(parser)](double x) mutable {
+        double back = 0;
+        return f.at(x, back);
     };
 }
 

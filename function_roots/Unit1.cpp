@@ -63,7 +63,8 @@ template <class C> C* styled(C* c, const QFont& font, const QColor& fontColor) {
 } // namespace
 
 TForm1::TForm1()
-    : kit::Form("Form1", QSize(1079, 854)), SampleX1(kStore), SampleF1(kStore), SampleF2(kStore) {
+    : kit::Form("Form1", QSize(1079, 854)), SampleX1(graph_common::kMaxSamples), SampleF1(graph_common::kMaxSamples),
+      SampleF2(graph_common::kMaxSamples) {
     setBorder(kit::Border::None);
     placeAt(184, 110);
     setColor(clSkyBlue);
@@ -422,17 +423,18 @@ void TForm1::showFamily() {
 
 void TForm1::tabulate() {
     XEnd = 4.8;
-    if (graph_common::exceedsSampleCap(XStart, XEnd, SampleStep, kStore))
+    if (graph_common::exceedsSampleCap(XStart, XEnd, SampleStep))
         throw graph_common::SampleCapExceeded();
+    graph_common::FormulaOfX f1(Parser1), axisX(Parser2);
     N1 = 0;
-    for (CurX = XStart; CurX < XEnd; CurX += SampleStep) {
-        ++N1;
-        Parser2.AssignVariable("x", CurX);
-        SampleF1[N1 - 1] = graph_common::evaluateAt(Parser1, CurX, SampleX1[N1 - 1]);
-    }
+    graph_common::forEachArgument(XStart, XEnd, SampleStep, [&](int n, double x) {
+        N1 = n;
+        axisX.assign(x);
+        SampleF1[n - 1] = f1.at(x, SampleX1[n - 1]);
+    });
     // The x-axis y = 0, against which the roots are sought.
     const graph_common::Samples axis =
-        graph_common::sampleFormula(Parser2, XStart, XEnd, SampleStep, kStore);
+        graph_common::sampleFormula(Parser2, XStart, XEnd, SampleStep);
     N2 = axis.count();
     std::copy(axis.y.begin(), axis.y.end(), SampleF2.begin());
 }
@@ -462,7 +464,7 @@ void TForm1::plotGraph() {
     clipToPlot();
     // The store is fixed, so a handler run in between cannot move the samples under the loop.
     PlotCount = 0;
-    for (CurX = XStart; CurX < XEnd && PlotCount < kStore; CurX += SampleStep) {
+    for (CurX = XStart; CurX < XEnd && PlotCount < graph_common::kMaxSamples; CurX += SampleStep) {
         ++PlotCount;
         drawGraphSample(CurX, SampleF1[PlotCount - 1]);
         processMessages();

@@ -73,7 +73,6 @@ public:
     void Label3MouseUp();
 
     // State.
-    static constexpr int kStore = 20000;
     int EntryMode = 1;
     std::string EntryBuffer;
     std::string Formula;

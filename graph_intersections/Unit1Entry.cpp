@@ -1,7 +1,7 @@
 // Equation entry, the four interval bounds and the tables of values.
 #include "graph_intersections/Unit1.h"
 
-#include "graph_common/Sampling.h"
+#include "graph_common/FormulaSampling.h"
 #include "graph_intersections/logic/EquationText.h"
 #include "graph_intersections/logic/Progress.h"
 #include "graph_intersections/logic/Texts.h"
@@ -159,13 +159,12 @@ void TForm1::tabulateF1(bool progress) {
     ProgressPct = 0;
     shownPct_ = -1;
     if (progress) StaticText18->SetLeft(130);
+    graph_common::FormulaOfX f1(Parser1), f2(Parser2);
     while (CurX < ArgEnd[1] && N1 < graph_common::kMaxSamples) {
         N1 = N1 + 1;
         if (progress) showProgress(progressPercent(N1, ArgStart[1], ArgEnd[1], SampleStep, 0));
-        Parser1.AssignVariable("x", CurX);
-        Parser2.AssignVariable("x", CurX);
-        SampleF1[N1] = Parser1.Value();
-        SampleX1[N1] = Parser1.VariableValue("x");
+        f2.assign(CurX);
+        SampleF1[N1] = f1.at(CurX, SampleX1[N1]);
         ListBox1->writeLine(ascii(texts::tableLine("x1", N1, SampleX1[N1])));
         ListBox2->writeLine(ascii(texts::tableLine("y1", N1, SampleF1[N1])));
         CurX = CurX + SampleStep;
@@ -177,12 +176,11 @@ void TForm1::tabulateF2(bool progress) {
     CurX = ArgStart[2];
     ProgressPct = 0;
     shownPct_ = -1;
+    graph_common::FormulaOfX f2(Parser2);
     while (CurX < ArgEnd[2] && N2 < graph_common::kMaxSamples) {
         N2 = N2 + 1;
         if (progress) showProgress(progressPercent(N2, ArgStart[2], ArgEnd[2], SampleStep, 50));
-        Parser2.AssignVariable("x", CurX);
-        SampleF2[N2] = Parser2.Value();
-        SampleX2[N2] = Parser2.VariableValue("x");
+        SampleF2[N2] = f2.at(CurX, SampleX2[N2]);
         ListBox3->writeLine(ascii(texts::tableLine("x2", N2, SampleX2[N2])));
         ListBox4->writeLine(ascii(texts::tableLine("y2", N2, SampleF2[N2])));
         CurX = CurX + SampleStep;
