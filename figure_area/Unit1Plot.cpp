@@ -2,19 +2,15 @@
 #include "figure_area/Unit1.h"
 
 #include "graph_common/FormulaSampling.h"
+#include "graph_common/windows/WindowText.h"
 #include "runtime/NumberText.h"
 
 namespace figure_area {
 
 using namespace kit::colors;
+using namespace graph_common::windows;
 
 namespace {
-std::string textOf(const kit::Edit* e) {
-    return e->text().toStdString();
-}
-QString qText(const std::string& s) {
-    return QString::fromStdString(s);
-}
 bool outsideRange(double v) {
     return v < -5 || v > 5;
 }
@@ -32,7 +28,7 @@ void TForm1::emptyAndShow(kit::Edit* e) {
 
 void TForm1::copyBufferToEdit(int lastMode) {
     if (EntryMode <= lastMode)
-        if (kit::Edit* e = editOfMode(EntryMode)) e->setText(qText(EntryBuffer));
+        if (kit::Edit* e = editOfMode(EntryMode)) e->setText(qs(EntryBuffer));
 }
 
 void TForm1::Label1Click() {
@@ -219,7 +215,7 @@ void TForm1::searchCrossings() {
     const auto lines = crossingLines(Found);
     if (lines.empty()) ListBox1->Hide();
     for (const std::string& line : lines)
-        ListBox1->addLine(qText(line));
+        ListBox1->addLine(qs(line));
 }
 
 void TForm1::Shape1MouseDown(int x) {
@@ -229,7 +225,7 @@ void TForm1::Shape1MouseDown(int x) {
     EntryBuffer.clear();
     if (EntryMode == 5) Edit5->setText("");
     if (EntryMode == 6) Edit6->setText("");
-    Label13->setCaption(qText(runtime::FloatToStr(MarkerX)));
+    Label13->setCaption(qs(runtime::FloatToStr(MarkerX)));
     Label13->Show();
 }
 
@@ -238,14 +234,14 @@ void TForm1::Shape1MouseMove(int x) {
     Shape1->SetLeft(Shape1->Left() + x - DragStartX);
     MarkerX = markerValue(Shape1->Left());
     Shape2->SetLeft(Shape1->Left() + 5);
-    Label13->setCaption(qText(runtime::FloatToStr(MarkerX)));
+    Label13->setCaption(qs(runtime::FloatToStr(MarkerX)));
 }
 
 void TForm1::Shape1MouseUp() {
     MarkerDragging = false;
     Label13->Hide();
-    if (EntryMode == 5) Edit5->setText(qText(runtime::FloatToStr(MarkerX)));
-    if (EntryMode == 6) Edit6->setText(qText(runtime::FloatToStr(MarkerX)));
+    if (EntryMode == 5) Edit5->setText(qs(runtime::FloatToStr(MarkerX)));
+    if (EntryMode == 6) Edit6->setText(qs(runtime::FloatToStr(MarkerX)));
     Shape2->Show();
     drawGraphs();
 }

@@ -2,6 +2,7 @@
 
 #include "function_roots/logic/FamilyTable.h"
 #include "graph_common/FormulaSampling.h"
+#include "graph_common/windows/WindowText.h"
 #include "runtime/NumberText.h"
 
 #include <QTimer>
@@ -12,15 +13,10 @@
 namespace function_roots {
 
 using namespace kit::colors;
+using namespace graph_common::windows;
 
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string text(const QLineEdit* e) {
-    return e->text().toStdString();
-}
 
 const QColor kGraphBlue{0, 0, 255};
 const QColor kPointYellow{255, 255, 0};
@@ -392,7 +388,7 @@ void TForm1::SpeedButton1Click() {
         SpeedButton2->Hide();
     });
     showFamily();
-    Formula = text(Edit3);
+    Formula = textOf(Edit3);
     StaticText20->Hide();
     ListBox8->Hide();
     StaticText15->Hide();
@@ -409,7 +405,7 @@ void TForm1::showFamily() {
     SpeedButton6->Show();
     XStart = -4.8;
     Label1->Show();
-    const Recognition r = recogniseFamily(text(Edit3));
+    const Recognition r = recogniseFamily(textOf(Edit3));
     if (r.familyText) Label1->setCaption(qs(*r.familyText));
     for (Card c : r.cards)
         card(c)->Show();
@@ -498,7 +494,7 @@ void TForm1::runSearch(SearchKind kind) {
          std::initializer_list<QWidget*>{ListBox7, ListBox8, StaticText17, StaticText19, Label3,
                                          Label6, Label11, StaticText15, StaticText20})
         w->show();
-    if (kind == SearchKind::Merged) StaticText20->setCaption(qs(rootsHeading(text(Edit3))));
+    if (kind == SearchKind::Merged) StaticText20->setCaption(qs(rootsHeading(textOf(Edit3))));
 
     const RootSearchResult r = searchRoots(SampleX1, SampleF1, N1, MatchTolerance, kind);
     CandidateCount = r.candidateCount;
@@ -525,7 +521,7 @@ void TForm1::SpeedButton6Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    const double tolerance = runtime::StrToFloat(text(Edit4));
+    const double tolerance = runtime::StrToFloat(textOf(Edit4));
     if (tolerance < 0 || tolerance > 0.08) {
         kit::showMessage("Допущена ошибка ввода погрешности.");
         return;
@@ -542,7 +538,7 @@ void TForm1::SpeedButton2Click() {
     computeOrigin();
     StaticText15->setCaption("Координаты точек пересечения");
     StaticText15->Show();
-    StaticText20->setCaption(qs("Корни уравнения: y=" + text(Edit3)));
+    StaticText20->setCaption(qs("Корни уравнения: y=" + textOf(Edit3)));
     StaticText20->Show();
     canvas().setPenColor(kPointYellow);
     canvas().setPenWidth(4);
