@@ -1,74 +1,58 @@
 // The keypad on Panel1: coloured function labels, operator and digit buttons.
 #include "graph_intersections/Unit1.h"
 
+#include "graph_common/KeypadKeys.h"
+
+#include <string_view>
+
 namespace graph_intersections {
 
 using namespace kit::colors;
 
 namespace {
 
-struct FunctionKey {
-    const char* name;
-    const char* caption;
-    const char* appends;
-    int left, top, width;
+struct Colours {
     QColor fg, bg;
 };
 
-// Function keys write into the equation only (mode 1).
-const FunctionKey kFunctionKeys[] = {
-    {"Label9", "sin", "sin", 8, 5, 28, clYellow, QColor(170, 215, 255)},
-    {"Label13", "cos", "cos", 40, 5, 28, clRed, clYellow},
-    {"Label14", "tg", "tan", 72, 5, 28, clBlue, clLime},
-    {"Label15", "ctg", "1/tan", 104, 5, 28, clRed, QColor(222, 222, 222)},
-    {"Label16", "1/x", "1/x", 136, 5, 28, clBlack, clFuchsia},
-    {"Label17", "Ln", "Ln", 168, 5, 28, clGreen, clSilver},
-    {"Label20", "sqrt", "sqrt(", 200, 5, 36, clMaroon, clSkyBlue},
-    {"Label27", "^", "^", 240, 5, 28, clRed, clOlive},
-    {"Label19", "IxI", "abs", 272, 8, 28, clRed, clLime},
-};
-
-struct ButtonKey {
-    const char* name;
-    const char* caption;
-    int left, top;
-    bool digitKey; // digits, "-" and "," also write into the number edits
-};
-
-const ButtonKey kButtonKeys[] = {
-    {"SpeedButton8", "(", 8, 40, false},   {"SpeedButton11", "x", 48, 40, false},
-    {"SpeedButton9", ")", 80, 40, false},  {"SpeedButton7", "+", 120, 40, false},
-    {"SpeedButton5", "-", 152, 40, false}, {"SpeedButton10", "*", 192, 40, false},
-    {"SpeedButton3", "/", 232, 40, false}, {"SpeedButton24", "=", 272, 40, false},
-    {"SpeedButton13", "0", 328, 8, true},  {"SpeedButton14", "1", 360, 8, true},
-    {"SpeedButton15", "2", 392, 8, true},  {"SpeedButton16", "3", 424, 8, true},
-    {"SpeedButton17", "4", 456, 8, true},  {"SpeedButton18", "5", 488, 8, true},
-    {"SpeedButton19", "6", 328, 48, true}, {"SpeedButton20", "7", 360, 48, true},
-    {"SpeedButton21", "8", 392, 48, true}, {"SpeedButton22", "9", 424, 48, true},
-    {"SpeedButton23", "-", 488, 48, true}, {"SpeedButton12", ",", 456, 48, true},
+// The function labels' colours, in the order of graph_common::functionKeys().
+const Colours kFunctionColours[] = {
+    {clYellow, QColor(170, 215, 255)}, {clRed, clYellow},     {clBlue, clLime},
+    {clRed, QColor(222, 222, 222)},    {clBlack, clFuchsia},  {clGreen, clSilver},
+    {clMaroon, clSkyBlue},             {clRed, clOlive},      {clRed, clLime},
 };
 
 } // namespace
 
 void TForm1::buildKeypad() {
-    for (const FunctionKey& k : kFunctionKeys) {
-        auto* l = new kit::Label(Panel1, k.name, k.left, k.top, k.width, 20, k.caption);
+    // Function keys write into the equation only (mode 1).
+    const auto functions = graph_common::functionKeys();
+    for (std::size_t i = 0; i < functions.size(); ++i) {
+        const graph_common::KeypadKey& k = functions[i];
+        const int width = std::string_view(k.caption).size() > 3 ? 36 : 28;
+        auto* l = new kit::Label(Panel1, k.name, k.left, k.top, width, 20, k.caption);
         l->setLabelFont(kit::font("MS Sans Serif", 14, kit::Bold));
-        l->setFontColor(k.fg);
-        l->setColor(k.bg);
+        l->setFontColor(kFunctionColours[i].fg);
+        l->setColor(kFunctionColours[i].bg);
         l->setAlignment(Qt::AlignCenter);
         l->SetHandCursor(true);
         const std::string appends = k.appends;
         l->onClick = [this, appends] { KeyClick(appends, false); };
     }
-    for (const ButtonKey& k : kButtonKeys) {
+    // Digits, "-" and "," also write into the number edits.
+    const auto button = [this](const graph_common::KeypadKey& k, bool digitKey) {
         auto* b = new kit::SpeedButton(Panel1, k.name, k.left, k.top, 25, 25, k.caption);
         b->setButtonFont(kit::font("MS Sans Serif", 15, kit::Bold));
-        b->setFontColor(k.digitKey ? clNavy : clBlack);
-        const std::string appends = k.caption;
-        const bool digit = k.digitKey;
-        b->onClick = [this, appends, digit] { KeyClick(appends, digit); };
-    }
+        b->setFontColor(digitKey ? clNavy : clBlack);
+        const std::string appends = k.appends;
+        b->onClick = [this, appends, digitKey] { KeyClick(appends, digitKey); };
+    };
+    for (const graph_common::KeypadKey& k : graph_common::operatorKeys())
+        button(k, false);
+    for (const graph_common::KeypadKey& k : graph_common::digitKeys())
+        button(k, true);
+    button(graph_common::kMinusKey, true);
+    button(graph_common::kCommaKey, true);
 }
 
 kit::Edit* TForm1::editOfMode(int mode) const {
