@@ -1,5 +1,6 @@
-// Limits of the figure, its hatching, the hatching of its parts and the area by filling.
-#include "figure_area/Unit1.h"
+// TForm1 (Form1): limits of the figure, its hatching, the hatching of its parts and the area by
+// filling.
+#include "figure_area/windows/AreaWindow.h"
 
 #include "figure_area/FigureColors.h"
 #include "figure_area/logic/FillArea.h"

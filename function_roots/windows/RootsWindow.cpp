@@ -1,4 +1,5 @@
-#include "function_roots/Unit1.h"
+// TForm1 (Form1): the controls, the keypad, the family cards, the graph and the root search.
+#include "function_roots/windows/RootsWindow.h"
 
 #include "function_roots/logic/FamilyTable.h"
 #include "graph_common/FormulaSampling.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The window of the function-roots program: the function and its keypad, the family card,
-// the graph of the function and its roots.
+// TForm1 (Form1): the window of the function-roots program: the function and its keypad, the family
+// card, the graph of the function and its roots.
 #include "expr_parser/ParserCore.h"
 #include "function_roots/logic/FamilyTable.h"
 #include "function_roots/logic/Keypad.h"

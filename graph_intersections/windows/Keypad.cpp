@@ -1,5 +1,5 @@
-// The keypad on Panel1: coloured function labels, operator and digit buttons.
-#include "graph_intersections/Unit1.h"
+// TForm1 (Form1): the keypad on Panel1: coloured function labels, operator and digit buttons.
+#include "graph_intersections/windows/EquationWindow.h"
 
 #include "graph_common/KeypadKeys.h"
 

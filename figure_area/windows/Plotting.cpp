@@ -1,5 +1,6 @@
-// Entry of the two functions and of the argument range, plotting, crossings, the x-marker.
-#include "figure_area/Unit1.h"
+// TForm1 (Form1): entry of the two functions and of the argument range, plotting, crossings, the
+// x-marker.
+#include "figure_area/windows/AreaWindow.h"
 
 #include "graph_common/FormulaSampling.h"
 #include "graph_common/windows/WindowText.h"

@@ -1,5 +1,5 @@
-// Equation entry, the four interval bounds and the tables of values.
-#include "graph_intersections/Unit1.h"
+// TForm1 (Form1): equation entry, the four interval bounds and the tables of values.
+#include "graph_intersections/windows/EquationWindow.h"
 
 #include "graph_common/windows/WindowText.h"
 #include "graph_common/FormulaSampling.h"

@@ -1,5 +1,5 @@
-// Plotting both graphs, the two searches, the tolerance entry and the point size.
-#include "graph_intersections/Unit1.h"
+// TForm1 (Form1): plotting both graphs, the two searches, the tolerance entry and the point size.
+#include "graph_intersections/windows/EquationWindow.h"
 
 #include "graph_common/windows/WindowText.h"
 #include "graph_common/Sampling.h"

@@ -1,5 +1,6 @@
-// The window's controls at their places and in their looks, and the wiring of the handlers.
-#include "figure_area/Unit1.h"
+// TForm1 (Form1): the window's controls at their places and in their looks, and the wiring of the
+// handlers.
+#include "figure_area/windows/AreaWindow.h"
 
 #include "figure_area/FigureColors.h"
 #include "graph_common/KeypadKeys.h"
