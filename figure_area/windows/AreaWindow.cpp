@@ -162,8 +162,8 @@ void TForm1::createControls() {
     const auto digits = graph_common::digitKeys();
     for (std::size_t k = 0; k < DigitKeys.size(); ++k) {
         const graph_common::KeypadKey& key = digits[k];
-        DigitKeys[k] = new kit::SpeedButton(Panel1, key.name, 8 + 24 * static_cast<int>(k), 8,
-                                            25, 25, key.caption);
+        DigitKeys[k] = new kit::SpeedButton(Panel1, key.name, 8 + 24 * static_cast<int>(k), 8, 25,
+                                            25, key.caption);
         DigitKeys[k]->setButtonFont(bold(13, "Arial"));
         DigitKeys[k]->setFontColor(clPurple);
     }

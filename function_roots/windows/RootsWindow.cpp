@@ -18,7 +18,6 @@ using namespace graph_common::windows;
 
 namespace {
 
-
 const QColor kGraphBlue{0, 0, 255};
 const QColor kPointYellow{255, 255, 0};
 
@@ -60,8 +59,8 @@ template <class C> C* styled(C* c, const QFont& font, const QColor& fontColor) {
 } // namespace
 
 TForm1::TForm1()
-    : kit::Form("Form1", QSize(1079, 854)), SampleX1(graph_common::kMaxSamples), SampleF1(graph_common::kMaxSamples),
-      SampleF2(graph_common::kMaxSamples) {
+    : kit::Form("Form1", QSize(1079, 854)), SampleX1(graph_common::kMaxSamples),
+      SampleF1(graph_common::kMaxSamples), SampleF2(graph_common::kMaxSamples) {
     setBorder(kit::Border::None);
     placeAt(184, 110);
     setColor(clSkyBlue);

@@ -1,8 +1,8 @@
 // TForm1 (Form1): equation entry, the four interval bounds and the tables of values.
 #include "graph_intersections/windows/EquationWindow.h"
 
-#include "graph_common/windows/WindowText.h"
 #include "graph_common/FormulaSampling.h"
+#include "graph_common/windows/WindowText.h"
 #include "graph_intersections/logic/EquationText.h"
 #include "graph_intersections/logic/Progress.h"
 #include "graph_intersections/logic/Texts.h"

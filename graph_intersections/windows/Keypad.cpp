@@ -17,9 +17,15 @@ struct Colours {
 
 // The function labels' colours, in the order of graph_common::functionKeys().
 const Colours kFunctionColours[] = {
-    {clYellow, QColor(170, 215, 255)}, {clRed, clYellow},     {clBlue, clLime},
-    {clRed, QColor(222, 222, 222)},    {clBlack, clFuchsia},  {clGreen, clSilver},
-    {clMaroon, clSkyBlue},             {clRed, clOlive},      {clRed, clLime},
+    {clYellow, QColor(170, 215, 255)},
+    {clRed, clYellow},
+    {clBlue, clLime},
+    {clRed, QColor(222, 222, 222)},
+    {clBlack, clFuchsia},
+    {clGreen, clSilver},
+    {clMaroon, clSkyBlue},
+    {clRed, clOlive},
+    {clRed, clLime},
 };
 
 } // namespace
