@@ -1,6 +1,6 @@
 #pragma once
 // The figure area program: its one window.
-#include "figure_area/Unit1.h"
+#include "figure_area/windows/AreaWindow.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The function-roots program: its one window, created hidden.
-#include "function_roots/Unit1.h"
+#include "function_roots/windows/RootsWindow.h"
 
 #include <memory>
 

@@ -2,12 +2,8 @@
 
 namespace graph_common {
 
-double evaluateAt(expr_parser::TParser& parser, double x, double& xBack) {
-    parser.AssignVariable("x", x);
-    const double y = parser.Value();
-    xBack = parser.VariableValue("x");
-    return y;
-}
+FormulaOfX::FormulaOfX(expr_parser::TParser& parser)
+    : parser_(&parser), x_(parser.AssignVariable("x", parser.VariableValue("x"))) {}
 
 Samples sampleFormula(expr_parser::TParser& parser, double start, double end, double step,
                       int cap) {
@@ -16,9 +12,10 @@ Samples sampleFormula(expr_parser::TParser& parser, double start, double end, do
     if (n > cap) throw SampleCapExceeded();
     s.x.reserve(static_cast<std::size_t>(n));
     s.y.reserve(static_cast<std::size_t>(n));
+    FormulaOfX f(parser);
     forEachArgument(start, end, step, [&](int, double x) {
         double back = 0;
-        s.y.push_back(evaluateAt(parser, x, back));
+        s.y.push_back(f.at(x, back));
         s.x.push_back(back);
     });
     return s;

@@ -1,6 +1,6 @@
 #pragma once
 // The equations program: its one window, created hidden; show() puts it on screen.
-#include "graph_intersections/Unit1.h"
+#include "graph_intersections/windows/EquationWindow.h"
 
 #include <memory>
 

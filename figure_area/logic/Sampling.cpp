@@ -1,7 +1,5 @@
 #include "figure_area/logic/Sampling.h"
 
-#include "graph_common/Sampling.h"
-
 namespace figure_area {
 
 Evaluator plainEvaluator(std::function<double(double)> f) {
@@ -9,15 +7,15 @@ Evaluator plainEvaluator(std::function<double(double)> f) {
 }
 
 GraphSamples::GraphSamples()
-    : x1(kSampleCapacity + 1), f1(kSampleCapacity + 1), x2(kSampleCapacity + 1),
-      f2(kSampleCapacity + 1), px1(kSampleCapacity + 1), py1(kSampleCapacity + 1),
-      px2(kSampleCapacity + 1), py2(kSampleCapacity + 1) {}
+    : x1(kMaxSamples + 1), f1(kMaxSamples + 1), x2(kMaxSamples + 1),
+      f2(kMaxSamples + 1), px1(kMaxSamples + 1), py1(kMaxSamples + 1),
+      px2(kMaxSamples + 1), py2(kMaxSamples + 1) {}
 
 void sampleGraphs(GraphSamples& s, double start, double end, double step, const Evaluator& f1,
                   const Evaluator& f2) {
     s.count = 0;
     graph_common::forEachArgument(start, end, step, [&](int n, double x) {
-        if (n > kSampleCapacity) return;
+        if (n > kMaxSamples) return;
         const Evaluation e1 = f1(x);
         const Evaluation e2 = f2(x);
         s.f1[n] = e1.value;

@@ -3,14 +3,16 @@
 // the step while below the end, both functions evaluated at each, and the pixel of each
 // sample. Arrays are indexed from 1, as the window's lists and limits count them.
 #include "figure_area/logic/PlotPixels.h"
+#include "graph_common/Sampling.h"
 
 #include <functional>
 #include <vector>
 
 namespace figure_area {
 
-inline constexpr double kSampleStep = 0.001;
-inline constexpr int kSampleCapacity = 20000;
+// The step and the capacity are those of every graphing program.
+using graph_common::kMaxSamples;
+using graph_common::kSampleStep;
 
 // One evaluation of a formula: its value and the argument read back from the evaluator.
 struct Evaluation {

@@ -1,6 +1,6 @@
 // Every lesson road by keyboard alone, and what assistive technology reads of the windows.
 #include "figure_area/Program.h"
-#include "figure_area/Unit1.h"
+#include "figure_area/windows/AreaWindow.h"
 #include "ui_kit/testing/KitTest.h"
 
 using namespace kit::testing;

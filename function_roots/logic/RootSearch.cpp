@@ -60,12 +60,12 @@ ZeroRoots zeroFunctionRoots(int firstIndex) {
     z.x.reserve(10001);
     z.pointLines.reserve(10001);
     z.rootLines.reserve(10001);
-    for (double x = -5; x < 5; x += graph_common::kSampleStep) {
+    graph_common::forEachArgument(-5, 5, graph_common::kSampleStep, [&](int, double x) {
         const std::string xPart = "x(" + IntToStr(++z.lastIndex) + ")=" + FloatToStr(x);
         z.x.push_back(x);
         z.pointLines.push_back(xPart + "      y(" + IntToStr(z.lastIndex) + ")=0");
         z.rootLines.push_back(xPart);
-    }
+    });
     return z;
 }
 

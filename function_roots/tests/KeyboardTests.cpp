@@ -1,6 +1,6 @@
 // Every lesson road by keyboard alone, and what assistive technology reads of the windows.
 #include "function_roots/Program.h"
-#include "function_roots/Unit1.h"
+#include "function_roots/windows/RootsWindow.h"
 #include "ui_kit/testing/KitTest.h"
 
 using namespace kit::testing;

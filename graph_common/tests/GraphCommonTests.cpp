@@ -267,6 +267,22 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(SampleCapExceeded, sampleFormula(p, -50, 50));
     }
 
+    // The cell found once is the parser's own x: reads by name see what it writes, a formula
+    // compiled later reads it, and finding it keeps the value x had.
+    void formulaOfXWritesTheParsersX() {
+        expr_parser::TParser p;
+        p.AssignVariable("X", 3);
+        FormulaOfX f(p);
+        QCOMPARE(p.VariableValue("x"), 3.0);
+        p.SetExpression("x*10+1");
+        double back = 0;
+        QCOMPARE(f.at(2, back), 21.0);
+        QCOMPARE(back, 2.0);
+        QCOMPARE(p.VariableValue("x"), 2.0);
+        f.assign(-1);
+        QCOMPARE(p.Value(), -9.0);
+    }
+
     void snapping_data() {
         QTest::addColumn<double>("v");
         QTest::addColumn<double>("within");

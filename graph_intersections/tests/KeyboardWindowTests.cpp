@@ -1,6 +1,6 @@
 // Every lesson road by keyboard alone, and what assistive technology reads of the windows.
 #include "graph_intersections/Program.h"
-#include "graph_intersections/Unit1.h"
+#include "graph_intersections/windows/EquationWindow.h"
 #include "ui_kit/testing/KitTest.h"
 
 using namespace kit::testing;

@@ -1,4 +1,6 @@
-#include "graph_intersections/Unit1.h"
+// TForm1 (Form1): the controls of the equation window at their places, and the wiring of the
+// handlers.
+#include "graph_intersections/windows/EquationWindow.h"
 
 #include "graph_common/Sampling.h"
 #include "runtime/NumberText.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The program's one window: the equation keypad, the four interval bounds, the tables of
-// values, the graphs with their intersection points and roots, and the stored graphs.
+// TForm1 (Form1): the program's one window: the equation keypad, the four interval bounds, the
+// tables of values, the graphs with their intersection points and roots, and the stored graphs.
 #include "expr_parser/ParserCore.h"
 #include "graph_common/Intersections.h"
 #include "graph_common/PlotTransform.h"

@@ -1,5 +1,6 @@
-// Limits of the figure, its hatching, the hatching of its parts and the area by filling.
-#include "figure_area/Unit1.h"
+// TForm1 (Form1): limits of the figure, its hatching, the hatching of its parts and the area by
+// filling.
+#include "figure_area/windows/AreaWindow.h"
 
 #include "figure_area/FigureColors.h"
 #include "figure_area/logic/FillArea.h"
@@ -187,7 +188,7 @@ void TForm1::areaByFilling(bool multicoloured) {
         QImage& picture = Image3->canvas().image();
         QPainter p(&picture);
         p.setPen(QPen(clActiveBorder, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const int m = std::min(runtime::Round(Samples.count / 2.0), kSampleCapacity);
+        const int m = std::min(runtime::Round(Samples.count / 2.0), kMaxSamples);
         auto polyline = [&](const std::vector<double>& xs, const std::vector<double>& ys) {
             for (int i = 1; i < m; ++i)
                 p.drawLine(roundPixel(xs[i]), roundPixel(ys[i]), roundPixel(xs[i + 1]),

@@ -1,6 +1,6 @@
 #pragma once
-// The window of the function-roots program: the function and its keypad, the family card,
-// the graph of the function and its roots.
+// TForm1 (Form1): the window of the function-roots program: the function and its keypad, the family
+// card, the graph of the function and its roots.
 #include "expr_parser/ParserCore.h"
 #include "function_roots/logic/FamilyTable.h"
 #include "function_roots/logic/Keypad.h"
@@ -73,7 +73,6 @@ public:
     void Label3MouseUp();
 
     // State.
-    static constexpr int kStore = 20000;
     int EntryMode = 1;
     std::string EntryBuffer;
     std::string Formula;

@@ -1,7 +1,7 @@
 #pragma once
-// The figure area window: two functions typed on a keypad, their graphs and crossings, the
-// limits of the figure between them, its hatching, its area by Monte Carlo and by filling,
-// and a figure drawn with the mouse.
+// TForm1 (Form1): the figure area window: two functions typed on a keypad, their graphs and
+// crossings, the limits of the figure between them, its hatching, its area by Monte Carlo and by
+// filling, and a figure drawn with the mouse.
 #include "expr_parser/ParserCore.h"
 #include "figure_area/logic/Crossings.h"
 #include "figure_area/logic/DrawnFigure.h"

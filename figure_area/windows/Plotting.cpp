@@ -1,19 +1,17 @@
-// Entry of the two functions and of the argument range, plotting, crossings, the x-marker.
-#include "figure_area/Unit1.h"
+// TForm1 (Form1): entry of the two functions and of the argument range, plotting, crossings, the
+// x-marker.
+#include "figure_area/windows/AreaWindow.h"
 
+#include "graph_common/FormulaSampling.h"
+#include "graph_common/windows/WindowText.h"
 #include "runtime/NumberText.h"
 
 namespace figure_area {
 
 using namespace kit::colors;
+using namespace graph_common::windows;
 
 namespace {
-std::string textOf(const kit::Edit* e) {
-    return e->text().toStdString();
-}
-QString qText(const std::string& s) {
-    return QString::fromStdString(s);
-}
 bool outsideRange(double v) {
     return v < -5 || v > 5;
 }
@@ -31,7 +29,7 @@ void TForm1::emptyAndShow(kit::Edit* e) {
 
 void TForm1::copyBufferToEdit(int lastMode) {
     if (EntryMode <= lastMode)
-        if (kit::Edit* e = editOfMode(EntryMode)) e->setText(qText(EntryBuffer));
+        if (kit::Edit* e = editOfMode(EntryMode)) e->setText(qs(EntryBuffer));
 }
 
 void TForm1::Label1Click() {
@@ -140,17 +138,17 @@ void TForm1::Label15Click() {
 }
 
 Evaluator TForm1::evaluatorOf(expr_parser::TParser& parser) {
-    return [&parser](double x) {
-        parser.AssignVariable("x", x);
-        const double v = parser.Value();
-        return Evaluation{v, parser.VariableValue("x")};
+    return [f = graph_common::FormulaOfX(parser)](double x) mutable {
+        Evaluation e;
+        e.value = f.at(x, e.x);
+        return e;
     };
 }
 
 Function TForm1::functionOf(expr_parser::TParser& parser) {
-    return [&parser](double x) {
-        parser.AssignVariable("x", x);
-        return parser.Value();
+    return [f = graph_common::FormulaOfX(parser)](double x) mutable {
+        double back = 0;
+        return f.at(x, back);
     };
 }
 
@@ -218,7 +216,7 @@ void TForm1::searchCrossings() {
     const auto lines = crossingLines(Found);
     if (lines.empty()) ListBox1->Hide();
     for (const std::string& line : lines)
-        ListBox1->addLine(qText(line));
+        ListBox1->addLine(qs(line));
 }
 
 void TForm1::Shape1MouseDown(int x) {
@@ -228,7 +226,7 @@ void TForm1::Shape1MouseDown(int x) {
     EntryBuffer.clear();
     if (EntryMode == 5) Edit5->setText("");
     if (EntryMode == 6) Edit6->setText("");
-    Label13->setCaption(qText(runtime::FloatToStr(MarkerX)));
+    Label13->setCaption(qs(runtime::FloatToStr(MarkerX)));
     Label13->Show();
 }
 
@@ -237,14 +235,14 @@ void TForm1::Shape1MouseMove(int x) {
     Shape1->SetLeft(Shape1->Left() + x - DragStartX);
     MarkerX = markerValue(Shape1->Left());
     Shape2->SetLeft(Shape1->Left() + 5);
-    Label13->setCaption(qText(runtime::FloatToStr(MarkerX)));
+    Label13->setCaption(qs(runtime::FloatToStr(MarkerX)));
 }
 
 void TForm1::Shape1MouseUp() {
     MarkerDragging = false;
     Label13->Hide();
-    if (EntryMode == 5) Edit5->setText(qText(runtime::FloatToStr(MarkerX)));
-    if (EntryMode == 6) Edit6->setText(qText(runtime::FloatToStr(MarkerX)));
+    if (EntryMode == 5) Edit5->setText(qs(runtime::FloatToStr(MarkerX)));
+    if (EntryMode == 6) Edit6->setText(qs(runtime::FloatToStr(MarkerX)));
     Shape2->Show();
     drawGraphs();
 }

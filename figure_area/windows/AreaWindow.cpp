@@ -1,7 +1,9 @@
-// The window's controls at their places and in their looks, and the wiring of the handlers.
-#include "figure_area/Unit1.h"
+// TForm1 (Form1): the window's controls at their places and in their looks, and the wiring of the
+// handlers.
+#include "figure_area/windows/AreaWindow.h"
 
 #include "figure_area/FigureColors.h"
+#include "graph_common/KeypadKeys.h"
 
 #include <QStyledItemDelegate>
 
@@ -156,16 +158,21 @@ void TForm1::createControls() {
     Panel1 = new kit::Panel(this, "Panel1", 56, 8, 497, 49);
     Panel1->setColor(clMoneyGreen);
     Panel1->setBevel(kit::Bevel::Lowered);
-    for (int k = 0; k < 10; ++k) {
-        DigitKeys[k] = new kit::SpeedButton(Panel1, QString("SpeedButton%1").arg(13 + k),
-                                            8 + 24 * k, 8, 25, 25, QString::number(k));
+    // The number keys of the graphing keypads, here in one row.
+    const auto digits = graph_common::digitKeys();
+    for (std::size_t k = 0; k < DigitKeys.size(); ++k) {
+        const graph_common::KeypadKey& key = digits[k];
+        DigitKeys[k] = new kit::SpeedButton(Panel1, key.name, 8 + 24 * static_cast<int>(k), 8, 25,
+                                            25, key.caption);
         DigitKeys[k]->setButtonFont(bold(13, "Arial"));
         DigitKeys[k]->setFontColor(clPurple);
     }
-    SpeedButton12 = new kit::SpeedButton(Panel1, "SpeedButton12", 248, 8, 25, 25, ",");
+    SpeedButton12 = new kit::SpeedButton(Panel1, graph_common::kCommaKey.name, 248, 8, 25, 25,
+                                         graph_common::kCommaKey.caption);
     SpeedButton12->setButtonFont(bold(21, "Arial"));
     SpeedButton12->setFontColor(clPurple);
-    SpeedButton23 = new kit::SpeedButton(Panel1, "SpeedButton23", 272, 8, 25, 25, "-");
+    SpeedButton23 = new kit::SpeedButton(Panel1, graph_common::kMinusKey.name, 272, 8, 25, 25,
+                                         graph_common::kMinusKey.caption);
     SpeedButton23->setButtonFont(bold(19));
     SpeedButton23->setFontColor(clMaroon);
     Panel1->SetEnabled(false);

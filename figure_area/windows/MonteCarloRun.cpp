@@ -1,6 +1,6 @@
-// Monte Carlo area: the range pass, a run with its rectangle, hatching, points and result
-// lines, and the enlargement of the points.
-#include "figure_area/Unit1.h"
+// TForm1 (Form1): Monte Carlo area: the range pass, a run with its rectangle, hatching, points and
+// result lines, and the enlargement of the points.
+#include "figure_area/windows/AreaWindow.h"
 
 #include "runtime/NumberText.h"
 #include "runtime/Random.h"

@@ -1,7 +1,8 @@
-// Equation entry, the four interval bounds and the tables of values.
-#include "graph_intersections/Unit1.h"
+// TForm1 (Form1): equation entry, the four interval bounds and the tables of values.
+#include "graph_intersections/windows/EquationWindow.h"
 
-#include "graph_common/Sampling.h"
+#include "graph_common/FormulaSampling.h"
+#include "graph_common/windows/WindowText.h"
 #include "graph_intersections/logic/EquationText.h"
 #include "graph_intersections/logic/Progress.h"
 #include "graph_intersections/logic/Texts.h"
@@ -9,20 +10,16 @@
 
 namespace graph_intersections {
 
+using namespace graph_common::windows;
+
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
 // Table lines are plain ASCII (names, digits, sign, comma, exponent).
 QString ascii(const std::string& s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 double readFloat(const kit::Edit* e) {
-    return runtime::StrToFloat(e->text().toStdString());
+    return runtime::StrToFloat(textOf(e));
 }
 bool outsideBounds(double v) {
     return v < -5 || v > 5;
@@ -60,8 +57,8 @@ void TForm1::Label28Click() {
     Label1->Show();
     Label24->Show();
     Label29->Show();
-    Label29->setCaption(q(texts::sideCaption(1, Formula1)));
-    Label18->setCaption(q(texts::sideCaption(2, Formula2)));
+    Label29->setCaption(qs(texts::sideCaption(1, Formula1)));
+    Label18->setCaption(qs(texts::sideCaption(2, Formula2)));
     Label28->Hide();
 }
 
@@ -82,7 +79,7 @@ void TForm1::Label2Click() {
     EntryMode = 4;
     ArgStart[1] = readFloat(Edit1);
     if (outsideBounds(ArgStart[1])) {
-        kit::showMessage(q(texts::kStartError));
+        kit::showMessage(qs(texts::kStartError));
         Edit1->setText("");
         EntryBuffer.clear();
         Edit2->Hide();
@@ -107,7 +104,7 @@ void TForm1::Label21Click() {
     EntryBuffer.clear();
     ArgEnd[1] = readFloat(Edit2);
     if (outsideBounds(ArgEnd[1])) {
-        kit::showMessage(q(texts::kEndError));
+        kit::showMessage(qs(texts::kEndError));
         Edit2->setText("");
         EntryBuffer.clear();
         Label18->Hide();
@@ -131,7 +128,7 @@ void TForm1::Label22Click() {
     EntryBuffer.clear();
     ArgStart[2] = readFloat(Edit6);
     if (outsideBounds(ArgStart[2])) {
-        kit::showMessage(q(texts::kStartError));
+        kit::showMessage(qs(texts::kStartError));
         Edit6->setText("");
         EntryBuffer.clear();
         Label22->Hide();
@@ -150,7 +147,7 @@ void TForm1::showProgress(int pct) {
     ProgressPct = pct;
     if (pct == shownPct_) return; // the text would not change
     shownPct_ = pct;
-    StaticText18->setCaption(q(texts::percent(pct)));
+    StaticText18->setCaption(qs(texts::percent(pct)));
 }
 
 void TForm1::tabulateF1(bool progress) {
@@ -159,13 +156,12 @@ void TForm1::tabulateF1(bool progress) {
     ProgressPct = 0;
     shownPct_ = -1;
     if (progress) StaticText18->SetLeft(130);
+    graph_common::FormulaOfX f1(Parser1), f2(Parser2);
     while (CurX < ArgEnd[1] && N1 < graph_common::kMaxSamples) {
         N1 = N1 + 1;
         if (progress) showProgress(progressPercent(N1, ArgStart[1], ArgEnd[1], SampleStep, 0));
-        Parser1.AssignVariable("x", CurX);
-        Parser2.AssignVariable("x", CurX);
-        SampleF1[N1] = Parser1.Value();
-        SampleX1[N1] = Parser1.VariableValue("x");
+        f2.assign(CurX);
+        SampleF1[N1] = f1.at(CurX, SampleX1[N1]);
         ListBox1->writeLine(ascii(texts::tableLine("x1", N1, SampleX1[N1])));
         ListBox2->writeLine(ascii(texts::tableLine("y1", N1, SampleF1[N1])));
         CurX = CurX + SampleStep;
@@ -177,12 +173,11 @@ void TForm1::tabulateF2(bool progress) {
     CurX = ArgStart[2];
     ProgressPct = 0;
     shownPct_ = -1;
+    graph_common::FormulaOfX f2(Parser2);
     while (CurX < ArgEnd[2] && N2 < graph_common::kMaxSamples) {
         N2 = N2 + 1;
         if (progress) showProgress(progressPercent(N2, ArgStart[2], ArgEnd[2], SampleStep, 50));
-        Parser2.AssignVariable("x", CurX);
-        SampleF2[N2] = Parser2.Value();
-        SampleX2[N2] = Parser2.VariableValue("x");
+        SampleF2[N2] = f2.at(CurX, SampleX2[N2]);
         ListBox3->writeLine(ascii(texts::tableLine("x2", N2, SampleX2[N2])));
         ListBox4->writeLine(ascii(texts::tableLine("y2", N2, SampleF2[N2])));
         CurX = CurX + SampleStep;
@@ -229,20 +224,20 @@ void TForm1::SpeedButton2Click() {
     ArgEnd[2] = readFloat(Edit7);
     const bool endRefused = outsideBounds(ArgEnd[2]);
     if (endRefused) {
-        kit::showMessage(q(texts::kEndError));
+        kit::showMessage(qs(texts::kEndError));
         Edit7->setText("");
         EntryBuffer.clear();
         SpeedButton2->Hide();
     } else {
         // The store keeps 200 equations; a further one is refused before anything changes.
         if (GraphStore::outside(EquationNo + 1)) {
-            kit::showMessage(q(texts::kStoreFull));
+            kit::showMessage(qs(texts::kStoreFull));
             return;
         }
         // So is an interval with more samples than a function holds (bounds typed in after
         // their check); bounds that are no numbers fail below, where they are read.
         if (intervalsTooWide()) {
-            kit::showMessage(q(texts::kIntervalTooWide));
+            kit::showMessage(qs(texts::kIntervalTooWide));
             return;
         }
         for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4})
@@ -273,10 +268,10 @@ void TForm1::SpeedButton2Click() {
             ArgEnd[2] = readFloat(Edit7);
 
             SpeedButton1->Show();
-            StaticText1->setCaption(q(texts::kHeading1));
-            StaticText2->setCaption(q(texts::kHeading2));
-            StaticText3->setCaption(q(texts::kHeading3));
-            StaticText4->setCaption(q(texts::kHeading4));
+            StaticText1->setCaption(qs(texts::kHeading1));
+            StaticText2->setCaption(qs(texts::kHeading2));
+            StaticText3->setCaption(qs(texts::kHeading3));
+            StaticText4->setCaption(qs(texts::kHeading4));
             for (QWidget* w :
                  std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, StaticText4,
                                                  ListBox1, ListBox2, ListBox3, ListBox4})
@@ -284,7 +279,7 @@ void TForm1::SpeedButton2Click() {
             ListBox7->Hide();
 
             tabulateF1(true);
-            Label10->setCaption(q(texts::countOfFunction1(N1)));
+            Label10->setCaption(qs(texts::countOfFunction1(N1)));
             tabulateF2(true);
             storeGraphs();
         } catch (...) {
@@ -293,13 +288,13 @@ void TForm1::SpeedButton2Click() {
         }
     }
     // Also after a refused end value, with the counts and formulas as they stand.
-    Label23->setCaption(q(texts::countOfFunction2(N2)));
+    Label23->setCaption(qs(texts::countOfFunction2(N2)));
     if (GraphStore::outside(EquationNo)) return;
     Graphs.setFormulas(EquationNo, Formula1, Formula2);
     if (EquationNo >= 1 && EquationNo <= 5) {
         const int k = EquationNo;
-        RowsF1[k - 1]->setCaption(q(texts::formulaRow(1, k, Graphs.formula(k, 1))));
-        RowsF2[k - 1]->setCaption(q(texts::formulaRow(2, k, Graphs.formula(k, 2))));
+        RowsF1[k - 1]->setCaption(qs(texts::formulaRow(1, k, Graphs.formula(k, 1))));
+        RowsF2[k - 1]->setCaption(qs(texts::formulaRow(2, k, Graphs.formula(k, 2))));
         RowsF1[k - 1]->Show();
         RowsF2[k - 1]->Show();
     }

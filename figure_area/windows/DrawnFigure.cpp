@@ -1,6 +1,6 @@
-// The figure drawn with the mouse: recording the stroke, its two curves, bounding
+// TForm1 (Form1): the figure drawn with the mouse: recording the stroke, its two curves, bounding
 // rectangle, hatching and tables, the area estimate and deleting the figure.
-#include "figure_area/Unit1.h"
+#include "figure_area/windows/AreaWindow.h"
 
 #include "figure_area/FigureColors.h"
 #include "runtime/NumberText.h"

@@ -1,7 +1,9 @@
-#include "function_roots/Unit1.h"
+// TForm1 (Form1): the controls, the keypad, the family cards, the graph and the root search.
+#include "function_roots/windows/RootsWindow.h"
 
 #include "function_roots/logic/FamilyTable.h"
 #include "graph_common/FormulaSampling.h"
+#include "graph_common/windows/WindowText.h"
 #include "runtime/NumberText.h"
 
 #include <QTimer>
@@ -12,15 +14,9 @@
 namespace function_roots {
 
 using namespace kit::colors;
+using namespace graph_common::windows;
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string text(const QLineEdit* e) {
-    return e->text().toStdString();
-}
 
 const QColor kGraphBlue{0, 0, 255};
 const QColor kPointYellow{255, 255, 0};
@@ -63,7 +59,8 @@ template <class C> C* styled(C* c, const QFont& font, const QColor& fontColor) {
 } // namespace
 
 TForm1::TForm1()
-    : kit::Form("Form1", QSize(1079, 854)), SampleX1(kStore), SampleF1(kStore), SampleF2(kStore) {
+    : kit::Form("Form1", QSize(1079, 854)), SampleX1(graph_common::kMaxSamples),
+      SampleF1(graph_common::kMaxSamples), SampleF2(graph_common::kMaxSamples) {
     setBorder(kit::Border::None);
     placeAt(184, 110);
     setColor(clSkyBlue);
@@ -391,7 +388,7 @@ void TForm1::SpeedButton1Click() {
         SpeedButton2->Hide();
     });
     showFamily();
-    Formula = text(Edit3);
+    Formula = textOf(Edit3);
     StaticText20->Hide();
     ListBox8->Hide();
     StaticText15->Hide();
@@ -408,7 +405,7 @@ void TForm1::showFamily() {
     SpeedButton6->Show();
     XStart = -4.8;
     Label1->Show();
-    const Recognition r = recogniseFamily(text(Edit3));
+    const Recognition r = recogniseFamily(textOf(Edit3));
     if (r.familyText) Label1->setCaption(qs(*r.familyText));
     for (Card c : r.cards)
         card(c)->Show();
@@ -422,17 +419,18 @@ void TForm1::showFamily() {
 
 void TForm1::tabulate() {
     XEnd = 4.8;
-    if (graph_common::exceedsSampleCap(XStart, XEnd, SampleStep, kStore))
+    if (graph_common::exceedsSampleCap(XStart, XEnd, SampleStep))
         throw graph_common::SampleCapExceeded();
+    graph_common::FormulaOfX f1(Parser1), axisX(Parser2);
     N1 = 0;
-    for (CurX = XStart; CurX < XEnd; CurX += SampleStep) {
-        ++N1;
-        Parser2.AssignVariable("x", CurX);
-        SampleF1[N1 - 1] = graph_common::evaluateAt(Parser1, CurX, SampleX1[N1 - 1]);
-    }
+    graph_common::forEachArgument(XStart, XEnd, SampleStep, [&](int n, double x) {
+        N1 = n;
+        axisX.assign(x);
+        SampleF1[n - 1] = f1.at(x, SampleX1[n - 1]);
+    });
     // The x-axis y = 0, against which the roots are sought.
     const graph_common::Samples axis =
-        graph_common::sampleFormula(Parser2, XStart, XEnd, SampleStep, kStore);
+        graph_common::sampleFormula(Parser2, XStart, XEnd, SampleStep);
     N2 = axis.count();
     std::copy(axis.y.begin(), axis.y.end(), SampleF2.begin());
 }
@@ -462,7 +460,7 @@ void TForm1::plotGraph() {
     clipToPlot();
     // The store is fixed, so a handler run in between cannot move the samples under the loop.
     PlotCount = 0;
-    for (CurX = XStart; CurX < XEnd && PlotCount < kStore; CurX += SampleStep) {
+    for (CurX = XStart; CurX < XEnd && PlotCount < graph_common::kMaxSamples; CurX += SampleStep) {
         ++PlotCount;
         drawGraphSample(CurX, SampleF1[PlotCount - 1]);
         processMessages();
@@ -496,7 +494,7 @@ void TForm1::runSearch(SearchKind kind) {
          std::initializer_list<QWidget*>{ListBox7, ListBox8, StaticText17, StaticText19, Label3,
                                          Label6, Label11, StaticText15, StaticText20})
         w->show();
-    if (kind == SearchKind::Merged) StaticText20->setCaption(qs(rootsHeading(text(Edit3))));
+    if (kind == SearchKind::Merged) StaticText20->setCaption(qs(rootsHeading(textOf(Edit3))));
 
     const RootSearchResult r = searchRoots(SampleX1, SampleF1, N1, MatchTolerance, kind);
     CandidateCount = r.candidateCount;
@@ -523,7 +521,7 @@ void TForm1::SpeedButton6Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    const double tolerance = runtime::StrToFloat(text(Edit4));
+    const double tolerance = runtime::StrToFloat(textOf(Edit4));
     if (tolerance < 0 || tolerance > 0.08) {
         kit::showMessage("Допущена ошибка ввода погрешности.");
         return;
@@ -540,7 +538,7 @@ void TForm1::SpeedButton2Click() {
     computeOrigin();
     StaticText15->setCaption("Координаты точек пересечения");
     StaticText15->Show();
-    StaticText20->setCaption(qs("Корни уравнения: y=" + text(Edit3)));
+    StaticText20->setCaption(qs("Корни уравнения: y=" + textOf(Edit3)));
     StaticText20->Show();
     canvas().setPenColor(kPointYellow);
     canvas().setPenWidth(4);

@@ -1,6 +1,7 @@
-// Plotting both graphs, the two searches, the tolerance entry and the point size.
-#include "graph_intersections/Unit1.h"
+// TForm1 (Form1): plotting both graphs, the two searches, the tolerance entry and the point size.
+#include "graph_intersections/windows/EquationWindow.h"
 
+#include "graph_common/windows/WindowText.h"
 #include "graph_common/Sampling.h"
 #include "graph_intersections/logic/Texts.h"
 #include "runtime/NumberText.h"
@@ -10,18 +11,14 @@
 
 namespace graph_intersections {
 
+using namespace graph_common::windows;
+
 using namespace kit::colors;
 
 namespace {
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
 double readFloat(const kit::Edit* e) {
-    return runtime::StrToFloat(e->text().toStdString());
+    return runtime::StrToFloat(textOf(e));
 }
 
 std::span<const double> samples(const std::vector<double>& v, int n) {
@@ -80,7 +77,7 @@ void TForm1::drawPoints(bool coincidenceTest) {
 }
 
 void TForm1::plotGraph(int side) {
-    const QString wait = q(texts::kWait);
+    const QString wait = qs(texts::kWait);
     const std::vector<double>& values = side == 1 ? SampleF1 : SampleF2;
     const QColor& colour = side == 1 ? kColourF1 : kColourF2;
     clipToPlot();
@@ -111,14 +108,14 @@ void TForm1::SpeedButton1Click() {
     ArgEnd[1] = ArgEnd[2] = std::min(ArgEnd[1], ArgEnd[2]);
     if (graph_common::exceedsSampleCap(ArgStart[1], ArgEnd[1], SampleStep)) {
         idleProgress();
-        kit::showMessage(q(texts::kIntervalTooWide));
+        kit::showMessage(qs(texts::kIntervalTooWide));
         return;
     }
     try {
         tabulateF1(false);
-        Label10->setCaption(q(texts::countOfFunction1(N1)));
+        Label10->setCaption(qs(texts::countOfFunction1(N1)));
         tabulateF2(false);
-        Label23->setCaption(q(texts::countOfFunction2(N2)));
+        Label23->setCaption(qs(texts::countOfFunction2(N2)));
     } catch (...) {
         idleProgress(); // nothing to wait for any more
         throw;
@@ -141,7 +138,7 @@ void TForm1::SpeedButton6Click() {
 void TForm1::SpeedButton4Click() {
     MatchTolerance = readFloat(Edit4);
     if (MatchTolerance < 0 || MatchTolerance > 0.08) {
-        kit::showMessage(q(texts::kToleranceError));
+        kit::showMessage(qs(texts::kToleranceError));
         Edit4->setText("");
         SpeedButton4->Hide();
         return;
@@ -180,16 +177,16 @@ void TForm1::search(SearchVariant variant) {
                             MatchTolerance, sameFormula, variant, previousFirst);
     if (sameFormula) {
         for (int i = 1; i <= n; ++i) {
-            ListBox7->writeLine(q(texts::sameFormulaLine(i, SampleX1[i], SampleF1[i])));
-            ListBox8->writeLine(q(texts::rootLine(i, SampleX1[i])));
+            ListBox7->writeLine(qs(texts::sameFormulaLine(i, SampleX1[i], SampleF1[i])));
+            ListBox8->writeLine(qs(texts::rootLine(i, SampleX1[i])));
         }
     }
     Candidates = std::move(r.near);
     CandidateCount = static_cast<int>(Candidates.size());
     MatchTolerance = r.tolerance;
     if (r.nothingNear) {
-        ListBox7->writeLine(q(texts::kNoPoints));
-        ListBox8->writeLine(q(texts::kNoRoots));
+        ListBox7->writeLine(qs(texts::kNoPoints));
+        ListBox8->writeLine(qs(texts::kNoRoots));
     }
     Label11->setCaption(QString::number(CandidateCount));
 
@@ -197,7 +194,7 @@ void TForm1::search(SearchVariant variant) {
     Groups = std::move(r.points);
     GroupCount = static_cast<int>(Groups.size());
     Label11->setCaption(
-        q(merging ? texts::countOfPoints(GroupCount) : texts::countOfPointsAndNear(GroupCount)));
+        qs(merging ? texts::countOfPoints(GroupCount) : texts::countOfPointsAndNear(GroupCount)));
     if (merging) {
         for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4})
             l->clear();
@@ -215,7 +212,7 @@ void TForm1::search(SearchVariant variant) {
     if (coincide()) {
         MatchTolerance = 0;
         drawPoints(true);
-        if (!merging) Label11->setCaption(q(texts::countOfCoinciding(PlotCount)));
+        if (!merging) Label11->setCaption(qs(texts::countOfCoinciding(PlotCount)));
     } else {
         drawPoints(false);
     }
@@ -227,12 +224,12 @@ void TForm1::search(SearchVariant variant) {
             graph_common::roundForList(p, SampleStep, MatchTolerance);
         p.meanX = listed.x;
         p.meanY = listed.y;
-        ListBox7->writeLine(q(texts::pointLine(g, p.meanX, p.meanY)));
-        ListBox8->writeLine(q(texts::rootLine(g, p.meanX)));
+        ListBox7->writeLine(qs(texts::pointLine(g, p.meanX, p.meanY)));
+        ListBox8->writeLine(qs(texts::rootLine(g, p.meanX)));
         if (merging) {
-            ListBox1->writeLine(q(texts::sumLine("sx", g, p.sumX)));
-            ListBox2->writeLine(q(texts::sumLine("sy", g, p.sumY)));
-            ListBox3->writeLine(q(texts::sumLine("n", g, p.size)));
+            ListBox1->writeLine(qs(texts::sumLine("sx", g, p.sumX)));
+            ListBox2->writeLine(qs(texts::sumLine("sy", g, p.sumY)));
+            ListBox3->writeLine(qs(texts::sumLine("n", g, p.size)));
         }
     }
 }

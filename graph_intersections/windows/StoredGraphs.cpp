@@ -1,6 +1,6 @@
-// Stored graphs: picking one by its formula row, deleting it, moving it by its marker, and
-// clearing the whole window.
-#include "graph_intersections/Unit1.h"
+// TForm1 (Form1): stored graphs: picking one by its formula row, deleting it, moving it by its
+// marker, and clearing the whole window.
+#include "graph_intersections/windows/EquationWindow.h"
 
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"

@@ -1,0 +1,26 @@
+#pragma once
+// The keys of the graphing programs' on-screen keypads, as data: control name, caption, the
+// text a key adds to the entry, and its place on the keypad panel. Each window builds its
+// controls from these tables with its own fonts and colours.
+#include <span>
+
+namespace graph_common {
+
+struct KeypadKey {
+    const char* name;
+    const char* caption;
+    const char* appends;
+    int left, top;
+};
+
+// The function labels of the formula keypad: sin, cos, tg, ctg, 1/x, Ln, sqrt, ^, IxI.
+std::span<const KeypadKey> functionKeys();
+// The operator row: ( x ) + - * / and the "=" of the equation (SpeedButton24).
+std::span<const KeypadKey> operatorKeys();
+// The digits 0 … 9 (SpeedButton13 … SpeedButton22), in two rows right of the operators.
+std::span<const KeypadKey> digitKeys();
+// The decimal comma and the minus of the number block.
+extern const KeypadKey kCommaKey;
+extern const KeypadKey kMinusKey;
+
+} // namespace graph_common

@@ -1,0 +1,89 @@
+// TForm1 (Form1): the keypad on Panel1: coloured function labels, operator and digit buttons.
+#include "graph_intersections/windows/EquationWindow.h"
+
+#include "graph_common/KeypadKeys.h"
+
+#include <string_view>
+
+namespace graph_intersections {
+
+using namespace kit::colors;
+
+namespace {
+
+struct Colours {
+    QColor fg, bg;
+};
+
+// The function labels' colours, in the order of graph_common::functionKeys().
+const Colours kFunctionColours[] = {
+    {clYellow, QColor(170, 215, 255)},
+    {clRed, clYellow},
+    {clBlue, clLime},
+    {clRed, QColor(222, 222, 222)},
+    {clBlack, clFuchsia},
+    {clGreen, clSilver},
+    {clMaroon, clSkyBlue},
+    {clRed, clOlive},
+    {clRed, clLime},
+};
+
+} // namespace
+
+void TForm1::buildKeypad() {
+    // Function keys write into the equation only (mode 1).
+    const auto functions = graph_common::functionKeys();
+    for (std::size_t i = 0; i < functions.size(); ++i) {
+        const graph_common::KeypadKey& k = functions[i];
+        const int width = std::string_view(k.caption).size() > 3 ? 36 : 28;
+        auto* l = new kit::Label(Panel1, k.name, k.left, k.top, width, 20, k.caption);
+        l->setLabelFont(kit::font("MS Sans Serif", 14, kit::Bold));
+        l->setFontColor(kFunctionColours[i].fg);
+        l->setColor(kFunctionColours[i].bg);
+        l->setAlignment(Qt::AlignCenter);
+        l->SetHandCursor(true);
+        const std::string appends = k.appends;
+        l->onClick = [this, appends] { KeyClick(appends, false); };
+    }
+    // Digits, "-" and "," also write into the number edits.
+    const auto button = [this](const graph_common::KeypadKey& k, bool digitKey) {
+        auto* b = new kit::SpeedButton(Panel1, k.name, k.left, k.top, 25, 25, k.caption);
+        b->setButtonFont(kit::font("MS Sans Serif", 15, kit::Bold));
+        b->setFontColor(digitKey ? clNavy : clBlack);
+        const std::string appends = k.appends;
+        b->onClick = [this, appends, digitKey] { KeyClick(appends, digitKey); };
+    };
+    for (const graph_common::KeypadKey& k : graph_common::operatorKeys())
+        button(k, false);
+    for (const graph_common::KeypadKey& k : graph_common::digitKeys())
+        button(k, true);
+    button(graph_common::kMinusKey, true);
+    button(graph_common::kCommaKey, true);
+}
+
+kit::Edit* TForm1::editOfMode(int mode) const {
+    switch (mode) {
+    case 1:
+        return Edit3;
+    case 3:
+        return Edit1;
+    case 4:
+        return Edit2;
+    case 5:
+        return Edit4;
+    case 6:
+        return Edit6;
+    case 7:
+        return Edit7;
+    default:
+        return nullptr;
+    }
+}
+
+void TForm1::KeyClick(const std::string& appends, bool digitKey) {
+    EntryBuffer += appends;
+    if (EntryMode != 1 && !digitKey) return;
+    if (kit::Edit* e = editOfMode(EntryMode)) e->setText(QString::fromStdString(EntryBuffer));
+}
+
+} // namespace graph_intersections
