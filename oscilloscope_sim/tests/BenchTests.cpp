@@ -2,6 +2,7 @@
 #include "oscilloscope_sim/Program.h"
 #include "oscilloscope_sim/Unit1.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 #include <QElapsedTimer>
 #include <memory>
@@ -30,15 +31,13 @@ void drag(QWidget* c, QPoint from, QPoint by) {
 
 class BenchTests : public QObject {
     Q_OBJECT
-    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramFixture<Program>> program;
     TForm1* f = nullptr;
 
 private slots:
     void init() {
-        program = std::make_unique<Program>();
-        program->show();
-        f = program->form1();
-        settle();
+        program = std::make_unique<ProgramFixture<Program>>();
+        f = (*program)->form1();
     }
     void cleanup() { program.reset(); }
 
