@@ -132,8 +132,8 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QStringList, gone);
         QFETCH(QStringList, shownAfter);
-        f->ImagVyklClick(); // the generator body takes the pointer once the scope is on
-        f->Image8Click();   // the source tool is enabled by the colour slider
+        QVERIFY(click(f->ImagVykl)); // the generator body takes the pointer once the scope is on
+        QVERIFY(click(f->Image8));   // the source tool is enabled by the colour slider
         settle();
         for (const QString& t : tools)
             QVERIFY2(click(f, t), qPrintable(t));
@@ -290,7 +290,7 @@ private slots:
     }
 
     void xConditionNeedsBothXTerminals() {
-        f->ImagVyklClick();
+        QVERIFY(click(f->ImagVykl));
         f->Image51->SetEnabled(true);
         f->Image52->SetEnabled(true);
         QVERIFY(click(f->Image51));
