@@ -1,9 +1,9 @@
 // The figure area window's long handlers, offscreen with pauses off: plotting sin(x) and
 // cos(x) over -5 … 5 (10000 samples each, events processed after every point), a Monte Carlo
 // run of 20000 points (evaluation, rectangle, hatching, points) and the area by filling.
+#include "bench/BenchMain.h"
 #include "figure_area/Program.h"
 #include "ui_kit/Kit.h"
-#include "ui_kit/OffscreenTool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,10 +72,6 @@ BENCHMARK(BM_AreaByFilling)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    kit::OffscreenTool tool(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+bench::Release bench::prepare() {
+    return {};
 }

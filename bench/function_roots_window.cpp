@@ -1,10 +1,11 @@
-#include "ui_kit/OffscreenTool.h"
+#include "bench/BenchMain.h"
 // The window's two long actions, offscreen: "Построить графики функций" for sin(x) (9601
 // samples drawn with an event pass after each) and the search of y = 0 (10000 lines in each
 // of two lists). The parser's own cost is shown beside them by tabulation alone.
 #include "function_roots/Program.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -58,14 +59,10 @@ BENCHMARK(BM_ZeroFunctionSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    kit::OffscreenTool tool(argc, argv);
-    function_roots::Program program;
-    program.show();
-    form = program.form1();
+bench::Release bench::prepare() {
+    auto program = std::make_shared<function_roots::Program>();
+    program->show();
+    form = program->form1();
     QCoreApplication::processEvents();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return [program]() mutable { program.reset(); };
 }

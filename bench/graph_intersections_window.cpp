@@ -1,4 +1,4 @@
-#include "ui_kit/OffscreenTool.h"
+#include "bench/BenchMain.h"
 // The window's long actions offscreen for sin(x)=x/2 over -5 … 5: the tables (20000
 // evaluations, four lists of 10000 lines), plotting both graphs (60000 pixels with an event
 // pass after each sample, then the tables of the common interval) and the search. Beside
@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -119,14 +120,10 @@ BENCHMARK(BM_Search)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    kit::OffscreenTool tool(argc, argv);
-    graph_intersections::Program program;
-    program.show();
-    form = program.form1();
+bench::Release bench::prepare() {
+    auto program = std::make_shared<graph_intersections::Program>();
+    program->show();
+    form = program->form1();
     QCoreApplication::processEvents();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return [program]() mutable { program.reset(); };
 }

@@ -1,14 +1,15 @@
 // The lens construction of both benches and the image of a point on the converging bench,
 // offscreen with pauses off, glass R = 60 (F = 100): each handler alone, and each handler with
 // the clears and repaints that follow it (what the pupil waits for).
+#include "bench/BenchMain.h"
 #include "lens_optics/Program.h"
 #include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/logic/LensGeometry.h"
 #include "ui_kit/Kit.h"
-#include "ui_kit/OffscreenTool.h"
 
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include <QCoreApplication>
 #include <functional>
@@ -190,15 +191,13 @@ void registerAll() {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    kit::OffscreenTool tool(argc, argv);
-    Benches b;
-    benches = &b;
+bench::Release bench::prepare() {
+    auto owned = std::make_shared<Benches>();
+    benches = owned.get();
     // One full build of each bench first, so the later cases start from a lens in the background.
     registerAll();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    benches = nullptr;
-    return 0;
+    return [owned]() mutable {
+        benches = nullptr;
+        owned.reset();
+    };
 }

@@ -1,10 +1,10 @@
 // One move of the lamp or of the screen in the focal-length laboratory (the largest lens,
 // R = 150, whose body is redrawn on every move), offscreen with pauses off: the handler alone,
 // and the handler with the clears, the lens repair and the repaint that follow it.
+#include "bench/BenchMain.h"
 #include "lens_optics/Program.h"
 #include "lens_optics/windows/Laboratory.h"
 #include "ui_kit/Kit.h"
-#include "ui_kit/OffscreenTool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,10 +90,6 @@ BENCHMARK(BM_ScreenMoveWithRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    kit::OffscreenTool tool(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+bench::Release bench::prepare() {
+    return {};
 }

@@ -1,11 +1,11 @@
 // Every handler of the candle and the segment on the converging bench and of the three objects
 // on the diverging bench, offscreen with pauses off, on a glass lens of R = 60: the handler
 // alone, and the handler with the clears and repaints that follow it.
+#include "bench/BenchMain.h"
 #include "lens_optics/Program.h"
 #include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/ConvergingBench.h"
 #include "ui_kit/Kit.h"
-#include "ui_kit/OffscreenTool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -227,9 +227,8 @@ std::vector<Case> cases() {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    kit::OffscreenTool tool(argc, argv);
-    auto owned = std::make_unique<Benches>();
+bench::Release bench::prepare() {
+    auto owned = std::make_shared<Benches>();
     benches = owned.get();
     for (const Case& k : cases()) {
         LensBench* bench = k.converging ? static_cast<LensBench*>(&benches->c) : &benches->v;
@@ -240,8 +239,8 @@ int main(int argc, char** argv) {
             })->Unit(benchmark::kMicrosecond);
         }
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return [owned]() mutable {
+        benches = nullptr;
+        owned.reset();
+    };
 }

@@ -1,9 +1,9 @@
 // Start-up of the lens program (all five windows with their pictures, the main menu shown and
 // painted) against five empty windows of the same sizes shown and painted, offscreen.
+#include "bench/BenchMain.h"
 #include "lens_optics/Program.h"
 #include "lens_optics/windows/StartWindow.h"
 #include "ui_kit/Kit.h"
-#include "ui_kit/OffscreenTool.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +53,8 @@ void reportColdStart() {
     timer.start();
     {
         std::vector<std::unique_ptr<QWidget>> windows;
-        for (const QSize& s : {QSize(1016, 704), QSize(1016, 704), QSize(1016, 696), QSize(1016, 704), QSize(1017, 768)}) {
+        for (const QSize& s : {QSize(1016, 704), QSize(1016, 704), QSize(1016, 696),
+                               QSize(1016, 704), QSize(1017, 768)}) {
             windows.push_back(std::make_unique<QWidget>());
             windows.back()->setFixedSize(s);
         }
@@ -68,14 +69,11 @@ void reportColdStart() {
         paintNow(program.form1());
     }
     const double lens = timer.nsecsElapsed() / 1e6;
-    std::printf("cold start: lens program %.2f ms, five empty windows %.2f ms, ratio %.1f\n", lens, empty, lens / empty);
+    std::printf("cold start: lens program %.2f ms, five empty windows %.2f ms, ratio %.1f\n", lens,
+                empty, lens / empty);
 }
 
-int main(int argc, char** argv) {
-    kit::OffscreenTool tool(argc, argv);
+bench::Release bench::prepare() {
     reportColdStart();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return {};
 }

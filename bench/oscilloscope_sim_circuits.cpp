@@ -1,11 +1,11 @@
 // The experiments' redraws offscreen, each beside the same segments drawn straight onto an
 // image with QPainter: the generator's knob releases (Y1 trace, X figure, diode and bridge
 // displays with their masks), the lamp circuit's live slider (three traces) and live knob.
+#include "bench/BenchMain.h"
 #include "oscilloscope_sim/Program.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
 #include "oscilloscope_sim/logic/Generator.h"
 #include "oscilloscope_sim/logic/LampCircuit.h"
-#include "ui_kit/OffscreenTool.h"
 
 #include <QImage>
 #include <QPainter>
@@ -222,11 +222,6 @@ BENCHMARK(BM_ScreenRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveKnobMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveKnobMove_QPainter)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    kit::OffscreenTool tool(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    program.reset();
-    return 0;
+bench::Release bench::prepare() {
+    return [] { program.reset(); };
 }

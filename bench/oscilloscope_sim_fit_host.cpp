@@ -2,16 +2,17 @@
 // host, in one run: a full repaint, and the flush of one stroke drawn on the window canvas
 // (what a pause or the display-rate flush puts on screen). The host is measured without an
 // item cache, as it runs, and with the device coordinate cache.
+#include "bench/BenchMain.h"
 #include "oscilloscope_sim/Program.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
 #include "ui_kit/FitHost.h"
-#include "ui_kit/OffscreenTool.h"
 #include "ui_kit/Pause.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <stdexcept>
 
 using namespace oscilloscope_sim;
 
@@ -19,7 +20,9 @@ namespace {
 
 std::unique_ptr<Program> plain, hosted;
 
-kit::FitHost* hostOf(Program& p) { return p.form1()->fitHost(); }
+kit::FitHost* hostOf(Program& p) {
+    return p.form1()->fitHost();
+}
 
 void setCache(QGraphicsItem::CacheMode mode) {
     for (QGraphicsItem* item : hostOf(*hosted)->scene()->items())
@@ -47,28 +50,34 @@ void strokeAndFlush(Program& p, int i) {
 }
 
 void BM_FullRepaintPlain(benchmark::State& state) {
-    for (auto _ : state) repaintWhole(*plain);
+    for (auto _ : state)
+        repaintWhole(*plain);
 }
 void BM_FullRepaintHosted(benchmark::State& state) {
-    for (auto _ : state) repaintWhole(*hosted);
+    for (auto _ : state)
+        repaintWhole(*hosted);
 }
 void BM_FullRepaintHostedDeviceCache(benchmark::State& state) {
     setCache(QGraphicsItem::DeviceCoordinateCache);
-    for (auto _ : state) repaintWhole(*hosted);
+    for (auto _ : state)
+        repaintWhole(*hosted);
     setCache(QGraphicsItem::NoCache);
 }
 void BM_StrokeFlushPlain(benchmark::State& state) {
     int i = 0;
-    for (auto _ : state) strokeAndFlush(*plain, ++i);
+    for (auto _ : state)
+        strokeAndFlush(*plain, ++i);
 }
 void BM_StrokeFlushHosted(benchmark::State& state) {
     int i = 0;
-    for (auto _ : state) strokeAndFlush(*hosted, ++i);
+    for (auto _ : state)
+        strokeAndFlush(*hosted, ++i);
 }
 void BM_StrokeFlushHostedDeviceCache(benchmark::State& state) {
     setCache(QGraphicsItem::DeviceCoordinateCache);
     int i = 0;
-    for (auto _ : state) strokeAndFlush(*hosted, ++i);
+    for (auto _ : state)
+        strokeAndFlush(*hosted, ++i);
     setCache(QGraphicsItem::NoCache);
 }
 BENCHMARK(BM_FullRepaintPlain)->Unit(benchmark::kMillisecond);
@@ -80,8 +89,7 @@ BENCHMARK(BM_StrokeFlushHostedDeviceCache)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    kit::OffscreenTool tool(argc, argv);
+bench::Release bench::prepare() {
     plain = std::make_unique<Program>();
     plain->show();
     qputenv("LESSON_SCALE", "0.8");
@@ -89,13 +97,12 @@ int main(int argc, char** argv) {
     hosted->show();
     qunsetenv("LESSON_SCALE");
     QCoreApplication::processEvents();
-    if (hostOf(*plain) || !hostOf(*hosted)) return 1;
+    if (hostOf(*plain) || !hostOf(*hosted))
+        throw std::runtime_error("the scaled bench is not shown in its host");
     // Pauses paint at once, as in the programs; their waits are zero here.
     kit::setPauseScale(1);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    hosted.reset();
-    plain.reset();
-    return 0;
+    return [] {
+        hosted.reset();
+        plain.reset();
+    };
 }

@@ -1,4 +1,4 @@
-#include "ui_kit/OffscreenTool.h"
+#include "bench/BenchMain.h"
 // The oscilloscope's sweeps offscreen: the knob-position sweep at frequency 8 and the
 // frequency-slider sweep at 171 periods (about 213 000 segments, an event pass after each),
 // beside the same segments drawn straight onto an image with QPainter.
@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 using namespace oscilloscope_sim;
 
@@ -65,11 +66,10 @@ BENCHMARK(BM_QPainterSameSegmentsAt171)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    kit::OffscreenTool tool(argc, argv);
-    Program program;
-    program.show();
-    form = program.form1();
+bench::Release bench::prepare() {
+    auto program = std::make_shared<Program>();
+    program->show();
+    form = program->form1();
     QCoreApplication::processEvents();
     // Powered, the colour slider pressed once, gain 40: the sweeps draw full sines.
     form->ImagVyklClick();
@@ -78,8 +78,5 @@ int main(int argc, char** argv) {
     form->Gain = 40;
     form->Image9->SetLeft(GainSlider.maxLeft);
     QCoreApplication::processEvents();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return [program]() mutable { program.reset(); };
 }

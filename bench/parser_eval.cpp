@@ -117,5 +117,3 @@ BENCHMARK(HandWritten)->DenseRange(0, kCount - 1);
 BENCHMARK(Compile)->DenseRange(0, kCount - 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -132,7 +132,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<ParserProgram> compileFormula(std::string_view text, const BuildTables& tables) {
+std::unique_ptr<ParserProgram> compileFormula(std::string_view text, const BuildTables& tables,
+                                              std::uint64_t* checks) {
+    if (checks) *checks = 0;
     std::string upper = upperCase(text);
     const std::size_t from = upper.find_first_not_of(' ');
     const std::size_t to = upper.find_last_not_of(' ');
@@ -145,6 +147,14 @@ std::unique_ptr<ParserProgram> compileFormula(std::string_view text, const Build
     }
     if (opens != closes) throw EMissMatchingBracket();
     TermRecognisers terms(std::move(upper), tables);
+    // The work is reported on the way out, whether the tree is built or the text refused.
+    struct Report {
+        const TermRecognisers& terms;
+        std::uint64_t* checks;
+        ~Report() {
+            if (checks) *checks = terms.checks();
+        }
+    } report{terms, checks};
     const TextRange whole =
         terms.stripBrackets(TextRange{0, static_cast<int>(terms.text().size())});
     TreeBuilder builder(terms);

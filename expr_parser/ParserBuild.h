@@ -2,6 +2,7 @@
 // The compiler from formula text to a flat list of operations.
 #include "expr_parser/ParserCore.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,9 @@ struct BuildTables {
 
 // Compiles a non-empty formula text: upper case, blanks stripped and checked, brackets
 // counted, enclosing brackets removed, the term tree built and the operations linked.
-// Raises the parser's compile errors.
-std::unique_ptr<ParserProgram> compileFormula(std::string_view text, const BuildTables& tables);
+// Raises the parser's compile errors. `checks`, when given, receives the number of the
+// recognisers' checks the compile took, refused or not: the measure of its work.
+std::unique_ptr<ParserProgram> compileFormula(std::string_view text, const BuildTables& tables,
+                                              std::uint64_t* checks = nullptr);
 
 } // namespace expr_parser

@@ -77,6 +77,8 @@ public:
         kFormCount
     };
     bool matches(Form form, TextRange r);
+    // The checks made so far: the work of the recognisers, independent of the machine.
+    std::uint64_t checks() const { return checks_; }
 
 private:
     static constexpr int kNone = -1;

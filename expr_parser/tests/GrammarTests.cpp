@@ -3,12 +3,12 @@
 // pathological texts.
 #include "GrammarFixture.h"
 #include "LiteralGrammar.h"
+#include "expr_parser/ParserBuild.h"
 #include "expr_parser/ParserCore.h"
 #include "expr_parser/ParserRecognisers.h"
 
 #include <QtTest>
 
-#include <ctime>
 #include <random>
 
 using namespace expr_parser;
@@ -50,15 +50,20 @@ LiteralReading literalReading(const std::string& text, LiteralGrammar& grammar) 
     return r;
 }
 
-// Processor time, so that a busy machine does not count against the parser.
-double millisecondsToCompile(const std::string& formula) {
-    TParser parser;
-    const std::clock_t start = std::clock();
+// Twice the most any text of the tables below takes; work that grew with the square of the
+// length would take hundreds per character.
+constexpr double kChecksPerCharacter = 50;
+
+// The recognisers' checks per character of a compile, refused or not: the work, which a busy
+// machine or the sanitizers do not change.
+double checksPerCharacter(const std::string& formula) {
+    GrammarTables t;
+    std::uint64_t checks = 0;
     try {
-        parser.SetExpression(formula);
+        compileFormula(formula, t.tables, &checks);
     } catch (const EMathParserError&) {
     }
-    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    return static_cast<double>(checks) / static_cast<double>(formula.size());
 }
 
 std::string repeated(const std::string& piece, int times, const std::string& separator) {
@@ -224,16 +229,13 @@ void GrammarTests::pathologicalTextsAreCheap_data() {
     row("nested differences", repeated("(X-", 249, "") + "X" + std::string(249, ')'));
 }
 
-// Each formula of up to 1000 characters compiles or is refused within 10 ms.
+// Each formula of up to 1000 characters compiles or is refused with a few checks per character.
 void GrammarTests::pathologicalTextsAreCheap() {
     QFETCH(QString, formula);
     const std::string text = formula.toStdString();
-    millisecondsToCompile(text); // warm the allocator
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i)
-        best = std::min(best, millisecondsToCompile(text));
-    qInfo("%zu characters: %.3f ms", text.size(), best);
-    QVERIFY2(best < 10, qPrintable(QString::number(best)));
+    const double work = checksPerCharacter(text);
+    qInfo("%zu characters: %.1f checks per character", text.size(), work);
+    QVERIFY2(work < kChecksPerCharacter, qPrintable(QString::number(work)));
 }
 
 void GrammarTests::longFormulaIsCheap_data() {
@@ -257,12 +259,14 @@ void GrammarTests::longFormulaIsCheap_data() {
     row("bad factors after exponent signs", repeated("(X-X)^E-1*MOD", 7500, ""));
 }
 
-// A formula of 100,000 characters is settled within a second, without deep recursion.
+// A formula of 100,000 characters is settled with a few checks per character (the work
+// grows with the length, not with its square), without deep recursion.
 void GrammarTests::longFormulaIsCheap() {
     QFETCH(QString, formula);
-    const double ms = millisecondsToCompile(formula.toStdString());
-    qInfo("%lld characters: %.1f ms", static_cast<long long>(formula.size()), ms);
-    QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+    const double work = checksPerCharacter(formula.toStdString());
+    qInfo("%lld characters: %.1f checks per character", static_cast<long long>(formula.size()),
+          work);
+    QVERIFY2(work < kChecksPerCharacter, qPrintable(QString::number(work)));
 }
 
 QTEST_GUILESS_MAIN(GrammarTests)

@@ -3,6 +3,7 @@
 #include "figure_area/FigureColors.h"
 #include "figure_area/Program.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -14,14 +15,9 @@ using figure_area::TForm1;
 
 namespace {
 
-struct Window {
-    Window() : program(std::make_unique<figure_area::Program>()) {
-        program->show();
-        settle();
-        clearMessages();
-    }
-    TForm1* f() const { return program->form1(); }
-    QWidget* operator[](const QString& name) const { return find(f(), name); }
+struct Window : ProgramFixture<figure_area::Program> {
+    TForm1* f() const { return program().form1(); }
+    QWidget* operator[](const QString& name) const { return control(name); }
     bool clickOn(const QString& name) const { return click((*this)[name]); }
     bool type(const QString& edit, const QString& text) const {
         return typeInto((*this)[edit], text);
@@ -53,8 +49,6 @@ struct Window {
         QVERIFY(clickOn("Button3"));
     }
     QStringList lines(const QString& list) const { return linesOf((*this)[list]); }
-
-    std::unique_ptr<figure_area::Program> program;
 };
 
 } // namespace

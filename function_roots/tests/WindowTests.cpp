@@ -1,6 +1,7 @@
 // The window as the pupil uses it: keypad, family cards, the graph, the searches, the reset.
 #include "function_roots/Program.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
 using function_roots::TForm1;
@@ -27,7 +28,7 @@ QRect inkBounds(QWidget* control, const QColor& ink) {
 class WindowTests : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<function_roots::Program> program;
+    std::unique_ptr<ProgramFixture<function_roots::Program>> program;
     TForm1* f = nullptr;
 
     QWidget* w(const char* name) { return find(f, name); }
@@ -40,11 +41,8 @@ private:
 
 private slots:
     void init() {
-        program = std::make_unique<function_roots::Program>();
-        program->show();
-        f = program->form1();
-        settle();
-        clearMessages();
+        program = std::make_unique<ProgramFixture<function_roots::Program>>();
+        f = (*program)->form1();
     }
     void cleanup() { program.reset(); }
 

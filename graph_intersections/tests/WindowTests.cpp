@@ -1,5 +1,6 @@
 #include "graph_intersections/Program.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -39,7 +40,7 @@ struct Bounds {
 class WindowTests : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<graph_intersections::Program> program;
+    std::unique_ptr<ProgramFixture<graph_intersections::Program>> program;
     TForm1* f = nullptr;
 
     template <class T = QWidget> T* w(const char* name) { return find<T>(f, name); }
@@ -68,11 +69,8 @@ class WindowTests : public QObject {
 
 private slots:
     void init() {
-        program = std::make_unique<graph_intersections::Program>();
-        program->show();
-        f = program->form1();
-        settle();
-        clearMessages();
+        program = std::make_unique<ProgramFixture<graph_intersections::Program>>();
+        f = (*program)->form1();
     }
     void cleanup() {
         program.reset();

@@ -2,6 +2,7 @@
 #include "oscilloscope_sim/Program.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 #include <QElapsedTimer>
 #include <memory>
@@ -30,15 +31,13 @@ void drag(QWidget* c, QPoint from, QPoint by) {
 
 class BenchTests : public QObject {
     Q_OBJECT
-    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramFixture<Program>> program;
     TForm1* f = nullptr;
 
 private slots:
     void init() {
-        program = std::make_unique<Program>();
-        program->show();
-        f = program->form1();
-        settle();
+        program = std::make_unique<ProgramFixture<Program>>();
+        f = (*program)->form1();
     }
     void cleanup() { program.reset(); }
 
@@ -133,8 +132,8 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QStringList, gone);
         QFETCH(QStringList, shownAfter);
-        f->ImagVyklClick(); // the generator body takes the pointer once the scope is on
-        f->Image8Click();   // the source tool is enabled by the colour slider
+        QVERIFY(click(f->ImagVykl)); // the generator body takes the pointer once the scope is on
+        QVERIFY(click(f->Image8));   // the source tool is enabled by the colour slider
         settle();
         for (const QString& t : tools)
             QVERIFY2(click(f, t), qPrintable(t));
@@ -291,7 +290,7 @@ private slots:
     }
 
     void xConditionNeedsBothXTerminals() {
-        f->ImagVyklClick();
+        QVERIFY(click(f->ImagVykl));
         f->Image51->SetEnabled(true);
         f->Image52->SetEnabled(true);
         QVERIFY(click(f->Image51));

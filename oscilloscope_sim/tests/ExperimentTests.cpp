@@ -3,6 +3,7 @@
 #include "oscilloscope_sim/Program.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 #include <cmath>
 #include <memory>
@@ -61,7 +62,7 @@ bool wireShown(TForm1& f, kit::Control* from, kit::Control* to, double t, const 
 
 class ExperimentTests : public QObject {
     Q_OBJECT
-    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramFixture<Program>> program;
     TForm1* f = nullptr;
 
     // Oscilloscope on, colour slider pressed once (gain, frequency and the source tool work).
@@ -94,10 +95,8 @@ class ExperimentTests : public QObject {
 
 private slots:
     void init() {
-        program = std::make_unique<Program>();
-        program->show();
-        f = program->form1();
-        settle();
+        program = std::make_unique<ProgramFixture<Program>>();
+        f = (*program)->form1();
     }
     void cleanup() { program.reset(); }
 

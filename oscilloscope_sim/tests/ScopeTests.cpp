@@ -2,6 +2,7 @@
 #include "oscilloscope_sim/Program.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -60,7 +61,7 @@ enum class Leave { ClickExit, KeyExit, CloseBox };
 
 class ScopeTests : public QObject {
     Q_OBJECT
-    std::unique_ptr<Program> program;
+    std::unique_ptr<ProgramFixture<Program>> program;
     TForm1* f = nullptr;
 
     // Power on and press the colour slider once, so that every control works.
@@ -72,10 +73,8 @@ class ScopeTests : public QObject {
 
 private slots:
     void init() {
-        program = std::make_unique<Program>();
-        program->show();
-        f = program->form1();
-        settle();
+        program = std::make_unique<ProgramFixture<Program>>();
+        f = (*program)->form1();
     }
     void cleanup() { program.reset(); }
 
