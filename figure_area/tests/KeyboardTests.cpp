@@ -15,11 +15,7 @@ private slots:
         Program p;
         p.show();
         settle();
-        key(p.form1(), Qt::Key_F1);
-        QVERIFY(guideText().contains("Порядок шагов") && guideText().contains("Ctrl+Q"));
-        QCOMPARE(guideMissingPictures(), QStringList());
-        key(kit::guideWindow(), Qt::Key_Escape);
-        QVERIFY(!kit::guideWindow()->isVisible());
+        QCOMPARE(guideRoadFault(p.form1()), QString());
     }
 
     void everyControlWithAClickIsANamedButton() {

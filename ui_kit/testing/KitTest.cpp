@@ -182,6 +182,17 @@ QStringList guideMissingPictures() {
     return missing;
 }
 
+QString guideRoadFault(QWidget* window) {
+    key(window, Qt::Key_F1);
+    if (!guideText().contains("Порядок шагов") || !guideText().contains("Ctrl+Q"))
+        return "the guide lacks its steps or its keys";
+    if (const QStringList missing = guideMissingPictures(); !missing.isEmpty())
+        return "pictures missing: " + missing.join(", ");
+    key(guideWindow(), Qt::Key_Escape);
+    if (guideWindow()->isVisible()) return "Escape left the guide open";
+    return QString();
+}
+
 QStringList unnamedButtons(QWidget* window) {
     QStringList out;
     QList<QWidget*> all = window->findChildren<QWidget*>();

@@ -60,6 +60,9 @@ QStringList unnamedButtons(QWidget* window);
 // pictures it names that cannot be loaded.
 QString guideText();
 QStringList guideMissingPictures();
+// F1 in the window opens the lesson's guide with its steps, its keys and every picture it
+// names; Escape closes it again. What went wrong, or empty when all did as it should.
+QString guideRoadFault(QWidget* window);
 
 // Replaces an edit's text as typing would (select all, type the characters).
 bool typeInto(QWidget* edit, const QString& text);
