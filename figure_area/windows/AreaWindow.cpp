@@ -38,6 +38,44 @@ void styleFunctionList(kit::ComboBox* box) {
     box->setPalette(comboPalette);
 }
 
+// The row presets of this window: wrapped texts, texts on a ground, the number entries,
+// the action buttons, the result lists and the heads of the result columns.
+using namespace kit;
+
+kit::ControlRow text(Label*& slot, const char* name, Bounds b, const QString& caption,
+                     const QFont& font, const QColor& colour) {
+    return label(slot, name, b, caption)
+        .Font(font)
+        .FontColor(colour)
+        .Flags(WordWrap | Transparent | HandCursor);
+}
+
+kit::ControlRow plate(Label*& slot, const char* name, Bounds b, const QString& caption,
+                      const QFont& font, const QColor& colour, const QColor& ground) {
+    return label(slot, name, b, caption).Font(font).FontColor(colour).Color(ground);
+}
+
+kit::ControlRow entry(Edit*& slot, const char* name, Bounds b, const QFont& font,
+                      const QColor& colour) {
+    return edit(slot, name, b).Font(font).FontColor(colour).Flags(Hidden);
+}
+
+kit::ControlRow action(PushButton*& slot, const char* name, Bounds b, const QString& caption,
+                       const QFont& font = bold(13), const QColor& colour = clPurple) {
+    return button(slot, name, b, caption).Font(font).FontColor(colour).Flags(Hidden);
+}
+
+kit::ControlRow list(ListBox*& slot, const char* name, Bounds b) {
+    return listBox(slot, name, b, clPurple).Font(bold(13)).Flags(Hidden);
+}
+
+kit::ControlRow columnHead(Label*& slot, const char* name, Bounds b, const QString& caption,
+                           const QColor& colour = clYellow) {
+    return plate(slot, name, b, caption, bold(13), colour, clGradientActiveCaption)
+        .Align(Qt::AlignCenter)
+        .Flags(WordWrap | Hidden);
+}
+
 } // namespace
 
 TForm1::TForm1() : kit::Form("Form1", QSize(1089, 854)) {
@@ -59,36 +97,6 @@ TForm1::TForm1() : kit::Form("Form1", QSize(1089, 854)) {
 
 void TForm1::createControls() {
     using namespace kit;
-    // The row presets of this window: wrapped texts, texts on a ground, the number entries,
-    // the action buttons, the result lists and the heads of the result columns.
-    const auto text = [](Label*& slot, const char* name, Bounds b, const QString& caption,
-                         const QFont& font, const QColor& colour) {
-        return label(slot, name, b, caption)
-            .Font(font)
-            .FontColor(colour)
-            .Flags(WordWrap | Transparent | HandCursor);
-    };
-    const auto plate = [](Label*& slot, const char* name, Bounds b, const QString& caption,
-                          const QFont& font, const QColor& colour, const QColor& ground) {
-        return label(slot, name, b, caption).Font(font).FontColor(colour).Color(ground);
-    };
-    const auto entry = [](Edit*& slot, const char* name, Bounds b, const QFont& font,
-                          const QColor& colour) {
-        return edit(slot, name, b).Font(font).FontColor(colour).Flags(Hidden);
-    };
-    const auto action = [](PushButton*& slot, const char* name, Bounds b, const QString& caption,
-                           const QFont& font = bold(13), const QColor& colour = clPurple) {
-        return button(slot, name, b, caption).Font(font).FontColor(colour).Flags(Hidden);
-    };
-    const auto list = [](ListBox*& slot, const char* name, Bounds b) {
-        return listBox(slot, name, b, clPurple).Font(bold(13)).Flags(Hidden);
-    };
-    const auto columnHead = [plate](Label*& slot, const char* name, Bounds b,
-                                    const QString& caption, const QColor& colour = clYellow) {
-        return plate(slot, name, b, caption, bold(13), colour, clGradientActiveCaption)
-            .Align(Qt::AlignCenter)
-            .Flags(WordWrap | Hidden);
-    };
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
     // Painting order: the backdrop and the pictures first, markers and result texts above.

@@ -24,6 +24,68 @@ QFont bold(int px = 10, const char* family = "MS Sans Serif") {
     return kit::font(family, px, kit::Bold);
 }
 
+// The row presets of this window: its small bold captions and texts, the number entries,
+// the lists and the action buttons, the formula rows, the table heads and the markers.
+using namespace kit;
+
+kit::ControlRow text(Label*& slot, const char* name, Bounds b, const QString& caption,
+                     const QColor& fg) {
+    return label(slot, name, b, caption).Font(bold()).FontColor(fg).Flags(Transparent);
+}
+
+kit::ControlRow plainText(Label*& slot, const char* name, Bounds b, const QString& caption,
+                          const QColor& fg) {
+    return label(slot, name, b, caption).Font(bold()).FontColor(fg);
+}
+
+kit::ControlRow panelText(StaticText*& slot, const char* name, Bounds b, const QString& caption,
+                          const QColor& fg, bool sunken = false) {
+    return staticText(slot, name, b, caption, sunken).Font(bold()).FontColor(fg);
+}
+
+kit::ControlRow entry(Edit*& slot, const char* name, int left, int top, int width, const QColor& fg,
+                      int px = 15) {
+    return edit(slot, name, {left, top, width, 27})
+        .Font(bold(px, "Arial"))
+        .FontColor(fg)
+        .Flags(Hidden);
+}
+
+kit::ControlRow list(ListBox*& slot, const char* name, Bounds b, std::optional<QColor> fg = {}) {
+    return listBox(slot, name, b, fg).Font(kit::font("MS Sans Serif", 11));
+}
+
+kit::ControlRow action(SpeedButton*& slot, const char* name, Bounds b, const QString& caption,
+                       const QColor& fg) {
+    return button<SpeedButton>(slot, name, b, caption)
+        .Font(bold(12, "Arial"))
+        .FontColor(fg)
+        .Flags(Hidden);
+}
+
+kit::ControlRow formulaRow(StaticText*& slot, const char* name, Bounds b, const QColor& fg) {
+    return panelText(slot, name, b, {}, fg).Color(clMoneyGreen).Flags(HandCursor | Hidden);
+}
+
+kit::ControlRow deleteGraph(PushButton*& slot, const char* name, Bounds b) {
+    return button(slot, name, b, "Удалить график")
+        .Font(kit::font("MS Sans Serif", 11))
+        .Flags(NoWrap | Hidden);
+}
+
+kit::ControlRow head(StaticText*& slot, const char* name, int left, int width, const QColor& fg) {
+    return panelText(slot, name, {left, 280, width, 41}, {}, fg, true)
+        .Align(Qt::AlignCenter)
+        .Flags(WordWrap | Hidden);
+}
+
+kit::ControlRow marker(Shape*& slot, const char* name, const QColor& colour) {
+    return shape(slot, name, {816, 382, 9, 9}, ShapeKind::Circle)
+        .Color(colour)
+        .FontColor(clYellow)
+        .Flags(HandCursor | Hidden);
+}
+
 } // namespace
 
 TForm1::TForm1()
@@ -36,59 +98,6 @@ TForm1::TForm1()
     setFont(kit::font("MS Sans Serif", 13));
 
     using namespace kit;
-    // The row presets of this window: its small bold captions and texts, the number entries,
-    // the lists and the action buttons.
-    const auto text = [](Label*& slot, const char* name, Bounds b, const QString& caption,
-                         const QColor& fg) {
-        return label(slot, name, b, caption).Font(bold()).FontColor(fg).Flags(Transparent);
-    };
-    const auto plainText = [](Label*& slot, const char* name, Bounds b, const QString& caption,
-                              const QColor& fg) {
-        return label(slot, name, b, caption).Font(bold()).FontColor(fg);
-    };
-    const auto panelText = [](StaticText*& slot, const char* name, Bounds b, const QString& caption,
-                              const QColor& fg, bool sunken = false) {
-        return staticText(slot, name, b, caption, sunken).Font(bold()).FontColor(fg);
-    };
-    const auto entry = [](Edit*& slot, const char* name, int left, int top, int width,
-                          const QColor& fg, int px = 15) {
-        return edit(slot, name, {left, top, width, 27})
-            .Font(bold(px, "Arial"))
-            .FontColor(fg)
-            .Flags(Hidden);
-    };
-    const auto list = [](ListBox*& slot, const char* name, Bounds b,
-                         std::optional<QColor> fg = {}) {
-        return listBox(slot, name, b, fg).Font(kit::font("MS Sans Serif", 11));
-    };
-    const auto action = [](SpeedButton*& slot, const char* name, Bounds b, const QString& caption,
-                           const QColor& fg) {
-        return button<SpeedButton>(slot, name, b, caption)
-            .Font(bold(12, "Arial"))
-            .FontColor(fg)
-            .Flags(Hidden);
-    };
-    const auto formulaRow = [panelText](StaticText*& slot, const char* name, Bounds b,
-                                        const QColor& fg) {
-        return panelText(slot, name, b, {}, fg).Color(clMoneyGreen).Flags(HandCursor | Hidden);
-    };
-    const auto deleteGraph = [](PushButton*& slot, const char* name, Bounds b) {
-        return button(slot, name, b, "Удалить график")
-            .Font(kit::font("MS Sans Serif", 11))
-            .Flags(NoWrap | Hidden);
-    };
-    const auto head = [panelText](StaticText*& slot, const char* name, int left, int width,
-                                  const QColor& fg) {
-        return panelText(slot, name, {left, 280, width, 41}, {}, fg, true)
-            .Align(Qt::AlignCenter)
-            .Flags(WordWrap | Hidden);
-    };
-    const auto marker = [](Shape*& slot, const char* name, const QColor& colour) {
-        return shape(slot, name, {816, 382, 9, 9}, ShapeKind::Circle)
-            .Color(colour)
-            .FontColor(clYellow)
-            .Flags(HandCursor | Hidden);
-    };
     const QString searchCaption = "Показать точки пересечения графиков и их координаты";
 
     buildControls(this,
