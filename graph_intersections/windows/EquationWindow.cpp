@@ -16,6 +16,7 @@ const QColor TForm1::kPointColour{255, 255, 0};
 
 namespace {
 
+const QString kSearchCaption = "Показать точки пересечения графиков и их координаты";
 const QString kArgumentsLine = QString::fromUtf8("Ввод значений аргументов для функции             "
                                                  "                        в пределах от -5 до 5");
 
@@ -98,7 +99,6 @@ TForm1::TForm1()
     setFont(kit::font("MS Sans Serif", 13));
 
     using namespace kit;
-    const QString searchCaption = "Показать точки пересечения графиков и их координаты";
 
     buildControls(this,
                   {
@@ -131,18 +131,40 @@ TForm1::TForm1()
     ListBox5->addLine(QString(26, ' '));
     Panel1->SetEnabled(false);
     buildKeypad();
+    buildEquationEntry();
+    buildIntervals();
+    buildTables();
+    buildResults();
+    buildStoredGraphs();
+
+    wireHandlers();
+
+    // Keyboard and screen reader: names of the markers, the way out last.
+    kit::nameControls(this, {{"Shape5", "Маркер графика f1"}, {"Shape3", "Маркер графика f2"}});
+    kit::setExitControl(Button3);
+}
+
+// The equation entry beside the keypad.
+void TForm1::buildEquationEntry() {
+    using namespace kit;
+    buildControls(this, {
+                            text(Label7, "Label7", {8, 112, 295, 16},
+                                 "Нажать для ввода/удаления уравнения", clBlue)
+                                .Flags(HandCursor),
+                            entry(Edit3, "Edit3", 304, 104, 172, clMaroon, 16),
+                            plainText(Label28, "Label28", {484, 104, 70, 19}, "Далее >>", clYellow)
+                                .Color(clMaroon)
+                                .Align(Qt::AlignCenter)
+                                .Flags(Hidden),
+                        });
+}
+
+// The four interval bounds and their entries.
+void TForm1::buildIntervals() {
+    using namespace kit;
     buildControls(
         this,
         {
-            text(Label7, "Label7", {8, 112, 295, 16}, "Нажать для ввода/удаления уравнения", clBlue)
-                .Flags(HandCursor),
-            entry(Edit3, "Edit3", 304, 104, 172, clMaroon, 16),
-            plainText(Label28, "Label28", {484, 104, 70, 19}, "Далее >>", clYellow)
-                .Color(clMaroon)
-                .Align(Qt::AlignCenter)
-                .Flags(Hidden),
-
-            // The four interval bounds.
             text(Label24, "Label24", {24, 136, 516, 13}, kArgumentsLine, clBlue).Flags(Hidden),
             text(Label29, "Label29", {272, 136, 120, 13}, "f1=", clRed).Flags(AutoSize | Hidden),
             text(Label1, "Label1", {32, 168, 180, 13}, "Нажать для нач.значения арг.", clBlue)
@@ -159,8 +181,15 @@ TForm1::TForm1()
             text(Label22, "Label22", {280, 224, 180, 13}, "Нажать для кон. значения арг.", clMaroon)
                 .Flags(AutoSize | Hidden | HandCursor),
             entry(Edit7, "Edit7", 472, 216, 57, clMaroon),
+        });
+}
 
-            // Tables of values.
+// The tables of values and the button that fills them.
+void TForm1::buildTables() {
+    using namespace kit;
+    buildControls(
+        this,
+        {
             text(Label10, "Label10", {12, 260, 270, 13}, {}, clBlue).Flags(AutoSize),
             text(Label23, "Label23", {294, 260, 270, 13}, {}, clMaroon).Flags(AutoSize | Hidden),
             head(StaticText1, "StaticText1", 8, 130, clTeal),
@@ -177,12 +206,19 @@ TForm1::TForm1()
                 .Color(clYellow)
                 .Align(Qt::AlignCenter)
                 .Flags(Hidden),
+        });
+}
 
-            // Plotting, search and results.
+// Plotting, search and results.
+void TForm1::buildResults() {
+    using namespace kit;
+    buildControls(
+        this,
+        {
             action(SpeedButton1, "SpeedButton1", {196, 520, 189, 25}, "Построить графики функций",
                    clGreen),
-            action(SpeedButton6, "SpeedButton6", {48, 600, 393, 33}, searchCaption, clTeal),
-            action(SpeedButton4, "SpeedButton4", {48, 600, 393, 33}, searchCaption, clTeal),
+            action(SpeedButton6, "SpeedButton6", {48, 600, 393, 33}, kSearchCaption, clTeal),
+            action(SpeedButton4, "SpeedButton4", {48, 600, 393, 33}, kSearchCaption, clTeal),
             panelText(StaticText17, "StaticText17", {392, 520, 177, 25}, "Изменить погрешность",
                       clTeal, true)
                 .Align(Qt::AlignCenter)
@@ -224,8 +260,16 @@ TForm1::TForm1()
                 .Align(Qt::AlignCenter)
                 .Flags(Hidden | HandCursor),
             text(Label4, "Label4", {0, 0, 20, 13}, "4", clBlack).Flags(Hidden),
+        });
+    StaticText20->setIndent(0); // the list below covers all but its top 17 pixels
+}
 
-            // Stored graphs: markers, the clear-all text and the hidden number stores.
+// Stored graphs: markers, the clear-all text and the hidden number stores; the way out.
+void TForm1::buildStoredGraphs() {
+    using namespace kit;
+    buildControls(
+        this,
+        {
             marker(Shape5, "Shape5", kColourF1),
             marker(Shape3, "Shape3", kColourF2),
             panelText(StaticText16, "StaticText16", {752, 648, 143, 23}, "Удалить графики",
@@ -242,13 +286,6 @@ TForm1::TForm1()
                 .FontColor(clMaroon)
                 .Flags(NoWrap),
         });
-    StaticText20->setIndent(0); // the list below covers all but its top 17 pixels
-
-    wireHandlers();
-
-    // Keyboard and screen reader: names of the markers, the way out last.
-    kit::nameControls(this, {{"Shape5", "Маркер графика f1"}, {"Shape3", "Маркер графика f2"}});
-    kit::setExitControl(Button3);
 }
 
 void TForm1::wireHandlers() {
