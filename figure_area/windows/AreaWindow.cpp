@@ -156,7 +156,16 @@ void TForm1::createControls() {
     Image3->setMouseTracking(true); // moves without a pressed button are recorded too
     Shape3->setBrushStyle(BrushStyle::Clear);
     buildKeypad();
+    buildActions();
+    buildResultColumns();
+    buildMarkers();
+    for (Control* c : std::initializer_list<Control*>{ListBox9, Image1, Shape3, Panel1, Combobox1})
+        c->SetEnabled(false);
+}
 
+// The list of functions and the action buttons.
+void TForm1::buildActions() {
+    using namespace kit;
     buildControls(
         this,
         {
@@ -190,34 +199,50 @@ void TForm1::createControls() {
             button(Button9, "Button9", {64, 736, 113, 41}, "Выход из программы")
                 .Font(bold(13))
                 .FontColor(clPurple),
+        });
+    styleFunctionList(Combobox1);
+}
 
-            plate(Label11, "Label11", {456, 64, 114, 52},
-                  "Вывести таблицу математических и компьютерных символов", bold(11), clTeal,
-                  clMoneyGreen)
-                .Flags(WordWrap | HandCursor | Hidden),
-            plate(Label12, "Label12", {456, 64, 73, 48}, " Удалить таблицу символов", bold(13),
-                  clRed, clMoneyGreen)
-                .Flags(WordWrap | HandCursor | Hidden),
+// The symbol table switches and the result columns: heads over lists.
+void TForm1::buildResultColumns() {
+    using namespace kit;
+    buildControls(
+        this, {
+                  plate(Label11, "Label11", {456, 64, 114, 52},
+                        "Вывести таблицу математических и компьютерных символов", bold(11), clTeal,
+                        clMoneyGreen)
+                      .Flags(WordWrap | HandCursor | Hidden),
+                  plate(Label12, "Label12", {456, 64, 73, 48}, " Удалить таблицу символов",
+                        bold(13), clRed, clMoneyGreen)
+                      .Flags(WordWrap | HandCursor | Hidden),
 
-            columnHead(Label20, "Label20", {8, 528, 105, 49}, "Число точек прямо- угольника"),
-            columnHead(Label14, "Label14", {120, 528, 97, 48}, "Число точек фигуры")
-                .Flags(HandCursor),
-            columnHead(Label8, "Label8", {224, 528, 161, 49}, "Площадь прямоугольника"),
-            columnHead(Label15, "Label15", {392, 528, 161, 48}, kMonteCarloAreaHead)
-                .Flags(HandCursor),
-            columnHead(Label9, "Label9", {552, 528, 161, 49}, kFillAreaHead),
-            columnHead(Label18, "Label18", {392, 528, 161, 49},
-                       "Площадь прямоугольника рисованной фигуры", clAqua),
-            columnHead(Label17, "Label17", {552, 528, 161, 48},
-                       "Площадь рисованной фигуры заливкой", clAqua),
-            list(ListBox8, "ListBox8", {8, 576, 105, 153}),
-            list(ListBox2, "ListBox2", {120, 576, 97, 153}),
-            list(ListBox4, "ListBox4", {224, 576, 161, 153}),
-            list(ListBox3, "ListBox3", {392, 576, 161, 153}),
-            list(ListBox5, "ListBox5", {552, 576, 161, 153}),
-            list(ListBox6, "ListBox6", {392, 576, 161, 153}),
-            list(ListBox7, "ListBox7", {552, 576, 161, 153}),
+                  columnHead(Label20, "Label20", {8, 528, 105, 49}, "Число точек прямо- угольника"),
+                  columnHead(Label14, "Label14", {120, 528, 97, 48}, "Число точек фигуры")
+                      .Flags(HandCursor),
+                  columnHead(Label8, "Label8", {224, 528, 161, 49}, "Площадь прямоугольника"),
+                  columnHead(Label15, "Label15", {392, 528, 161, 48}, kMonteCarloAreaHead)
+                      .Flags(HandCursor),
+                  columnHead(Label9, "Label9", {552, 528, 161, 49}, kFillAreaHead),
+                  columnHead(Label18, "Label18", {392, 528, 161, 49},
+                             "Площадь прямоугольника рисованной фигуры", clAqua),
+                  columnHead(Label17, "Label17", {552, 528, 161, 48},
+                             "Площадь рисованной фигуры заливкой", clAqua),
+                  list(ListBox8, "ListBox8", {8, 576, 105, 153}),
+                  list(ListBox2, "ListBox2", {120, 576, 97, 153}),
+                  list(ListBox4, "ListBox4", {224, 576, 161, 153}),
+                  list(ListBox3, "ListBox3", {392, 576, 161, 153}),
+                  list(ListBox5, "ListBox5", {552, 576, 161, 153}),
+                  list(ListBox6, "ListBox6", {392, 576, 161, 153}),
+                  list(ListBox7, "ListBox7", {552, 576, 161, 153}),
+              });
+}
 
+// The boundary markers, the value tags and the intersection points.
+void TForm1::buildMarkers() {
+    using namespace kit;
+    buildControls(
+        this,
+        {
             shape(Shape2, "Shape2", {1080, 36, 1, 433}).FontColor(clRed).Flags(Hidden),
             shape(Shape1, "Shape1", {826, 264, 10, 10}, ShapeKind::Circle)
                 .Color(clRed)
@@ -242,9 +267,6 @@ void TForm1::createControls() {
             list(ListBox1, "ListBox1", {752, 584, 289, 97}),
         });
     Shape1->setCursor(Qt::SizeHorCursor);
-    styleFunctionList(Combobox1);
-    for (Control* c : std::initializer_list<Control*>{ListBox9, Image1, Shape3, Panel1, Combobox1})
-        c->SetEnabled(false);
 }
 
 // The number keys of the graphing keypads, here in one row on Panel1.
