@@ -59,10 +59,7 @@ TForm1::TForm1()
     placeAt(184, 110);
     setColor(clSkyBlue);
     setFont(kit::font("MS Sans Serif", 13));
-    const QFont bold = kit::font("MS Sans Serif", 13, kit::Bold);
-    const QFont boldArial = kit::font("Arial", 13, kit::Bold);
     const QFont bigArial = kit::font("Arial", 16, kit::Bold);
-    const QString search = "Показать точки пересечения графиков и их координаты";
 
     using namespace kit;
     buildControls(this, {
@@ -76,6 +73,46 @@ TForm1::TForm1()
                         });
     Edit3->setFrame(false);
     buildKeypad();
+    buildEntryButtons();
+    buildCards();
+    buildControls(
+        this, {
+                  label(Label1, "Label1", {48, 684, 475, 24})
+                      .Font(kit::font("Tahoma", 15, Bold | Italic))
+                      .FontColor(clWhite)
+                      .Color(clGradientActiveCaption)
+                      .Align(Qt::AlignCenter)
+                      .Flags(Hidden),
+                  picture(Image1, "Image1", {570, 8, 496, 492}).Svg(":/function_roots/plot.svg"),
+                  listBox(ListBox6, "ListBox6", {552, 500, 529, 353}, {}, clSkyBlue, false)
+                      .Flags(NoFocus),
+              });
+    buildResults();
+    buildControls(this, {
+                            button(Button3, "Button3", {744, 736, 161, 25}, "ВЫХОД ИЗ ПРОГРАММЫ")
+                                .Font(kit::font("Arial", 12, Bold))
+                                .FontColor(clMaroon)
+                                .Flags(NoWrap),
+                            label(Label4, "Label4", {0, 0, 8, 13}, "4").Flags(Hidden),
+                        });
+
+    wireHandlers();
+
+    EntryMode = 1;
+    computeOrigin();
+
+    // Keyboard and screen reader: the family card's name, the way out last.
+    kit::nameControls(this, {{"Image2", "Карточка: линейная функция"}});
+    kit::setExitControl(Button3);
+}
+
+// The entry's buttons and texts: next, plot, delete, the tolerance and the searches.
+void TForm1::buildEntryButtons() {
+    using namespace kit;
+    const QFont bold = kit::font("MS Sans Serif", 13, Bold);
+    const QFont boldArial = kit::font("Arial", 13, Bold);
+    const QFont bigArial = kit::font("Arial", 16, Bold);
+    const QString search = "Показать точки пересечения графиков и их координаты";
     buildControls(
         this,
         {
@@ -132,53 +169,27 @@ TForm1::TForm1()
                 .FontColor(clTeal)
                 .Flags(Hidden),
         });
-    buildCards();
-    buildControls(
-        this, {
-                  label(Label1, "Label1", {48, 684, 475, 24})
-                      .Font(kit::font("Tahoma", 15, Bold | Italic))
-                      .FontColor(clWhite)
-                      .Color(clGradientActiveCaption)
-                      .Align(Qt::AlignCenter)
-                      .Flags(Hidden),
-                  picture(Image1, "Image1", {570, 8, 496, 492}).Svg(":/function_roots/plot.svg"),
-                  listBox(ListBox6, "ListBox6", {552, 500, 529, 353}, {}, clSkyBlue, false)
-                      .Flags(NoFocus),
-              });
-    buildResults();
-    buildControls(this, {
-                            button(Button3, "Button3", {744, 736, 161, 25}, "ВЫХОД ИЗ ПРОГРАММЫ")
-                                .Font(kit::font("Arial", 12, Bold))
-                                .FontColor(clMaroon)
-                                .Flags(NoWrap),
-                            label(Label4, "Label4", {0, 0, 8, 13}, "4").Flags(Hidden),
-                        });
+}
 
-    wireHandlers(this, {
-                           {&Image2->onClick, &TForm1::Image2Click},
-                           {&Edit3->onChange, &TForm1::Edit3Change},
-                           {&Label28->onClick, &TForm1::Label28Click},
-                           {&SpeedButton1->onClick, &TForm1::SpeedButton1Click},
-                           {&StaticText16->onClick, &TForm1::StaticText16Click},
-                           {&Button3->onClick, &TForm1::Button3Click},
-                           {&SpeedButton6->onClick, &TForm1::SpeedButton6Click},
-                           {&SpeedButton4->onClick, &TForm1::SpeedButton4Click},
-                           {&SpeedButton2->onClick, &TForm1::SpeedButton2Click},
-                           {&StaticText17->onClick, &TForm1::StaticText17Click},
-                           {&Label8->onClick, &TForm1::Label8Click},
-                           {&Edit4->onChange, &TForm1::Edit4Change},
-                           {&SpeedButton25->onClick, &TForm1::SpeedButton25Click},
-                           {&Label6->onClick, &TForm1::Label6Click},
-                       });
+void TForm1::wireHandlers() {
+    kit::wireHandlers(this, {
+                                {&Image2->onClick, &TForm1::Image2Click},
+                                {&Edit3->onChange, &TForm1::Edit3Change},
+                                {&Label28->onClick, &TForm1::Label28Click},
+                                {&SpeedButton1->onClick, &TForm1::SpeedButton1Click},
+                                {&StaticText16->onClick, &TForm1::StaticText16Click},
+                                {&Button3->onClick, &TForm1::Button3Click},
+                                {&SpeedButton6->onClick, &TForm1::SpeedButton6Click},
+                                {&SpeedButton4->onClick, &TForm1::SpeedButton4Click},
+                                {&SpeedButton2->onClick, &TForm1::SpeedButton2Click},
+                                {&StaticText17->onClick, &TForm1::StaticText17Click},
+                                {&Label8->onClick, &TForm1::Label8Click},
+                                {&Edit4->onChange, &TForm1::Edit4Change},
+                                {&SpeedButton25->onClick, &TForm1::SpeedButton25Click},
+                                {&Label6->onClick, &TForm1::Label6Click},
+                            });
     Label3->onMouseDown = [this](kit::MouseButton, int x, int y) { Label3MouseDown(x, y); };
     Label3->onMouseUp = [this](kit::MouseButton, int, int) { Label3MouseUp(); };
-
-    EntryMode = 1;
-    computeOrigin();
-
-    // Keyboard and screen reader: the family card's name, the way out last.
-    kit::nameControls(this, {{"Image2", "Карточка: линейная функция"}});
-    kit::setExitControl(Button3);
 }
 
 void TForm1::buildKeypad() {
