@@ -101,4 +101,39 @@ void ControlRow::apply(Control* c) const {
     if (flags_ & Hidden) c->Hide();
 }
 
+ControlRow panel(Panel*& slot, const char* name, Bounds b, const QColor& color, Bevel bevel) {
+    return {[&slot, color, bevel](QWidget* parent, const ControlRow& r) -> Control* {
+                const Bounds& p = r.bounds();
+                slot = new Panel(parent, r.name(), p.left, p.top, p.width, p.height, r.caption());
+                slot->setColor(color);
+                slot->setBevel(bevel);
+                return slot;
+            },
+            name, b};
+}
+
+ControlRow listBox(ListBox*& slot, const char* name, Bounds b, std::optional<QColor> fontColor,
+                   std::optional<QColor> color, bool framed) {
+    return {[&slot, fontColor, color, framed](QWidget* parent, const ControlRow& r) -> Control* {
+                const Bounds& p = r.bounds();
+                slot = new ListBox(parent, r.name(), p.left, p.top, p.width, p.height);
+                if (!framed) slot->setFrameShape(QFrame::NoFrame);
+                if (fontColor) slot->setFontColor(*fontColor);
+                if (color) slot->setColor(*color);
+                return slot;
+            },
+            name, b};
+}
+
+ControlRow staticText(StaticText*& slot, const char* name, Bounds b, const QString& caption,
+                      bool sunken) {
+    const auto make = [&slot, sunken](QWidget* parent, const ControlRow& r) -> Control* {
+        const Bounds& p = r.bounds();
+        slot = new StaticText(parent, r.name(), p.left, p.top, p.width, p.height, r.caption());
+        if (sunken) slot->setSunken(true);
+        return slot;
+    };
+    return ControlRow(make, name, b).Caption(caption);
+}
+
 } // namespace kit

@@ -8,6 +8,8 @@
 #include "ui_kit/ComboBox.h"
 #include "ui_kit/Edit.h"
 #include "ui_kit/Label.h"
+#include "ui_kit/ListBox.h"
+#include "ui_kit/Panel.h"
 #include "ui_kit/Picture.h"
 #include "ui_kit/Shape.h"
 
@@ -161,5 +163,15 @@ template <class F> void wireHandlers(F* window, std::initializer_list<HandlerRow
     for (const HandlerRow<F>& r : rows)
         *r.event = [window, h = r.handler] { (window->*h)(); };
 }
+
+// A panel in its colour and bevel; keys and other controls may be built onto it afterwards.
+ControlRow panel(Panel*& slot, const char* name, Bounds b, const QColor& color,
+                 Bevel bevel = Bevel::None);
+// A list box; the colours left empty keep the list's own, `framed` false draws no frame.
+ControlRow listBox(ListBox*& slot, const char* name, Bounds b, std::optional<QColor> fontColor = {},
+                   std::optional<QColor> color = {}, bool framed = true);
+// A static text, with a sunken border when `sunken` holds.
+ControlRow staticText(StaticText*& slot, const char* name, Bounds b, const QString& caption = {},
+                      bool sunken = false);
 
 } // namespace kit

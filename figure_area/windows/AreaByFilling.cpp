@@ -101,8 +101,7 @@ void TForm1::Button1Click() {
         Edit5->setText("");
         Edit6->setText("");
         EntryBuffer.clear();
-        for (QWidget* w : std::initializer_list<QWidget*>{Edit5, Edit6, Label6, Button1})
-            w->hide();
+        kit::hideAll({Edit5, Edit6, Label6, Button1});
     };
     if (leftLimit() > rightLimit()) {
         refuseLimits(kLimitOrderError);

@@ -110,6 +110,10 @@ public:
 
 private:
     void createControls();
+    void buildKeypad();
+    void buildActions();
+    void buildResultColumns();
+    void buildMarkers();
     void wireHandlers();
     // Writes the entry buffer into the edit of the current entry mode (up to `lastMode`).
     void copyBufferToEdit(int lastMode);

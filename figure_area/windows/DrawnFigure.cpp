@@ -30,13 +30,11 @@ void TForm1::Button7Click() {
     ListBox8->clear();
     Image1->Hide();
     Image3->Show();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Button2,  Button1,  Button7,  Button4,  Button5,  Button11, Shape1,   Shape2,
-             Edit1,    Edit2,    Edit3,    Edit4,    Edit5,    Edit6,    Edit7,    StaticText1,
-             Label2,   Label3,   Label4,   Label5,   Label6,   Label7,   Label8,   Label9,
-             Label14,  Label15,  Label17,  Label18,  Label19,  Label20,  ListBox1, ListBox2,
-             ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8})
-        w->hide();
+    kit::hideAll({Button2,  Button1,  Button7,  Button4,  Button5,  Button11, Shape1,   Shape2,
+                  Edit1,    Edit2,    Edit3,    Edit4,    Edit5,    Edit6,    Edit7,    StaticText1,
+                  Label2,   Label3,   Label4,   Label5,   Label6,   Label7,   Label8,   Label9,
+                  Label14,  Label15,  Label17,  Label18,  Label19,  Label20,  ListBox1, ListBox2,
+                  ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8});
 }
 
 void TForm1::Image3MouseDown(int x, int y) {
@@ -46,10 +44,8 @@ void TForm1::Image3MouseDown(int x, int y) {
     StrokeDrawn = 0;
     Samples.count = 0; // the sample arrays now serve the stroke
     Image3->canvas().moveTo(x, y);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ListBox2, ListBox3, ListBox4, ListBox5, Label8, Label9,
-                                         Label14, Label15, Button2, Button3, Button5})
-        w->hide();
+    kit::hideAll({ListBox2, ListBox3, ListBox4, ListBox5, Label8, Label9, Label14, Label15, Button2,
+                  Button3, Button5});
     ListBox4->clear();
     ListBox5->clear();
 }
@@ -69,9 +65,7 @@ void TForm1::Image3MouseUp() {
     MarkerDragging = false;
     StrokeDrawn = DrawnStroke.count;
     Label13->Hide();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ListBox3, ListBox5, Label15, Label9, Button6, Button8})
-        w->show();
+    kit::showAll({ListBox3, ListBox5, Label15, Label9, Button6, Button8});
     Button5->Hide();
     Button2->Hide();
     processStroke();
@@ -164,9 +158,7 @@ void TForm1::Button6Click() {
     Button6->Hide();
     const double width = StrokeBounds.maxX - StrokeBounds.minX;
     const double height = StrokeBounds.maxY - StrokeBounds.minY;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ListBox6, ListBox7, Label17, Label18, Button7})
-        w->show();
+    kit::showAll({ListBox6, ListBox7, Label17, Label18, Button7});
     DrawnArea = drawnArea({RectPixels, FigurePixels}, width, height);
     const QString k = QString::number(DrawnRun);
     ListBox6->writeLine("Sпрямоуг.(" + k + ") = " + num(width * height));

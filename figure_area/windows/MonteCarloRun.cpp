@@ -47,9 +47,8 @@ void TForm1::Button3Click() {
     }
     PointCount = n;
     Points.rectTop = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{Label14, Label15, Label20, Label8, Label19,
-                                                      ListBox2, ListBox3, ListBox8, ListBox4})
-        w->show();
+    kit::showAll(
+        {Label14, Label15, Label20, Label8, Label19, ListBox2, ListBox3, ListBox8, ListBox4});
     ListBox1->Hide();
     StaticText1->Hide();
     Label21->Hide();

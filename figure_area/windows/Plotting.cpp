@@ -33,11 +33,10 @@ void TForm1::copyBufferToEdit(int lastMode) {
 }
 
 void TForm1::Label1Click() {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8, Label2,  Label3,
-             Label4,   Label5,   Label6,   Label7,   Label8,   Label9,   Label14,  Label15, Label17,
-             Label18,  Label20,  Button1,  Button2,  Button7,  Button8,  Image3,   Label11})
-        w->hide();
+    kit::hideAll({ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8,
+                  Label2,   Label3,   Label4,   Label5,   Label6,   Label7,   Label8,
+                  Label9,   Label14,  Label15,  Label17,  Label18,  Label20,  Button1,
+                  Button2,  Button7,  Button8,  Image3,   Label11});
     // The hand-drawn figure named these columns after its curves; they are area columns again.
     Label15->setCaption(kMonteCarloAreaHead);
     Label9->setCaption(kFillAreaHead);
@@ -252,13 +251,12 @@ void TForm1::Button2Click() {
     ArgStart = ArgEnd = 0;
     for (kit::Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7})
         e->setText("");
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Edit1,        Edit2,    Edit3,    Edit4,    Edit5,    Edit6,    Edit7,    StaticText1,
-             SpeedButton1, ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7,
-             ListBox8,     Label7,   Label14,  Label2,   Label3,   Label4,   Label5,   Label8,
-             Label9,       Label15,  Label6,   Label17,  Label18,  Label19,  Label20,  Button1,
-             Button2,      Button3,  Button4,  Button5,  Button7,  Image3,   Shape1,   Shape2})
-        w->hide();
+    kit::hideAll({Edit1,       Edit2,        Edit3,    Edit4,    Edit5,    Edit6,    Edit7,
+                  StaticText1, SpeedButton1, ListBox1, ListBox2, ListBox3, ListBox4, ListBox5,
+                  ListBox6,    ListBox7,     ListBox8, Label7,   Label14,  Label2,   Label3,
+                  Label4,      Label5,       Label8,   Label9,   Label15,  Label6,   Label17,
+                  Label18,     Label19,      Label20,  Button1,  Button2,  Button3,  Button4,
+                  Button5,     Button7,      Image3,   Shape1,   Shape2});
 }
 
 void TForm1::Button9Click() {

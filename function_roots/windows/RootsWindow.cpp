@@ -50,12 +50,6 @@ void fadeWhenDisabled(kit::Label* key, const QColor& panel) {
     key->setPalette(pal);
 }
 
-template <class C> C* styled(C* c, const QFont& font, const QColor& fontColor) {
-    c->setLabelFont(font);
-    c->setFontColor(fontColor);
-    return c;
-}
-
 } // namespace
 
 TForm1::TForm1()
@@ -65,111 +59,44 @@ TForm1::TForm1()
     placeAt(184, 110);
     setColor(clSkyBlue);
     setFont(kit::font("MS Sans Serif", 13));
-    const QFont bold = kit::font("MS Sans Serif", 13, kit::Bold);
-    const QFont boldArial = kit::font("Arial", 13, kit::Bold);
+    const QFont bigArial = kit::font("Arial", 16, kit::Bold);
 
-    Label32 = styled(new kit::Label(this, "Label32", 40, 93, 19, 24, "y="),
-                     kit::font("Arial", 16, kit::Bold), clBlue);
-    Label32->setColor(clWhite);
-    Label32->setAlignment(Qt::AlignCenter);
-    Edit3 = new kit::Edit(this, "Edit3", 56, 93, 97, 24);
+    using namespace kit;
+    buildControls(this, {
+                            label(Label32, "Label32", {40, 93, 19, 24}, "y=")
+                                .Font(bigArial)
+                                .FontColor(clBlue)
+                                .Color(clWhite)
+                                .Align(Qt::AlignCenter),
+                            edit(Edit3, "Edit3", {56, 93, 97, 24}).Font(bigArial).FontColor(clBlue),
+                            panel(Panel1, "Panel1", {8, 8, 529, 81}, clMoneyGreen, Bevel::Raised),
+                        });
     Edit3->setFrame(false);
-    Edit3->setFont(kit::font("Arial", 16, kit::Bold));
-    Edit3->setFontColor(clBlue);
-
-    Panel1 = new kit::Panel(this, "Panel1", 8, 8, 529, 81);
-    Panel1->setColor(clMoneyGreen);
-    Panel1->setBevel(kit::Bevel::Raised);
     buildKeypad();
-
-    Label28 = styled(new kit::Label(this, "Label28", 64, 128, 70, 19, "Далее >>"), bold, clYellow);
-    Label28->setColor(clMaroon);
-    Label28->setAlignment(Qt::AlignCenter);
-    Label28->Hide();
-    SpeedButton1 =
-        new kit::SpeedButton(this, "SpeedButton1", 372, 93, 181, 24, "Построить графики функций");
-    // One line in the button's width, at the size of the same caption in the intersections
-    // program (13 pixels would wrap onto a second line that the button cuts off).
-    SpeedButton1->setButtonFont(kit::font("Arial", 12, kit::Bold));
-    SpeedButton1->setWordWrap(false);
-    SpeedButton1->setFontColor(clGreen);
-    SpeedButton1->Hide();
-    StaticText16 = styled(
-        new kit::StaticText(this, "StaticText16", 160, 93, 209, 22, "Удалить функцию и график"),
-        boldArial, clMaroon);
-    StaticText16->setColor(clWhite);
-    StaticText16->setAlignment(Qt::AlignCenter);
-    StaticText16->Hide();
-
-    StaticText17 =
-        styled(new kit::StaticText(this, "StaticText17", 176, 122, 177, 25, "Изменить погрешность"),
-               bold, clTeal);
-    StaticText17->setSunken(true);
-    StaticText17->setAlignment(Qt::AlignCenter);
-    StaticText17->Hide();
-    // In the narrower face the prompt and its upper bound fit the 237-pixel label.
-    Label8 = styled(
-        new kit::Label(this, "Label8", 124, 128, 237, 16, "Ввод погрешности   от  0 до 0,08"),
-        boldArial, clGreen);
-    Label8->Hide();
-    Edit4 = new kit::Edit(this, "Edit4", 384, 122, 129, 27);
-    Edit4->setFont(kit::font("Arial", 16, kit::Bold));
-    Edit4->setFontColor(clBlue);
-    Edit4->Hide();
-    SpeedButton25 =
-        new kit::SpeedButton(this, "SpeedButton25", 384, 96, 180, 24, "Удалить погрешность");
-    SpeedButton25->setButtonFont(bold);
-    SpeedButton25->setFontColor(clMaroon);
-    SpeedButton25->Hide();
-    const QString search = "Показать точки пересечения графиков и их координаты";
-    for (auto [button, name] :
-         {std::pair{&SpeedButton6, "SpeedButton6"}, std::pair{&SpeedButton4, "SpeedButton4"},
-          std::pair{&SpeedButton2, "SpeedButton2"}}) {
-        *button = new kit::SpeedButton(this, name, 104, 152, 393, 33, search);
-        // 13 pixels keep the long caption on one line of the 393-pixel button.
-        (*button)->setButtonFont(boldArial);
-        (*button)->setFontColor(clTeal);
-        (*button)->Hide();
-    }
-
+    buildEntryButtons();
     buildCards();
-    Label1 = styled(new kit::Label(this, "Label1", 48, 684, 475, 24),
-                    kit::font("Tahoma", 15, kit::Bold | kit::Italic), clWhite);
-    Label1->setColor(clGradientActiveCaption);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->Hide();
-
-    Image1 = new kit::Picture(this, "Image1", 570, 8, 496, 492);
-    Image1->loadSvg(":/function_roots/plot.svg");
-    ListBox6 = new kit::ListBox(this, "ListBox6", 552, 500, 529, 353);
-    ListBox6->setFrameShape(QFrame::NoFrame);
-    ListBox6->setColor(clSkyBlue);
-    ListBox6->setFocusPolicy(Qt::NoFocus);
+    buildControls(
+        this, {
+                  label(Label1, "Label1", {48, 684, 475, 24})
+                      .Font(kit::font("Tahoma", 15, Bold | Italic))
+                      .FontColor(clWhite)
+                      .Color(clGradientActiveCaption)
+                      .Align(Qt::AlignCenter)
+                      .Flags(Hidden),
+                  picture(Image1, "Image1", {570, 8, 496, 492}).Svg(":/function_roots/plot.svg"),
+                  listBox(ListBox6, "ListBox6", {552, 500, 529, 353}, {}, clSkyBlue, false)
+                      .Flags(NoFocus),
+              });
     buildResults();
+    buildControls(this, {
+                            button(Button3, "Button3", {744, 736, 161, 25}, "ВЫХОД ИЗ ПРОГРАММЫ")
+                                .Font(kit::font("Arial", 12, Bold))
+                                .FontColor(clMaroon)
+                                .Flags(NoWrap),
+                            label(Label4, "Label4", {0, 0, 8, 13}, "4").Flags(Hidden),
+                        });
 
-    Button3 = new kit::PushButton(this, "Button3", 744, 736, 161, 25, "ВЫХОД ИЗ ПРОГРАММЫ");
-    Button3->setButtonFont(kit::font("Arial", 12, kit::Bold));
-    Button3->setWordWrap(false);
-    Button3->setFontColor(clMaroon);
-    Label4 = new kit::Label(this, "Label4", 0, 0, 8, 13, "4");
-    Label4->Hide();
-
-    Image2->onClick = [this] { Image2Click(); };
-    Edit3->onChange = [this] { Edit3Change(); };
-    Label28->onClick = [this] { Label28Click(); };
-    SpeedButton1->onClick = [this] { SpeedButton1Click(); };
-    StaticText16->onClick = [this] { StaticText16Click(); };
-    Button3->onClick = [this] { Button3Click(); };
-    SpeedButton6->onClick = [this] { SpeedButton6Click(); };
-    SpeedButton4->onClick = [this] { SpeedButton4Click(); };
-    SpeedButton2->onClick = [this] { SpeedButton2Click(); };
-    StaticText17->onClick = [this] { StaticText17Click(); };
-    Label8->onClick = [this] { Label8Click(); };
-    Edit4->onChange = [this] { Edit4Change(); };
-    SpeedButton25->onClick = [this] { SpeedButton25Click(); };
-    Label6->onClick = [this] { Label6Click(); };
-    Label3->onMouseDown = [this](kit::MouseButton, int x, int y) { Label3MouseDown(x, y); };
-    Label3->onMouseUp = [this](kit::MouseButton, int, int) { Label3MouseUp(); };
+    wireHandlers();
 
     EntryMode = 1;
     computeOrigin();
@@ -177,6 +104,92 @@ TForm1::TForm1()
     // Keyboard and screen reader: the family card's name, the way out last.
     kit::nameControls(this, {{"Image2", "Карточка: линейная функция"}});
     kit::setExitControl(Button3);
+}
+
+// The entry's buttons and texts: next, plot, delete, the tolerance and the searches.
+void TForm1::buildEntryButtons() {
+    using namespace kit;
+    const QFont bold = kit::font("MS Sans Serif", 13, Bold);
+    const QFont boldArial = kit::font("Arial", 13, Bold);
+    const QFont bigArial = kit::font("Arial", 16, Bold);
+    const QString search = "Показать точки пересечения графиков и их координаты";
+    buildControls(
+        this,
+        {
+            label(Label28, "Label28", {64, 128, 70, 19}, "Далее >>")
+                .Font(bold)
+                .FontColor(clYellow)
+                .Color(clMaroon)
+                .Align(Qt::AlignCenter)
+                .Flags(Hidden),
+            // One line in the button's width, at the size of the same caption in the
+            // intersections program (13 pixels would wrap onto a second line the button cuts off).
+            button<SpeedButton>(SpeedButton1, "SpeedButton1", {372, 93, 181, 24},
+                                "Построить графики функций")
+                .Font(kit::font("Arial", 12, Bold))
+                .FontColor(clGreen)
+                .Flags(NoWrap | Hidden),
+            staticText(StaticText16, "StaticText16", {160, 93, 209, 22}, "Удалить функцию и график")
+                .Font(boldArial)
+                .FontColor(clMaroon)
+                .Color(clWhite)
+                .Align(Qt::AlignCenter)
+                .Flags(Hidden),
+            staticText(StaticText17, "StaticText17", {176, 122, 177, 25}, "Изменить погрешность",
+                       true)
+                .Font(bold)
+                .FontColor(clTeal)
+                .Align(Qt::AlignCenter)
+                .Flags(Hidden),
+            // In the narrower face the prompt and its upper bound fit the 237-pixel label.
+            label(Label8, "Label8", {124, 128, 237, 16}, "Ввод погрешности   от  0 до 0,08")
+                .Font(boldArial)
+                .FontColor(clGreen)
+                .Flags(Hidden),
+            edit(Edit4, "Edit4", {384, 122, 129, 27})
+                .Font(bigArial)
+                .FontColor(clBlue)
+                .Flags(Hidden),
+            button<SpeedButton>(SpeedButton25, "SpeedButton25", {384, 96, 180, 24},
+                                "Удалить погрешность")
+                .Font(bold)
+                .FontColor(clMaroon)
+                .Flags(Hidden),
+            // 13 pixels keep the long caption on one line of the 393-pixel buttons.
+            button<SpeedButton>(SpeedButton6, "SpeedButton6", {104, 152, 393, 33}, search)
+                .Font(boldArial)
+                .FontColor(clTeal)
+                .Flags(Hidden),
+            button<SpeedButton>(SpeedButton4, "SpeedButton4", {104, 152, 393, 33}, search)
+                .Font(boldArial)
+                .FontColor(clTeal)
+                .Flags(Hidden),
+            button<SpeedButton>(SpeedButton2, "SpeedButton2", {104, 152, 393, 33}, search)
+                .Font(boldArial)
+                .FontColor(clTeal)
+                .Flags(Hidden),
+        });
+}
+
+void TForm1::wireHandlers() {
+    kit::wireHandlers(this, {
+                                {&Image2->onClick, &TForm1::Image2Click},
+                                {&Edit3->onChange, &TForm1::Edit3Change},
+                                {&Label28->onClick, &TForm1::Label28Click},
+                                {&SpeedButton1->onClick, &TForm1::SpeedButton1Click},
+                                {&StaticText16->onClick, &TForm1::StaticText16Click},
+                                {&Button3->onClick, &TForm1::Button3Click},
+                                {&SpeedButton6->onClick, &TForm1::SpeedButton6Click},
+                                {&SpeedButton4->onClick, &TForm1::SpeedButton4Click},
+                                {&SpeedButton2->onClick, &TForm1::SpeedButton2Click},
+                                {&StaticText17->onClick, &TForm1::StaticText17Click},
+                                {&Label8->onClick, &TForm1::Label8Click},
+                                {&Edit4->onChange, &TForm1::Edit4Change},
+                                {&SpeedButton25->onClick, &TForm1::SpeedButton25Click},
+                                {&Label6->onClick, &TForm1::Label6Click},
+                            });
+    Label3->onMouseDown = [this](kit::MouseButton, int x, int y) { Label3MouseDown(x, y); };
+    Label3->onMouseUp = [this](kit::MouseButton, int, int) { Label3MouseUp(); };
 }
 
 void TForm1::buildKeypad() {
@@ -199,20 +212,25 @@ void TForm1::buildKeypad() {
         QWidget* w = nullptr;
         kit::MouseHandlers* handlers = nullptr;
         if (key.look == KeyLook::Label) {
+            kit::Label* l = nullptr;
+            const Look& look = looks.at(key.name);
             const int width = key.caption.size() > 3 ? 34 : 28;
-            auto* l =
-                new kit::Label(Panel1, qs(key.name), key.left, key.top, width, 20, qs(key.caption));
-            styled(l, kit::font("Arial", 14, kit::Bold), looks.at(key.name).font);
-            l->setColor(looks.at(key.name).back);
+            kit::buildControls(Panel1, {kit::label(l, key.name.c_str(),
+                                                   {key.left, key.top, width, 20}, qs(key.caption))
+                                            .Font(kit::font("Arial", 14, kit::Bold))
+                                            .FontColor(look.font)
+                                            .Color(look.back)
+                                            .Align(Qt::AlignCenter)
+                                            .Flags(kit::HandCursor)});
             fadeWhenDisabled(l, Panel1->palette().color(QPalette::Window));
-            l->setAlignment(Qt::AlignCenter);
-            l->SetHandCursor(true);
             w = l;
             handlers = l;
         } else {
-            auto* b = new kit::SpeedButton(Panel1, qs(key.name), key.left, key.top, 25, 25,
-                                           qs(key.caption));
-            b->setButtonFont(kit::font("Arial", 15, kit::Bold));
+            kit::SpeedButton* b = nullptr;
+            kit::buildControls(
+                Panel1, {kit::button<kit::SpeedButton>(b, key.name.c_str(),
+                                                       {key.left, key.top, 25, 25}, qs(key.caption))
+                             .Font(kit::font("Arial", 15, kit::Bold))});
             w = b;
             handlers = b;
         }
@@ -223,78 +241,85 @@ void TForm1::buildKeypad() {
 
 void TForm1::buildCards() {
     // Creation order is stacking order: a card created later lies on top.
-    auto make = [this](const char* name, int top, int size, const char* file) {
-        auto* p = new kit::Picture(this, name, 48, top, size, size);
-        p->setStretch(true);
-        p->loadSvg(QString(":/function_roots/%1").arg(file));
-        p->Hide();
-        return p;
+    const auto card = [](kit::Picture*& slot, const char* name, int top, int size,
+                         const char* file) {
+        return kit::picture(slot, name, {48, top, size, size})
+            .Svg(QString(":/function_roots/%1").arg(file))
+            .Flags(kit::Stretch | kit::Hidden);
     };
-    Image2 = make("Image2", 208, 475, "card-linear.svg");
-    Image5 = make("Image5", 208, 475, "card-quadratic.svg");
-    Image6 = make("Image6", 208, 475, "card-power.svg");
-    Image7 = make("Image7", 200, 475, "card-sine.svg");
-    Image8 = make("Image8", 208, 475, "card-cosine.svg");
-    Image9 = make("Image9", 208, 475, "card-tangent.svg");
-    Image10 = make("Image10", 208, 475, "card-logarithm.svg");
-    Image11 = make("Image11", 208, 475, "card-reciprocal.svg");
-    Image3 = make("Image3", 208, 473, "card-exponential.svg");
-    Image4 = make("Image4", 208, 475, "card-zero.svg");
-    Image2->SetHandCursor(true);
+    kit::buildControls(
+        this, {
+                  card(Image2, "Image2", 208, 475, "card-linear.svg").Flags(kit::HandCursor),
+                  card(Image5, "Image5", 208, 475, "card-quadratic.svg"),
+                  card(Image6, "Image6", 208, 475, "card-power.svg"),
+                  card(Image7, "Image7", 200, 475, "card-sine.svg"),
+                  card(Image8, "Image8", 208, 475, "card-cosine.svg"),
+                  card(Image9, "Image9", 208, 475, "card-tangent.svg"),
+                  card(Image10, "Image10", 208, 475, "card-logarithm.svg"),
+                  card(Image11, "Image11", 208, 475, "card-reciprocal.svg"),
+                  card(Image3, "Image3", 208, 473, "card-exponential.svg"),
+                  card(Image4, "Image4", 208, 475, "card-zero.svg"),
+              });
 }
 
 void TForm1::buildResults() {
-    const QFont bold = kit::font("MS Sans Serif", 13, kit::Bold);
-    const QFont boldArial = kit::font("Arial", 13, kit::Bold);
-    Shape2 = new kit::Shape(this, "Shape2", 818, 10, 2, 481);
-    Shape4 = new kit::Shape(this, "Shape4", 578, 259, 481, 2);
-    for (kit::Shape* s : {Shape2, Shape4}) {
-        s->setPenColor(clBlack);
-        s->setBrushColor(clBlack);
-        s->Hide();
-    }
-    StaticText15 = styled(new kit::StaticText(this, "StaticText15", 568, 520, 281, 17,
-                                              "Координаты  точек пересечения"),
-                          bold, clTeal);
-    StaticText15->setAlignment(Qt::AlignCenter);
-    StaticText15->Hide();
-    // The narrower face fits a point's line, x and y, into the 281-pixel list.
-    ListBox7 = new kit::ListBox(this, "ListBox7", 568, 536, 281, 121);
-    ListBox7->setFont(boldArial);
-    ListBox7->setFontColor(clNavy);
-    ListBox7->Hide();
-    StaticText20 =
-        styled(new kit::StaticText(this, "StaticText20", 848, 519, 209, 17), boldArial, clGreen);
-    StaticText20->setSunken(true);
-    StaticText20->setColor(clYellow);
-    StaticText20->setAlignment(Qt::AlignCenter);
-    StaticText20->Hide();
-    ListBox8 = new kit::ListBox(this, "ListBox8", 848, 536, 209, 121);
-    ListBox8->setFont(boldArial);
-    ListBox8->setFontColor(clMaroon);
-    ListBox8->setColor(clYellow);
-    ListBox8->Hide();
-    Label11 = styled(new kit::Label(this, "Label11", 580, 480, 200, 16), bold, clMaroon);
-    Label11->setColor(clWhite);
-    Label11->setAutoSize(true);
-    Label11->Hide();
-    Label3 = styled(new kit::Label(this, "Label3", 768, 447, 22, 25, "<"),
-                    kit::font("Arial", 24, kit::Bold), clRed);
-    Label3->setColor(clPurple);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->Hide();
-    StaticText19 =
-        styled(new kit::StaticText(this, "StaticText19", 784, 447, 49, 25, "Размер точек"),
-               kit::font("MS Sans Serif", 9, kit::Bold), clYellow);
-    StaticText19->setColor(clMaroon);
-    StaticText19->setWordWrap(true);
-    StaticText19->setAlignment(Qt::AlignCenter);
-    StaticText19->Hide();
-    Label6 = styled(new kit::Label(this, "Label6", 832, 447, 22, 25, ">"),
-                    kit::font("Arial", 24, kit::Bold), clRed);
-    Label6->setColor(clMaroon);
-    Label6->setAlignment(Qt::AlignCenter);
-    Label6->Hide();
+    using namespace kit;
+    const QFont bold = kit::font("MS Sans Serif", 13, Bold);
+    const QFont boldArial = kit::font("Arial", 13, Bold);
+    const QFont arrow = kit::font("Arial", 24, Bold);
+    buildControls(this,
+                  {
+                      shape(Shape2, "Shape2", {818, 10, 2, 481})
+                          .FontColor(clBlack)
+                          .Color(clBlack)
+                          .Flags(Hidden),
+                      shape(Shape4, "Shape4", {578, 259, 481, 2})
+                          .FontColor(clBlack)
+                          .Color(clBlack)
+                          .Flags(Hidden),
+                      staticText(StaticText15, "StaticText15", {568, 520, 281, 17},
+                                 "Координаты  точек пересечения")
+                          .Font(bold)
+                          .FontColor(clTeal)
+                          .Align(Qt::AlignCenter)
+                          .Flags(Hidden),
+                      // The narrower face fits a point's line, x and y, into the 281-pixel list.
+                      listBox(ListBox7, "ListBox7", {568, 536, 281, 121}, clNavy)
+                          .Font(boldArial)
+                          .Flags(Hidden),
+                      staticText(StaticText20, "StaticText20", {848, 519, 209, 17}, {}, true)
+                          .Font(boldArial)
+                          .FontColor(clGreen)
+                          .Color(clYellow)
+                          .Align(Qt::AlignCenter)
+                          .Flags(Hidden),
+                      listBox(ListBox8, "ListBox8", {848, 536, 209, 121}, clMaroon, clYellow)
+                          .Font(boldArial)
+                          .Flags(Hidden),
+                      label(Label11, "Label11", {580, 480, 200, 16})
+                          .Font(bold)
+                          .FontColor(clMaroon)
+                          .Color(clWhite)
+                          .Flags(AutoSize | Hidden),
+                      label(Label3, "Label3", {768, 447, 22, 25}, "<")
+                          .Font(arrow)
+                          .FontColor(clRed)
+                          .Color(clPurple)
+                          .Align(Qt::AlignCenter)
+                          .Flags(Hidden),
+                      staticText(StaticText19, "StaticText19", {784, 447, 49, 25}, "Размер точек")
+                          .Font(kit::font("MS Sans Serif", 9, Bold))
+                          .FontColor(clYellow)
+                          .Color(clMaroon)
+                          .Align(Qt::AlignCenter)
+                          .Flags(WordWrap | Hidden),
+                      label(Label6, "Label6", {832, 447, 22, 25}, ">")
+                          .Font(arrow)
+                          .FontColor(clRed)
+                          .Color(clMaroon)
+                          .Align(Qt::AlignCenter)
+                          .Flags(Hidden),
+                  });
 }
 
 int TForm1::PointSize() const {
@@ -367,10 +392,8 @@ void TForm1::Edit3Change() {
     EntryMode = 1;
     Label28->Show();
     computeOrigin();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{StaticText17, StaticText15, ListBox7, StaticText20,
-                                         ListBox8, SpeedButton6, SpeedButton4, SpeedButton2})
-        w->hide();
+    kit::hideAll({StaticText17, StaticText15, ListBox7, StaticText20, ListBox8, SpeedButton6,
+                  SpeedButton4, SpeedButton2});
     StaticText16->Show();
     forceRepaint();
 }
@@ -490,10 +513,8 @@ void TForm1::drawPoints(bool coincidenceTest) {
 void TForm1::runSearch(SearchKind kind) {
     ListBox7->clear();
     ListBox8->clear();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ListBox7, ListBox8, StaticText17, StaticText19, Label3,
-                                         Label6, Label11, StaticText15, StaticText20})
-        w->show();
+    kit::showAll({ListBox7, ListBox8, StaticText17, StaticText19, Label3, Label6, Label11,
+                  StaticText15, StaticText20});
     if (kind == SearchKind::Merged) StaticText20->setCaption(qs(rootsHeading(textOf(Edit3))));
 
     const RootSearchResult r = searchRoots(SampleX1, SampleF1, N1, MatchTolerance, kind);
@@ -644,11 +665,9 @@ void TForm1::StaticText16Click() {
     forceRepaint();
     Edit3->setText(QString());
     EntryBuffer.clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Label8, Label28, Label11, Edit4, StaticText17, StaticText20, SpeedButton6,
-             SpeedButton4, SpeedButton2, SpeedButton1, SpeedButton25, ListBox7, ListBox8, Label3,
-             Label6, StaticText19})
-        w->hide();
+    kit::hideAll({Label8, Label28, Label11, Edit4, StaticText17, StaticText20, SpeedButton6,
+                  SpeedButton4, SpeedButton2, SpeedButton1, SpeedButton25, ListBox7, ListBox8,
+                  Label3, Label6, StaticText19});
 }
 
 void TForm1::Button3Click() {

@@ -8,7 +8,6 @@
 #include "graph_common/PlotTransform.h"
 #include "ui_kit/Kit.h"
 
-
 #include <map>
 #include <string>
 #include <vector>
@@ -93,6 +92,8 @@ public:
 
 private:
     void buildKeypad();
+    void buildEntryButtons();
+    void wireHandlers();
     void buildCards();
     void buildResults();
     void computeOrigin();

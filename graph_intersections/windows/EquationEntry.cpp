@@ -43,9 +43,7 @@ void TForm1::Edit3Change() {
     EntryMode = 1;
     Label28->Show();
     computeOrigin();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{StaticText15, ListBox7, StaticText20, ListBox8})
-        w->hide();
+    kit::hideAll({StaticText15, ListBox7, StaticText20, ListBox8});
 }
 
 void TForm1::Label28Click() {
@@ -272,10 +270,8 @@ void TForm1::SpeedButton2Click() {
             StaticText2->setCaption(qs(texts::kHeading2));
             StaticText3->setCaption(qs(texts::kHeading3));
             StaticText4->setCaption(qs(texts::kHeading4));
-            for (QWidget* w :
-                 std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3, StaticText4,
-                                                 ListBox1, ListBox2, ListBox3, ListBox4})
-                w->show();
+            kit::showAll({StaticText1, StaticText2, StaticText3, StaticText4, ListBox1, ListBox2,
+                          ListBox3, ListBox4});
             ListBox7->Hide();
 
             tabulateF1(true);

@@ -16,6 +16,7 @@ const QColor TForm1::kPointColour{255, 255, 0};
 
 namespace {
 
+const QString kSearchCaption = "Показать точки пересечения графиков и их координаты";
 const QString kArgumentsLine = QString::fromUtf8("Ввод значений аргументов для функции             "
                                                  "                        в пределах от -5 до 5");
 
@@ -24,49 +25,66 @@ QFont bold(int px = 10, const char* family = "MS Sans Serif") {
     return kit::font(family, px, kit::Bold);
 }
 
-kit::Label* label(QWidget* parent, const char* name, int left, int top, int width, int height,
-                  const char* caption, const QColor& fg, bool autoSize = false) {
-    auto* l = new kit::Label(parent, name, left, top, width, height, QString::fromUtf8(caption));
-    l->setLabelFont(bold());
-    l->setFontColor(fg);
-    l->setTransparent(true);
-    if (autoSize) l->setAutoSize(true);
-    return l;
+// The row presets of this window: its small bold captions and texts, the number entries,
+// the lists and the action buttons, the formula rows, the table heads and the markers.
+using namespace kit;
+
+kit::ControlRow text(Label*& slot, const char* name, Bounds b, const QString& caption,
+                     const QColor& fg) {
+    return label(slot, name, b, caption).Font(bold()).FontColor(fg).Flags(Transparent);
 }
 
-kit::StaticText* staticText(QWidget* parent, const char* name, int left, int top, int width,
-                            int height, const char* caption, const QColor& fg, bool sunken) {
-    auto* t =
-        new kit::StaticText(parent, name, left, top, width, height, QString::fromUtf8(caption));
-    t->setLabelFont(bold());
-    t->setFontColor(fg);
-    t->setSunken(sunken);
-    return t;
+kit::ControlRow plainText(Label*& slot, const char* name, Bounds b, const QString& caption,
+                          const QColor& fg) {
+    return label(slot, name, b, caption).Font(bold()).FontColor(fg);
 }
 
-kit::Edit* edit(QWidget* parent, const char* name, int left, int top, int width, const QColor& fg,
-                int px = 15) {
-    auto* e = new kit::Edit(parent, name, left, top, width, 27);
-    e->setFont(bold(px, "Arial"));
-    e->setFontColor(fg);
-    e->hide();
-    return e;
+kit::ControlRow panelText(StaticText*& slot, const char* name, Bounds b, const QString& caption,
+                          const QColor& fg, bool sunken = false) {
+    return staticText(slot, name, b, caption, sunken).Font(bold()).FontColor(fg);
 }
 
-kit::ListBox* listBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* l = new kit::ListBox(parent, name, left, top, width, height);
-    l->setFont(kit::font("MS Sans Serif", 11));
-    return l;
+kit::ControlRow entry(Edit*& slot, const char* name, int left, int top, int width, const QColor& fg,
+                      int px = 15) {
+    return edit(slot, name, {left, top, width, 27})
+        .Font(bold(px, "Arial"))
+        .FontColor(fg)
+        .Flags(Hidden);
 }
 
-kit::SpeedButton* speedButton(QWidget* parent, const char* name, int left, int top, int width,
-                              int height, const char* caption, const QColor& fg) {
-    auto* b =
-        new kit::SpeedButton(parent, name, left, top, width, height, QString::fromUtf8(caption));
-    b->setButtonFont(bold(12, "Arial"));
-    b->setFontColor(fg);
-    b->hide();
-    return b;
+kit::ControlRow list(ListBox*& slot, const char* name, Bounds b, std::optional<QColor> fg = {}) {
+    return listBox(slot, name, b, fg).Font(kit::font("MS Sans Serif", 11));
+}
+
+kit::ControlRow action(SpeedButton*& slot, const char* name, Bounds b, const QString& caption,
+                       const QColor& fg) {
+    return button<SpeedButton>(slot, name, b, caption)
+        .Font(bold(12, "Arial"))
+        .FontColor(fg)
+        .Flags(Hidden);
+}
+
+kit::ControlRow formulaRow(StaticText*& slot, const char* name, Bounds b, const QColor& fg) {
+    return panelText(slot, name, b, {}, fg).Color(clMoneyGreen).Flags(HandCursor | Hidden);
+}
+
+kit::ControlRow deleteGraph(PushButton*& slot, const char* name, Bounds b) {
+    return button(slot, name, b, "Удалить график")
+        .Font(kit::font("MS Sans Serif", 11))
+        .Flags(NoWrap | Hidden);
+}
+
+kit::ControlRow head(StaticText*& slot, const char* name, int left, int width, const QColor& fg) {
+    return panelText(slot, name, {left, 280, width, 41}, {}, fg, true)
+        .Align(Qt::AlignCenter)
+        .Flags(WordWrap | Hidden);
+}
+
+kit::ControlRow marker(Shape*& slot, const char* name, const QColor& colour) {
+    return shape(slot, name, {816, 382, 9, 9}, ShapeKind::Circle)
+        .Color(colour)
+        .FontColor(clYellow)
+        .Flags(HandCursor | Hidden);
 }
 
 } // namespace
@@ -80,206 +98,44 @@ TForm1::TForm1()
     setColor(clSkyBlue);
     setFont(kit::font("MS Sans Serif", 13));
 
-    // Plot area with the axis bars and the markers of the stored graphs above it.
-    Image1 = new kit::Picture(this, "Image1", 570, 136, 500, 500);
-    Image1->setStretch(true);
-    Image1->loadSvg(":/graph_intersections/plot.svg");
-    Shape2 = new kit::Shape(this, "Shape2", 818, 146, 2, 481);
-    Shape4 = new kit::Shape(this, "Shape4", 578, 385, 481, 2);
-    for (kit::Shape* s : {Shape2, Shape4}) {
-        s->setBrushColor(clBlack);
-        s->hide();
-    }
+    using namespace kit;
 
-    // Backdrop of the formula rows, the rows and their delete buttons.
-    ListBox5 = listBox(this, "ListBox5", 560, -16, 513, 153);
-    ListBox5->setFrameShape(QFrame::NoFrame);
-    ListBox5->setColor(clMoneyGreen);
+    buildControls(this,
+                  {
+                      // Plot area with the axis bars and the markers of the stored graphs above it.
+                      picture(Image1, "Image1", {570, 136, 500, 500})
+                          .Svg(":/graph_intersections/plot.svg")
+                          .Flags(Stretch),
+                      shape(Shape2, "Shape2", {818, 146, 2, 481}).Color(clBlack).Flags(Hidden),
+                      shape(Shape4, "Shape4", {578, 385, 481, 2}).Color(clBlack).Flags(Hidden),
+
+                      // Backdrop of the formula rows, the rows and their delete buttons.
+                      listBox(ListBox5, "ListBox5", {560, -16, 513, 153}, {}, clMoneyGreen, false)
+                          .Font(kit::font("MS Sans Serif", 11)),
+                      formulaRow(RowsF1[0], "StaticText5", {574, 8, 92, 20}, clBlue),
+                      formulaRow(RowsF2[0], "StaticText6", {822, 8, 88, 20}, clMaroon),
+                      formulaRow(RowsF1[1], "StaticText7", {575, 32, 92, 20}, clBlue),
+                      formulaRow(RowsF2[1], "StaticText8", {823, 32, 88, 20}, clMaroon),
+                      formulaRow(RowsF1[2], "StaticText9", {574, 56, 92, 20}, clBlue),
+                      formulaRow(RowsF2[2], "StaticText10", {824, 56, 88, 20}, clMaroon),
+                      formulaRow(RowsF1[3], "StaticText11", {575, 80, 92, 20}, clBlue),
+                      formulaRow(RowsF2[3], "StaticText12", {822, 80, 88, 20}, clMaroon),
+                      formulaRow(RowsF1[4], "StaticText13", {574, 104, 92, 20}, clBlue),
+                      formulaRow(RowsF2[4], "StaticText14", {823, 104, 88, 20}, clMaroon),
+                      deleteGraph(Button1, "Button1", {668, 8, 105, 25}),
+                      deleteGraph(Button2, "Button2", {912, 8, 105, 25}),
+
+                      // Keypad and the equation entry.
+                      panel(Panel1, "Panel1", {8, 8, 529, 81}, clMoneyGreen, Bevel::Lowered),
+                  });
     ListBox5->addLine(QString(26, ' '));
-    const int tops[5] = {8, 32, 56, 80, 104};
-    const char* f1Names[5] = {"StaticText5", "StaticText7", "StaticText9", "StaticText11",
-                              "StaticText13"};
-    const char* f2Names[5] = {"StaticText6", "StaticText8", "StaticText10", "StaticText12",
-                              "StaticText14"};
-    for (int k = 0; k < 5; ++k) {
-        RowsF1[k] = staticText(this, f1Names[k], 574 + k % 2, tops[k], 92, 20, "", clBlue, false);
-        RowsF2[k] = staticText(this, f2Names[k], 822 + k % 3, tops[k], 88, 20, "", clMaroon, false);
-        for (kit::StaticText* row : {RowsF1[k], RowsF2[k]}) {
-            row->setColor(clMoneyGreen);
-            row->SetHandCursor(true);
-            row->hide();
-        }
-    }
-    Button1 =
-        new kit::PushButton(this, "Button1", 668, 8, 105, 25, QString::fromUtf8("Удалить график"));
-    Button2 =
-        new kit::PushButton(this, "Button2", 912, 8, 105, 25, QString::fromUtf8("Удалить график"));
-    for (kit::PushButton* b : {Button1, Button2}) {
-        b->setButtonFont(kit::font("MS Sans Serif", 11));
-        b->setWordWrap(false);
-        b->hide();
-    }
-
-    // Keypad and the equation entry.
-    Panel1 = new kit::Panel(this, "Panel1", 8, 8, 529, 81);
-    Panel1->setColor(clMoneyGreen);
-    Panel1->setBevel(kit::Bevel::Lowered);
-    Panel1->setEnabled(false);
+    Panel1->SetEnabled(false);
     buildKeypad();
-    Label7 = label(this, "Label7", 8, 112, 295, 16, "Нажать для ввода/удаления уравнения", clBlue);
-    Label7->SetHandCursor(true);
-    Edit3 = edit(this, "Edit3", 304, 104, 172, clMaroon, 16);
-    Label28 = label(this, "Label28", 484, 104, 70, 19, "Далее >>", clYellow);
-    Label28->setTransparent(false);
-    Label28->setColor(clMaroon);
-    Label28->setAlignment(Qt::AlignCenter);
-    Label28->hide();
-
-    // The four interval bounds.
-    Label24 = label(this, "Label24", 24, 136, 516, 13, "", clBlue);
-    Label24->setCaption(kArgumentsLine);
-    Label29 = label(this, "Label29", 272, 136, 120, 13, "f1=", clRed, true);
-    Label1 = label(this, "Label1", 32, 168, 180, 13, "Нажать для нач.значения арг.", clBlue, true);
-    Edit1 = edit(this, "Edit1", 224, 160, 57, clBlue);
-    Label2 =
-        label(this, "Label2", 284, 168, 180, 13, "Нажать для кон. значения арг. ", clBlue, true);
-    Edit2 = edit(this, "Edit2", 472, 160, 57, clBlue);
-    Label5 = label(this, "Label5", 24, 192, 516, 13, "", clMaroon);
-    Label5->setCaption(kArgumentsLine);
-    Label18 = label(this, "Label18", 272, 192, 120, 13, "f2=", clRed, true);
-    Label21 =
-        label(this, "Label21", 32, 224, 180, 13, "Нажать для нач. значения арг.", clMaroon, true);
-    Edit6 = edit(this, "Edit6", 216, 216, 57, clMaroon);
-    Label22 =
-        label(this, "Label22", 280, 224, 180, 13, "Нажать для кон. значения арг.", clMaroon, true);
-    Edit7 = edit(this, "Edit7", 472, 216, 57, clMaroon);
-    for (kit::Label* l : {Label24, Label29, Label1, Label2, Label5, Label18, Label21, Label22})
-        l->hide();
-    for (kit::Label* l : {Label1, Label2, Label21, Label22})
-        l->SetHandCursor(true);
-
-    // Tables of values.
-    Label10 = label(this, "Label10", 12, 260, 270, 13, "", clBlue, true);
-    Label23 = label(this, "Label23", 294, 260, 270, 13, "", clMaroon, true);
-    Label23->hide();
-    const int headLeft[4] = {8, 149, 288, 433};
-    const char* headNames[4] = {"StaticText1", "StaticText2", "StaticText3", "StaticText4"};
-    std::array<kit::StaticText*, 4> heads{};
-    for (int i = 0; i < 4; ++i) {
-        heads[i] = staticText(this, headNames[i], headLeft[i], 280, i == 3 ? 128 : 130, 41, "",
-                              i < 2 ? clTeal : clFuchsia, true);
-        heads[i]->setLabelFont(bold(10));
-        heads[i]->setAlignment(Qt::AlignCenter);
-        heads[i]->setWordWrap(true);
-        heads[i]->hide();
-    }
-    StaticText1 = heads[0];
-    StaticText2 = heads[1];
-    StaticText3 = heads[2];
-    StaticText4 = heads[3];
-    const int listLeft[4] = {8, 148, 288, 432};
-    const char* listNames[4] = {"ListBox1", "ListBox2", "ListBox3", "ListBox4"};
-    std::array<kit::ListBox*, 4> lists{};
-    for (int i = 0; i < 4; ++i) {
-        lists[i] = listBox(this, listNames[i], listLeft[i], 320, i % 2 ? 130 : 129, 177);
-        lists[i]->setFontColor(i < 2 ? clBlue : clMaroon);
-        lists[i]->hide();
-    }
-    ListBox1 = lists[0];
-    ListBox2 = lists[1];
-    ListBox3 = lists[2];
-    ListBox4 = lists[3];
-    SpeedButton2 =
-        speedButton(this, "SpeedButton2", 10, 520, 183, 25, "Вывести таблицы значений", clGreen);
-    StaticText18 = staticText(this, "StaticText18", 130, 550, 63, 26, "", clMaroon, false);
-    StaticText18->setColor(clYellow);
-    StaticText18->setAlignment(Qt::AlignCenter);
-    StaticText18->hide();
-
-    // Plotting, search and results.
-    SpeedButton1 =
-        speedButton(this, "SpeedButton1", 196, 520, 189, 25, "Построить графики функций", clGreen);
-    const char* searchCaption = "Показать точки пересечения графиков и их координаты";
-    SpeedButton6 = speedButton(this, "SpeedButton6", 48, 600, 393, 33, searchCaption, clTeal);
-    SpeedButton4 = speedButton(this, "SpeedButton4", 48, 600, 393, 33, searchCaption, clTeal);
-    StaticText17 =
-        staticText(this, "StaticText17", 392, 520, 177, 25, "Изменить погрешность", clTeal, true);
-    StaticText17->setAlignment(Qt::AlignCenter);
-    Label8 = label(this, "Label8", 20, 576, 334, 16, "Нажать для ввода погрешности   от  0 до 0,08",
-                   clGreen);
-    Edit4 = edit(this, "Edit4", 360, 570, 81, clBlue);
-    Label11 =
-        label(this, "Label11", 576, 608, 200, 16, "Количество точек пересичения", clMaroon, true);
-    Label11->setTransparent(false);
-    Label11->setColor(clWhite);
-    StaticText15 =
-        staticText(this, "StaticText15", 10, 648, 383, 17,
-                   "Значение координат (x) и (y) основних точек пересечения", clTeal, false);
-    ListBox7 = listBox(this, "ListBox7", 8, 664, 385, 121);
-    ListBox7->setFontColor(clNavy);
-    ListBox7->setFont(bold());
-    StaticText20 =
-        staticText(this, "StaticText20", 392, 647, 177, 23, "Корни уравнения", clGreen, true);
-    StaticText20->setLabelFont(bold(13, "Arial"));
-    StaticText20->setIndent(0); // the list below covers all but its top 17 pixels
-    StaticText20->setColor(clYellow);
-    StaticText20->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ListBox8 = listBox(this, "ListBox8", 392, 664, 177, 121);
-    ListBox8->setColor(clYellow);
-    ListBox8->setFontColor(clMaroon);
-    ListBox8->setFont(bold());
-    Label3 = label(this, "Label3", 776, 575, 22, 25, "<", clRed);
-    Label3->setLabelFont(kit::font("Arial", 24));
-    Label3->setTransparent(false);
-    Label3->setColor(clPurple);
-    Label3->setAlignment(Qt::AlignCenter);
-    StaticText19 =
-        staticText(this, "StaticText19", 792, 575, 49, 25, "Размер точек", clYellow, false);
-    StaticText19->setLabelFont(bold(8));
-    StaticText19->setColor(clMaroon);
-    StaticText19->setWordWrap(true);
-    StaticText19->setAlignment(Qt::AlignCenter);
-    Label6 = label(this, "Label6", 840, 575, 22, 25, ">", clRed);
-    Label6->setLabelFont(kit::font("Arial", 24));
-    Label6->setTransparent(false);
-    Label6->setColor(clMaroon);
-    Label6->setAlignment(Qt::AlignCenter);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Label8, Label11, StaticText15, ListBox7, StaticText20,
-                                         ListBox8, Label3, StaticText19, Label6, StaticText17})
-        w->hide();
-    for (kit::Label* l : {Label8, Label3, Label6, static_cast<kit::Label*>(StaticText17)})
-        l->SetHandCursor(true);
-    Label4 = label(this, "Label4", 0, 0, 20, 13, "4", clBlack);
-    Label4->hide();
-
-    // Stored graphs: markers, the clear-all text and the hidden number stores.
-    Shape5 = new kit::Shape(this, "Shape5", 816, 382, 9, 9, kit::ShapeKind::Circle);
-    Shape5->setBrushColor(kColourF1);
-    Shape3 = new kit::Shape(this, "Shape3", 816, 382, 9, 9, kit::ShapeKind::Circle);
-    Shape3->setBrushColor(kColourF2);
-    for (kit::Shape* s : {Shape5, Shape3}) {
-        s->setPenColor(clYellow);
-        s->SetHandCursor(true);
-        s->hide();
-    }
-    StaticText16 =
-        staticText(this, "StaticText16", 752, 648, 143, 23, "Удалить графики", clMaroon, false);
-    StaticText16->setLabelFont(bold(13, "Arial"));
-    StaticText16->setAlignment(Qt::AlignCenter);
-    StaticText16->SetHandCursor(true);
-    StaticText16->hide();
-    Label12 = label(this, "Label12", 550, 820, 40, 13, "0", clGreen, true);
-    Label25 = label(this, "Label25", 0, 0, 40, 13, "0", clBlack);
-    Label26 = label(this, "Label26", 0, 0, 40, 13, "0", clBlack);
-    for (kit::Label* l : {Label12, Label25, Label26})
-        l->hide();
-
-    Button3 = new kit::PushButton(this, "Button3", 744, 680, 161, 25,
-                                  QString::fromUtf8("ВЫХОД ИЗ ПРОГРАММЫ"));
-    Button3->setButtonFont(bold(12, "Arial"));
-    Button3->setWordWrap(false);
-    Button3->setFontColor(clMaroon);
+    buildEquationEntry();
+    buildIntervals();
+    buildTables();
+    buildResults();
+    buildStoredGraphs();
 
     wireHandlers();
 
@@ -288,27 +144,176 @@ TForm1::TForm1()
     kit::setExitControl(Button3);
 }
 
+// The equation entry beside the keypad.
+void TForm1::buildEquationEntry() {
+    using namespace kit;
+    buildControls(this, {
+                            text(Label7, "Label7", {8, 112, 295, 16},
+                                 "Нажать для ввода/удаления уравнения", clBlue)
+                                .Flags(HandCursor),
+                            entry(Edit3, "Edit3", 304, 104, 172, clMaroon, 16),
+                            plainText(Label28, "Label28", {484, 104, 70, 19}, "Далее >>", clYellow)
+                                .Color(clMaroon)
+                                .Align(Qt::AlignCenter)
+                                .Flags(Hidden),
+                        });
+}
+
+// The four interval bounds and their entries.
+void TForm1::buildIntervals() {
+    using namespace kit;
+    buildControls(
+        this,
+        {
+            text(Label24, "Label24", {24, 136, 516, 13}, kArgumentsLine, clBlue).Flags(Hidden),
+            text(Label29, "Label29", {272, 136, 120, 13}, "f1=", clRed).Flags(AutoSize | Hidden),
+            text(Label1, "Label1", {32, 168, 180, 13}, "Нажать для нач.значения арг.", clBlue)
+                .Flags(AutoSize | Hidden | HandCursor),
+            entry(Edit1, "Edit1", 224, 160, 57, clBlue),
+            text(Label2, "Label2", {284, 168, 180, 13}, "Нажать для кон. значения арг. ", clBlue)
+                .Flags(AutoSize | Hidden | HandCursor),
+            entry(Edit2, "Edit2", 472, 160, 57, clBlue),
+            text(Label5, "Label5", {24, 192, 516, 13}, kArgumentsLine, clMaroon).Flags(Hidden),
+            text(Label18, "Label18", {272, 192, 120, 13}, "f2=", clRed).Flags(AutoSize | Hidden),
+            text(Label21, "Label21", {32, 224, 180, 13}, "Нажать для нач. значения арг.", clMaroon)
+                .Flags(AutoSize | Hidden | HandCursor),
+            entry(Edit6, "Edit6", 216, 216, 57, clMaroon),
+            text(Label22, "Label22", {280, 224, 180, 13}, "Нажать для кон. значения арг.", clMaroon)
+                .Flags(AutoSize | Hidden | HandCursor),
+            entry(Edit7, "Edit7", 472, 216, 57, clMaroon),
+        });
+}
+
+// The tables of values and the button that fills them.
+void TForm1::buildTables() {
+    using namespace kit;
+    buildControls(
+        this,
+        {
+            text(Label10, "Label10", {12, 260, 270, 13}, {}, clBlue).Flags(AutoSize),
+            text(Label23, "Label23", {294, 260, 270, 13}, {}, clMaroon).Flags(AutoSize | Hidden),
+            head(StaticText1, "StaticText1", 8, 130, clTeal),
+            head(StaticText2, "StaticText2", 149, 130, clTeal),
+            head(StaticText3, "StaticText3", 288, 130, clFuchsia),
+            head(StaticText4, "StaticText4", 433, 128, clFuchsia),
+            list(ListBox1, "ListBox1", {8, 320, 129, 177}, clBlue).Flags(Hidden),
+            list(ListBox2, "ListBox2", {148, 320, 130, 177}, clBlue).Flags(Hidden),
+            list(ListBox3, "ListBox3", {288, 320, 129, 177}, clMaroon).Flags(Hidden),
+            list(ListBox4, "ListBox4", {432, 320, 130, 177}, clMaroon).Flags(Hidden),
+            action(SpeedButton2, "SpeedButton2", {10, 520, 183, 25}, "Вывести таблицы значений",
+                   clGreen),
+            panelText(StaticText18, "StaticText18", {130, 550, 63, 26}, {}, clMaroon)
+                .Color(clYellow)
+                .Align(Qt::AlignCenter)
+                .Flags(Hidden),
+        });
+}
+
+// Plotting, search and results.
+void TForm1::buildResults() {
+    using namespace kit;
+    buildControls(
+        this,
+        {
+            action(SpeedButton1, "SpeedButton1", {196, 520, 189, 25}, "Построить графики функций",
+                   clGreen),
+            action(SpeedButton6, "SpeedButton6", {48, 600, 393, 33}, kSearchCaption, clTeal),
+            action(SpeedButton4, "SpeedButton4", {48, 600, 393, 33}, kSearchCaption, clTeal),
+            panelText(StaticText17, "StaticText17", {392, 520, 177, 25}, "Изменить погрешность",
+                      clTeal, true)
+                .Align(Qt::AlignCenter)
+                .Flags(Hidden | HandCursor),
+            text(Label8, "Label8", {20, 576, 334, 16},
+                 "Нажать для ввода погрешности   от  0 до 0,08", clGreen)
+                .Flags(Hidden | HandCursor),
+            entry(Edit4, "Edit4", 360, 570, 81, clBlue),
+            plainText(Label11, "Label11", {576, 608, 200, 16}, "Количество точек пересичения",
+                      clMaroon)
+                .Color(clWhite)
+                .Flags(AutoSize | Hidden),
+            panelText(StaticText15, "StaticText15", {10, 648, 383, 17},
+                      "Значение координат (x) и (y) основних точек пересечения", clTeal)
+                .Flags(Hidden),
+            list(ListBox7, "ListBox7", {8, 664, 385, 121}, clNavy).Font(bold()).Flags(Hidden),
+            panelText(StaticText20, "StaticText20", {392, 647, 177, 23}, "Корни уравнения", clGreen,
+                      true)
+                .Font(bold(13, "Arial"))
+                .Color(clYellow)
+                .Align(Qt::AlignHCenter | Qt::AlignTop)
+                .Flags(Hidden),
+            listBox(ListBox8, "ListBox8", {392, 664, 177, 121}, clMaroon, clYellow)
+                .Font(bold())
+                .Flags(Hidden),
+            plainText(Label3, "Label3", {776, 575, 22, 25}, "<", clRed)
+                .Font(kit::font("Arial", 24))
+                .Color(clPurple)
+                .Align(Qt::AlignCenter)
+                .Flags(Hidden | HandCursor),
+            panelText(StaticText19, "StaticText19", {792, 575, 49, 25}, "Размер точек", clYellow)
+                .Font(bold(8))
+                .Color(clMaroon)
+                .Align(Qt::AlignCenter)
+                .Flags(WordWrap | Hidden),
+            plainText(Label6, "Label6", {840, 575, 22, 25}, ">", clRed)
+                .Font(kit::font("Arial", 24))
+                .Color(clMaroon)
+                .Align(Qt::AlignCenter)
+                .Flags(Hidden | HandCursor),
+            text(Label4, "Label4", {0, 0, 20, 13}, "4", clBlack).Flags(Hidden),
+        });
+    StaticText20->setIndent(0); // the list below covers all but its top 17 pixels
+}
+
+// Stored graphs: markers, the clear-all text and the hidden number stores; the way out.
+void TForm1::buildStoredGraphs() {
+    using namespace kit;
+    buildControls(
+        this,
+        {
+            marker(Shape5, "Shape5", kColourF1),
+            marker(Shape3, "Shape3", kColourF2),
+            panelText(StaticText16, "StaticText16", {752, 648, 143, 23}, "Удалить графики",
+                      clMaroon)
+                .Font(bold(13, "Arial"))
+                .Align(Qt::AlignCenter)
+                .Flags(HandCursor | Hidden),
+            text(Label12, "Label12", {550, 820, 40, 13}, "0", clGreen).Flags(AutoSize | Hidden),
+            text(Label25, "Label25", {0, 0, 40, 13}, "0", clBlack).Flags(Hidden),
+            text(Label26, "Label26", {0, 0, 40, 13}, "0", clBlack).Flags(Hidden),
+
+            button(Button3, "Button3", {744, 680, 161, 25}, "ВЫХОД ИЗ ПРОГРАММЫ")
+                .Font(bold(12, "Arial"))
+                .FontColor(clMaroon)
+                .Flags(NoWrap),
+        });
+}
+
 void TForm1::wireHandlers() {
-    Label7->onClick = [this] { Label7Click(); };
-    Edit3->onChange = [this] { Edit3Change(); };
-    Label28->onClick = [this] { Label28Click(); };
-    Label1->onClick = [this] { Label1Click(); };
-    Edit1->onChange = [this] { Edit1Change(); };
-    Label2->onClick = [this] { Label2Click(); };
-    Edit2->onChange = [this] { Edit2Change(); };
-    Label21->onClick = [this] { Label21Click(); };
-    Edit6->onChange = [this] { Edit6Change(); };
-    Label22->onClick = [this] { Label22Click(); };
-    Edit7->onChange = [this] { Edit7Change(); };
-    SpeedButton2->onClick = [this] { SpeedButton2Click(); };
-    Button3->onClick = [this] { Button3Click(); };
-    SpeedButton1->onClick = [this] { SpeedButton1Click(); };
-    SpeedButton6->onClick = [this] { SpeedButton6Click(); };
-    SpeedButton4->onClick = [this] { SpeedButton4Click(); };
-    StaticText17->onClick = [this] { StaticText17Click(); };
-    Label8->onClick = [this] { Label8Click(); };
-    Edit4->onChange = [this] { Edit4Change(); };
-    Label6->onClick = [this] { Label6Click(); };
+    kit::wireHandlers(this, {
+                                {&Label7->onClick, &TForm1::Label7Click},
+                                {&Edit3->onChange, &TForm1::Edit3Change},
+                                {&Label28->onClick, &TForm1::Label28Click},
+                                {&Label1->onClick, &TForm1::Label1Click},
+                                {&Edit1->onChange, &TForm1::Edit1Change},
+                                {&Label2->onClick, &TForm1::Label2Click},
+                                {&Edit2->onChange, &TForm1::Edit2Change},
+                                {&Label21->onClick, &TForm1::Label21Click},
+                                {&Edit6->onChange, &TForm1::Edit6Change},
+                                {&Label22->onClick, &TForm1::Label22Click},
+                                {&Edit7->onChange, &TForm1::Edit7Change},
+                                {&SpeedButton2->onClick, &TForm1::SpeedButton2Click},
+                                {&Button3->onClick, &TForm1::Button3Click},
+                                {&SpeedButton1->onClick, &TForm1::SpeedButton1Click},
+                                {&SpeedButton6->onClick, &TForm1::SpeedButton6Click},
+                                {&SpeedButton4->onClick, &TForm1::SpeedButton4Click},
+                                {&StaticText17->onClick, &TForm1::StaticText17Click},
+                                {&Label8->onClick, &TForm1::Label8Click},
+                                {&Edit4->onChange, &TForm1::Edit4Change},
+                                {&Label6->onClick, &TForm1::Label6Click},
+                                {&Button1->onClick, &TForm1::Button1Click},
+                                {&Button2->onClick, &TForm1::Button2Click},
+                                {&StaticText16->onClick, &TForm1::StaticText16Click},
+                            });
     Label3->onMouseDown = [this](kit::MouseButton b, int x, int y) {
         if (b == kit::MouseButton::Left) Label3MouseDown(x, y);
     };
@@ -319,8 +324,6 @@ void TForm1::wireHandlers() {
         RowsF1[k]->onClick = [this, k] { RowF1Click(k + 1); };
         RowsF2[k]->onClick = [this, k] { RowF2Click(k + 1); };
     }
-    Button1->onClick = [this] { Button1Click(); };
-    Button2->onClick = [this] { Button2Click(); };
     for (int side : {1, 2}) {
         kit::Shape* m = markerOf(side);
         m->onMouseDown = [this, side](kit::MouseButton b, int x, int y) {
@@ -334,7 +337,6 @@ void TForm1::wireHandlers() {
         };
     }
     Shape5->onContextPopup = [this](int, int) { Shape5ContextPopup(); };
-    StaticText16->onClick = [this] { StaticText16Click(); };
 }
 
 void TForm1::computeOrigin() {

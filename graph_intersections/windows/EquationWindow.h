@@ -111,6 +111,11 @@ public:
 
 private:
     void buildKeypad();
+    void buildEquationEntry();
+    void buildIntervals();
+    void buildTables();
+    void buildResults();
+    void buildStoredGraphs();
     void wireHandlers();
     kit::Edit* editOfMode(int mode) const;
 

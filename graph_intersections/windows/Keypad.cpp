@@ -36,20 +36,23 @@ void TForm1::buildKeypad() {
     for (std::size_t i = 0; i < functions.size(); ++i) {
         const graph_common::KeypadKey& k = functions[i];
         const int width = std::string_view(k.caption).size() > 3 ? 36 : 28;
-        auto* l = new kit::Label(Panel1, k.name, k.left, k.top, width, 20, k.caption);
-        l->setLabelFont(kit::font("MS Sans Serif", 14, kit::Bold));
-        l->setFontColor(kFunctionColours[i].fg);
-        l->setColor(kFunctionColours[i].bg);
-        l->setAlignment(Qt::AlignCenter);
-        l->SetHandCursor(true);
+        kit::Label* l = nullptr;
+        kit::buildControls(Panel1, {kit::label(l, k.name, {k.left, k.top, width, 20}, k.caption)
+                                        .Font(kit::font("MS Sans Serif", 14, kit::Bold))
+                                        .FontColor(kFunctionColours[i].fg)
+                                        .Color(kFunctionColours[i].bg)
+                                        .Align(Qt::AlignCenter)
+                                        .Flags(kit::HandCursor)});
         const std::string appends = k.appends;
         l->onClick = [this, appends] { KeyClick(appends, false); };
     }
     // Digits, "-" and "," also write into the number edits.
     const auto button = [this](const graph_common::KeypadKey& k, bool digitKey) {
-        auto* b = new kit::SpeedButton(Panel1, k.name, k.left, k.top, 25, 25, k.caption);
-        b->setButtonFont(kit::font("MS Sans Serif", 15, kit::Bold));
-        b->setFontColor(digitKey ? clNavy : clBlack);
+        kit::SpeedButton* b = nullptr;
+        kit::buildControls(
+            Panel1, {kit::button<kit::SpeedButton>(b, k.name, {k.left, k.top, 25, 25}, k.caption)
+                         .Font(kit::font("MS Sans Serif", 15, kit::Bold))
+                         .FontColor(digitKey ? clNavy : clBlack)});
         const std::string appends = k.appends;
         b->onClick = [this, appends, digitKey] { KeyClick(appends, digitKey); };
     };

@@ -1,8 +1,8 @@
 // TForm1 (Form1): plotting both graphs, the two searches, the tolerance entry and the point size.
 #include "graph_intersections/windows/EquationWindow.h"
 
-#include "graph_common/windows/WindowText.h"
 #include "graph_common/Sampling.h"
+#include "graph_common/windows/WindowText.h"
 #include "graph_intersections/logic/Texts.h"
 #include "runtime/NumberText.h"
 
@@ -154,18 +154,13 @@ void TForm1::search(SearchVariant variant) {
     ListBox8->clear();
     ListBox7->Show();
     ListBox8->Show();
-    for (QWidget* w : std::initializer_list<QWidget*>{StaticText1, StaticText2, StaticText3,
-                                                      StaticText4, Label8, Label10, Label23})
-        w->hide();
+    kit::hideAll({StaticText1, StaticText2, StaticText3, StaticText4, Label8, Label10, Label23});
     if (merging) {
-        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4})
-            l->Hide();
+        kit::hideAll({ListBox1, ListBox2, ListBox3, ListBox4});
     } else {
         Edit4->Hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{StaticText17, StaticText19, Label3, Label6,
-                                                      Label11, StaticText15, StaticText20})
-        w->show();
+    kit::showAll({StaticText17, StaticText19, Label3, Label6, Label11, StaticText15, StaticText20});
 
     // Scan, and with the same formula on both sides every sample is listed as a root.
     const bool sameFormula = Formula1 == Formula2;

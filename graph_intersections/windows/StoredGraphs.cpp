@@ -183,17 +183,13 @@ void TForm1::StaticText16Click() {
         RowsF1[k]->Hide();
         RowsF2[k]->Hide();
     }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{StaticText15, StaticText17, StaticText18, StaticText20,
-                                         SpeedButton6, SpeedButton4, SpeedButton1})
-        w->hide();
+    kit::hideAll({StaticText15, StaticText17, StaticText18, StaticText20, SpeedButton6,
+                  SpeedButton4, SpeedButton1});
     for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4}) {
         l->clear();
         l->Hide();
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{ListBox7, ListBox8, Shape3, Shape5, Label3,
-                                                      Label6, StaticText19})
-        w->hide();
+    kit::hideAll({ListBox7, ListBox8, Shape3, Shape5, Label3, Label6, StaticText19});
     // Nothing is selected any more: no delete button until a row is picked again.
     Button1->Hide();
     Button2->Hide();
