@@ -3,9 +3,9 @@
 // the clears and repaints that follow it (what the pupil waits for).
 #include "bench/BenchMain.h"
 #include "lens_optics/Program.h"
-#include "lens_optics/windows/DivergingBench.h"
-#include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/logic/LensGeometry.h"
+#include "lens_optics/windows/ConvergingBench.h"
+#include "lens_optics/windows/DivergingBench.h"
 #include "ui_kit/Kit.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 // alone, and the handler with the clears and repaints that follow it.
 #include "bench/BenchMain.h"
 #include "lens_optics/Program.h"
-#include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/ConvergingBench.h"
+#include "lens_optics/windows/DivergingBench.h"
 #include "ui_kit/Kit.h"
 
 #include <benchmark/benchmark.h>

@@ -3,9 +3,9 @@
 // displays with their masks), the lamp circuit's live slider (three traces) and live knob.
 #include "bench/BenchMain.h"
 #include "oscilloscope_sim/Program.h"
-#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "oscilloscope_sim/logic/Generator.h"
 #include "oscilloscope_sim/logic/LampCircuit.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 #include <QImage>
 #include <QPainter>

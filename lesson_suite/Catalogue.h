@@ -15,10 +15,12 @@ const std::vector<LessonProgram>& catalogue();
 
 // Places to look for a program's executable, most likely first: beside the launcher (an
 // installed suite), then in the program's own build folder (a build tree).
-std::vector<std::string> executableCandidates(const std::string& launcherDir, const std::string& id);
+std::vector<std::string> executableCandidates(const std::string& launcherDir,
+                                              const std::string& id);
 
 // Folders a program may be started in, most likely first: the lens program reads its start
 // picture from its working directory.
-std::vector<std::string> workingDirCandidates(const std::string& launcherDir, const std::string& id);
+std::vector<std::string> workingDirCandidates(const std::string& launcherDir,
+                                              const std::string& id);
 
 } // namespace lesson_suite

@@ -35,10 +35,12 @@ LauncherWindow::LauncherWindow() : kit::Form("LauncherForm", QSize(600, 560)) {
         row->SetHandCursor(true);
         auto* icon = new kit::Picture(row, "Icon_" + id, 10, 6, 64, 64);
         icon->loadSvg(":/lesson_suite/icons/" + id + ".svg");
-        auto* name = new kit::Label(row, "Name_" + id, 88, 8, 460, 26, QString::fromStdString(p.title));
+        auto* name =
+            new kit::Label(row, "Name_" + id, 88, 8, 460, 26, QString::fromStdString(p.title));
         name->setLabelFont(kit::font("Arial", 19, kit::Bold));
         name->setFontColor(QColor(128, 0, 0));
-        auto* about = new kit::Label(row, "About_" + id, 88, 36, 460, 36, QString::fromStdString(p.description));
+        auto* about = new kit::Label(row, "About_" + id, 88, 36, 460, 36,
+                                     QString::fromStdString(p.description));
         about->setLabelFont(kit::font("Arial", 13));
         about->setWordWrap(true);
         // The row is one button to the keyboard and the screen reader.

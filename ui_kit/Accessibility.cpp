@@ -39,13 +39,16 @@ public:
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (isInteractive(widget()) && widget()->isEnabled()) names.prepend(QAccessibleActionInterface::pressAction());
+        if (isInteractive(widget()) && widget()->isEnabled())
+            names.prepend(QAccessibleActionInterface::pressAction());
         return names;
     }
 
     void doAction(const QString& name) override {
-        if (name == QAccessibleActionInterface::pressAction()) activate(widget());
-        else QAccessibleWidget::doAction(name);
+        if (name == QAccessibleActionInterface::pressAction())
+            activate(widget());
+        else
+            QAccessibleWidget::doAction(name);
     }
 };
 
@@ -68,8 +71,7 @@ QString spokenName(QWidget* w) {
     return w->toolTip();
 }
 
-void nameControls(QWidget* window,
-                  std::initializer_list<std::pair<const char*, QString>> names) {
+void nameControls(QWidget* window, std::initializer_list<std::pair<const char*, QString>> names) {
     for (const auto& [objectName, spoken] : names) {
         auto* w = window->objectName() == QLatin1String(objectName)
                       ? window

@@ -69,9 +69,13 @@ Application::Application(int& argc, char** argv)
     installAccessibility();
 }
 
-Application::~Application() { removeEventFilter(this); }
+Application::~Application() {
+    removeEventFilter(this);
+}
 
-void reportError(const char* message) { showError(QString::fromUtf8(message)); }
+void reportError(const char* message) {
+    showError(QString::fromUtf8(message));
+}
 
 void guarded(const std::function<void()>& handler) {
     try {
@@ -98,8 +102,12 @@ void Application::requestQuit() {
     quitFlag = true;
     QCoreApplication::quit();
 }
-bool Application::quitRequested() { return quitFlag; }
-void Application::resetQuitRequest() { quitFlag = false; }
+bool Application::quitRequested() {
+    return quitFlag;
+}
+void Application::resetQuitRequest() {
+    quitFlag = false;
+}
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
     if (handleFullScreenKey(watched, event)) return true;
@@ -115,9 +123,11 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
             const bool repaints = t == QEvent::Hide || w->isVisible();
             if (f && f->isVisible() && repaints) {
                 if (t == QEvent::Move) {
-                    f->invalidate(rectInForm(w, f, static_cast<QMoveEvent*>(event)->oldPos(), w->size()));
+                    f->invalidate(
+                        rectInForm(w, f, static_cast<QMoveEvent*>(event)->oldPos(), w->size()));
                 } else if (t == QEvent::Resize) {
-                    f->invalidate(rectInForm(w, f, w->pos(), static_cast<QResizeEvent*>(event)->oldSize()));
+                    f->invalidate(
+                        rectInForm(w, f, w->pos(), static_cast<QResizeEvent*>(event)->oldSize()));
                 }
                 f->invalidate(w);
             }

@@ -58,7 +58,8 @@ void PushButton::paintEvent(QPaintEvent*) {
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);
     if (!option.icon.isNull()) return;
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     const int shift = isDown() ? 1 : 0;
     const QRect box = rect().adjusted(4 + shift, 2 + shift, -4 + shift, -2 + shift);
     p.drawText(box, Qt::AlignCenter | (wordWrap_ ? Qt::TextWordWrap : 0), caption);
@@ -69,7 +70,8 @@ void PushButton::mousePressEvent(QMouseEvent* e) {
     QPushButton::mousePressEvent(e);
     if (onMouseDown) {
         const QPoint pt = e->position().toPoint();
-        const MouseButton b = e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
+        const MouseButton b =
+            e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
         guarded([&] { onMouseDown(b, pt.x(), pt.y()); });
     }
 }
@@ -78,7 +80,8 @@ void PushButton::mouseReleaseEvent(QMouseEvent* e) {
     QPushButton::mouseReleaseEvent(e);
     if (onMouseUp) {
         const QPoint pt = e->position().toPoint();
-        const MouseButton b = e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
+        const MouseButton b =
+            e->button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
         guarded([&] { onMouseUp(b, pt.x(), pt.y()); });
     }
 }

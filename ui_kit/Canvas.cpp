@@ -7,7 +7,9 @@ namespace kit {
 
 Canvas::Canvas(std::function<void(const QRect&)> changed) : changed_(std::move(changed)) {}
 
-Canvas::~Canvas() { endPainting(); }
+Canvas::~Canvas() {
+    endPainting();
+}
 
 QImage& Canvas::image() {
     endPainting();
@@ -110,7 +112,9 @@ void Canvas::setFont(const QFont& f) {
     font_ = f;
     penDirty_ = true;
 }
-void Canvas::setFontColor(const QColor& c) { fontColor_ = c; }
+void Canvas::setFontColor(const QColor& c) {
+    fontColor_ = c;
+}
 
 void Canvas::touched(const QRect& r) {
     if (changed_) changed_(r);
@@ -122,7 +126,9 @@ QRect Canvas::penBounds(int x1, int y1, int x2, int y2) const {
                  QPoint(std::max(x1, x2) + m, std::max(y1, y2) + m));
 }
 
-void Canvas::moveTo(int x, int y) { penPos_ = QPoint(x, y); }
+void Canvas::moveTo(int x, int y) {
+    penPos_ = QPoint(x, y);
+}
 
 void Canvas::lineTo(int x, int y) {
     line(penPos_.x(), penPos_.y(), x, y);
@@ -173,7 +179,8 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
         pen.setCapStyle(Qt::SquareCap);
         p.setPen(pen);
         const int w = std::max(1, penWidth_);
-        p.drawRect(QRectF(box).adjusted(w / 2.0 - 0.5, w / 2.0 - 0.5, -(w / 2.0 - 0.5), -(w / 2.0 - 0.5)));
+        p.drawRect(
+            QRectF(box).adjusted(w / 2.0 - 0.5, w / 2.0 - 0.5, -(w / 2.0 - 0.5), -(w / 2.0 - 0.5)));
         p.restore();
     }
     touched(penBounds(x1, y1, x2, y2));
@@ -254,7 +261,8 @@ void Canvas::clear(const QRegion& region) {
     p.save();
     p.setClipping(false); // a repaint clears its whole region, whatever the drawings' clip
     p.setCompositionMode(QPainter::CompositionMode_Clear);
-    for (const QRect& r : region) p.fillRect(r, Qt::transparent);
+    for (const QRect& r : region)
+        p.fillRect(r, Qt::transparent);
     p.restore();
 }
 

@@ -44,8 +44,10 @@ void ComboBox::showPopup() {
     if (!popup || !popup->scene()) return;
     const QRectF area = popup->scene()->sceneRect();
     QRectF shown = popup->sceneBoundingRect();
-    shown.moveLeft(std::clamp(shown.left(), area.left(), std::max(area.left(), area.right() - shown.width())));
-    shown.moveTop(std::clamp(shown.top(), area.top(), std::max(area.top(), area.bottom() - shown.height())));
+    shown.moveLeft(
+        std::clamp(shown.left(), area.left(), std::max(area.left(), area.right() - shown.width())));
+    shown.moveTop(
+        std::clamp(shown.top(), area.top(), std::max(area.top(), area.bottom() - shown.height())));
     const QPointF moveBy = shown.topLeft() - popup->sceneBoundingRect().topLeft();
     popup->setPos(popup->pos() + moveBy);
 }

@@ -27,6 +27,8 @@ void Control::Invalidate() {
     if (Form* f = form()) f->invalidate(self_);
 }
 
-Form* Control::form() const { return Form::of(self_); }
+Form* Control::form() const {
+    return Form::of(self_);
+}
 
 } // namespace kit

@@ -14,10 +14,13 @@
 namespace kit {
 
 namespace {
-int scaled(int logical, double s) { return int(std::ceil(logical * s - 1e-6)); }
+int scaled(int logical, double s) {
+    return int(std::ceil(logical * s - 1e-6));
+}
 } // namespace
 
-FitHost::FitHost(Form* form, double scale) : QGraphicsView(static_cast<QWidget*>(nullptr)), form_(form) {
+FitHost::FitHost(Form* form, double scale)
+    : QGraphicsView(static_cast<QWidget*>(nullptr)), form_(form) {
     setObjectName(form->objectName() + QStringLiteral("Host"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFrameShape(QFrame::NoFrame);
@@ -45,7 +48,9 @@ FitHost::FitHost(Form* form, double scale) : QGraphicsView(static_cast<QWidget*>
     fitScale_ = scale;
 }
 
-FitHost::~FitHost() { release(); }
+FitHost::~FitHost() {
+    release();
+}
 
 void FitHost::release() {
     if (!proxy_) return;
@@ -91,15 +96,19 @@ QRect FitHost::keptOnScreen(QPoint topLeft) const {
     const QSize outer = outerSize();
     if (!s) return QRect(topLeft, outer);
     const QRect area = s->availableGeometry();
-    const int x = std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-    const int y = std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
+    const int x = std::clamp(topLeft.x(), area.left(),
+                             std::max(area.left(), area.right() + 1 - outer.width()));
+    const int y = std::clamp(topLeft.y(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - outer.height()));
     return QRect(QPoint(x, y), outer);
 }
 
 void FitHost::placeAt(const QPoint& topLeft) {
     const QRect r = keptOnScreen(topLeft);
-    if (fullScreen_) normalGeometry_.moveTopLeft(r.topLeft());
-    else move(r.topLeft());
+    if (fullScreen_)
+        normalGeometry_.moveTopLeft(r.topLeft());
+    else
+        move(r.topLeft());
 }
 
 void FitHost::placeCentred() {
@@ -115,7 +124,8 @@ void FitHost::repaintLogical(const QRect& logical, bool now) {
     if (!proxy_ || logical.isEmpty()) return;
     proxy_->update(QRectF(logical));
     if (!now || !isVisible()) return;
-    const QRect shown = viewportTransform().mapRect(QRectF(logical)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect shown =
+        viewportTransform().mapRect(QRectF(logical)).toAlignedRect().adjusted(-1, -1, 1, 1);
     viewport()->repaint(shown);
 }
 
@@ -155,14 +165,18 @@ void FitHost::toggleFullScreen() {
 void FitHost::closeEvent(QCloseEvent* e) {
     // Closing the host closes the form (its close handler runs); while the form closes
     // itself, or when it is already hidden, the host simply goes.
-    if (!form_ || form_->isClosing() || form_->isHidden() || form_->close()) e->accept();
-    else e->ignore();
+    if (!form_ || form_->isClosing() || form_->isHidden() || form_->close())
+        e->accept();
+    else
+        e->ignore();
 }
 
 bool FitHost::eventFilter(QObject* watched, QEvent* e) {
     if (watched == form_) {
-        if (e->type() == QEvent::WindowTitleChange) setWindowTitle(form_->windowTitle());
-        else if (e->type() == QEvent::WindowIconChange) setWindowIcon(form_->windowIcon());
+        if (e->type() == QEvent::WindowTitleChange)
+            setWindowTitle(form_->windowTitle());
+        else if (e->type() == QEvent::WindowIconChange)
+            setWindowIcon(form_->windowIcon());
     }
     return QGraphicsView::eventFilter(watched, e);
 }

@@ -9,7 +9,9 @@ namespace kit {
 namespace {
 constexpr double MinScale = 0.1;
 
-double floorTo100th(double s) { return std::floor(s * 100.0 + 1e-9) / 100.0; }
+double floorTo100th(double s) {
+    return std::floor(s * 100.0 + 1e-9) / 100.0;
+}
 } // namespace
 
 double fitScale(const QSize& client, const QSize& frame, const QSize& available) {

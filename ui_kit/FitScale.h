@@ -8,7 +8,9 @@
 namespace kit {
 
 // The frame the window manager adds around a bordered form (4 each side, 30 for the caption).
-inline QSize frameOf(bool bordered) { return bordered ? QSize(8, 34) : QSize(0, 0); }
+inline QSize frameOf(bool bordered) {
+    return bordered ? QSize(8, 34) : QSize(0, 0);
+}
 
 // The largest scale, floored to 0.01 (never below 0.1, never above 1), at which the client
 // area scaled plus its frame (which does not scale) fits `available`:

@@ -14,9 +14,13 @@ FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
-FocusRing* FocusRing::instance() { return ring; }
+FocusRing* FocusRing::instance() {
+    return ring;
+}
 
-QWidget* FocusRing::target() { return ring ? ring->target_.data() : nullptr; }
+QWidget* FocusRing::target() {
+    return ring ? ring->target_.data() : nullptr;
+}
 
 void FocusRing::follow(QWidget* target) {
     if (!target || !target->parentWidget()) {
@@ -27,8 +31,10 @@ void FocusRing::follow(QWidget* target) {
         return;
     }
     QWidget* parent = target->parentWidget();
-    if (!ring) ring = new FocusRing(parent);
-    else if (ring->parentWidget() != parent) ring->setParent(parent);
+    if (!ring)
+        ring = new FocusRing(parent);
+    else if (ring->parentWidget() != parent)
+        ring->setParent(parent);
     ring->target_ = target;
     ring->place();
 }
@@ -40,7 +46,8 @@ void FocusRing::place() {
     }
     setGeometry(target_->geometry().adjusted(-Margin, -Margin, Margin, Margin));
     // Above every control, below the window's drawings.
-    if (auto* overlay = parentWidget()->findChild<QWidget*>("kitOverlay", Qt::FindDirectChildrenOnly))
+    if (auto* overlay =
+            parentWidget()->findChild<QWidget*>("kitOverlay", Qt::FindDirectChildrenOnly))
         stackUnder(overlay);
     else
         raise();

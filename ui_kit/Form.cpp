@@ -65,7 +65,9 @@ Canvas& Form::canvas() {
     return canvas_;
 }
 
-bool Form::isMainForm() const { return !forms().empty() && forms().front() == this; }
+bool Form::isMainForm() const {
+    return !forms().empty() && forms().front() == this;
+}
 
 void Form::setColor(const QColor& c) {
     color_ = c;
@@ -104,8 +106,10 @@ void Form::placeCentred() {
 
 void Form::placeAt(int left, int top) {
     placedAt_ = QPoint(left, top);
-    if (host_) host_->placeAt(*placedAt_);
-    else move(left, top);
+    if (host_)
+        host_->placeAt(*placedAt_);
+    else
+        move(left, top);
 }
 
 std::optional<double> Form::wantedScale() const {
@@ -115,7 +119,8 @@ std::optional<double> Form::wantedScale() const {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return std::nullopt;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return std::nullopt;
-    const double s = fitScale(size(), frameOf(border_ != Border::None), screen->availableGeometry().size());
+    const double s =
+        fitScale(size(), frameOf(border_ != Border::None), screen->availableGeometry().size());
     if (s >= 1.0) return std::nullopt;
     return s;
 }
@@ -170,11 +175,14 @@ void Form::toggleFullScreen() {
     host_->toggleFullScreen();
 }
 
-bool Form::isFullScreenShown() const { return host_ && host_->isFullScreenShown(); }
+bool Form::isFullScreenShown() const {
+    return host_ && host_->isFullScreenShown();
+}
 
 void Form::resolutionChanged() {
     // Only the pictures render anew: what the pupil drew on the window stays.
-    for (Picture* p : findChildren<Picture*>()) p->resolutionChanged();
+    for (Picture* p : findChildren<Picture*>())
+        p->resolutionChanged();
 }
 
 void Form::forceRepaint() {
@@ -182,7 +190,9 @@ void Form::forceRepaint() {
     update();
 }
 
-void Form::processMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void Form::processMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void Form::invalidate(const QRect& r) {
     const QRect clipped = r.intersected(rect());
@@ -238,7 +248,8 @@ void Form::flushOverlay() {
 }
 
 void Form::flushAllOverlays() {
-    for (Form* f : forms()) f->flushOverlay();
+    for (Form* f : forms())
+        f->flushOverlay();
 }
 
 bool Form::event(QEvent* e) {
@@ -261,8 +272,10 @@ bool Form::event(QEvent* e) {
         }
         flushPosted_ = false;
         if (!dirty_.isEmpty()) {
-            if (host_) host_->repaintLogical(dirty_, false);
-            else overlay_->update(dirty_);
+            if (host_)
+                host_->repaintLogical(dirty_, false);
+            else
+                overlay_->update(dirty_);
             dirty_ = QRect();
         }
         sinceFlush_.restart();
@@ -301,8 +314,8 @@ bool Form::focusNextPrevChild(bool next) {
     // Hosted, the toolkit would hand the focus on to the next item of the view's scene (there
     // is none) instead of wrapping round: Tab past the last control goes back to the first.
     QWidget* from = focusWidget() ? focusWidget() : this;
-    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
-         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain();
+         w && w != from; w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
         if (w != this && w->window() == this && w->isVisible() && w->isEnabled() &&
             (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);

@@ -59,8 +59,10 @@ public:
 protected:
     // Escape goes back to the lesson, as the window's close box does.
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Escape) close();
-        else QWidget::keyPressEvent(e);
+        if (e->key() == Qt::Key_Escape)
+            close();
+        else
+            QWidget::keyPressEvent(e);
     }
 };
 
@@ -81,6 +83,8 @@ void showGuide() {
     window_->activateWindow();
 }
 
-QWidget* guideWindow() { return window_; }
+QWidget* guideWindow() {
+    return window_;
+}
 
 } // namespace kit

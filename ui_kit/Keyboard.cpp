@@ -52,19 +52,26 @@ bool isNavigationKey(int key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down: return true;
-    default: return false;
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
     }
 }
 
 QPoint arrowStep(int key, Qt::KeyboardModifiers mods) {
     const int step = (mods & Qt::ShiftModifier) ? 10 : 1;
     switch (key) {
-    case Qt::Key_Left: return {-step, 0};
-    case Qt::Key_Right: return {step, 0};
-    case Qt::Key_Up: return {0, -step};
-    case Qt::Key_Down: return {0, step};
-    default: return {};
+    case Qt::Key_Left:
+        return {-step, 0};
+    case Qt::Key_Right:
+        return {step, 0};
+    case Qt::Key_Up:
+        return {0, -step};
+    case Qt::Key_Down:
+        return {0, step};
+    default:
+        return {};
     }
 }
 
@@ -84,7 +91,9 @@ QWidget* nextTabStop(QWidget* from) {
 struct KeyDrag {
     QPointer<QWidget> control;
     QPoint pointer;
-    QPoint local() const { return control ? control->mapFrom(control->window(), pointer) : pointer; }
+    QPoint local() const {
+        return control ? control->mapFrom(control->window(), pointer) : pointer;
+    }
 };
 
 class KeyboardAccess : public QObject {
@@ -116,7 +125,8 @@ void KeyboardAccess::controlShown(QWidget* w) {
 
 void KeyboardAccess::formShown(Form* f) {
     // Hidden controls get their policy too, so their place in the Tab order is kept.
-    for (QWidget* w : f->findChildren<QWidget*>()) controlShown(w);
+    for (QWidget* w : f->findChildren<QWidget*>())
+        controlShown(w);
     // The ways out come last, so Tab reaches the lesson's steps first. Each is moved past
     // every later Tab stop in turn (the toolkit does not move a widget past several at once
     // before the window is on screen).
@@ -127,7 +137,8 @@ void KeyboardAccess::formShown(Form* f) {
             if (w->focusPolicy() != Qt::NoFocus && !w->property(LastTabStop).toBool() &&
                 w != exitControl_)
                 later << w;
-        for (QWidget* w : later) QWidget::setTabOrder(w, exit);
+        for (QWidget* w : later)
+            QWidget::setTabOrder(w, exit);
     }
     // The window itself holds the focus until the pupil presses Tab: Enter on a fresh
     // window clicks nothing.
@@ -192,8 +203,10 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
     }
     if (!form) return false;
     if (key == Qt::Key_Q && (e->modifiers() & Qt::ControlModifier)) {
-        if (exitControl_) runClick(exitControl_);
-        else if (QWidget* main = mainForm()) main->close();
+        if (exitControl_)
+            runClick(exitControl_);
+        else if (QWidget* main = mainForm())
+            main->close();
         return true;
     }
     if (key == Qt::Key_Escape) {
@@ -234,8 +247,10 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
     auto* w = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::Show:
-        if (auto* f = qobject_cast<Form*>(w)) formShown(f);
-        else controlShown(w);
+        if (auto* f = qobject_cast<Form*>(w))
+            formShown(f);
+        else
+            controlShown(w);
         if (w == FocusRing::target()) updateRing();
         break;
     case QEvent::Hide:
@@ -256,9 +271,12 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
             updateRing();
         }
         break;
-    case QEvent::KeyPress: return keyPress(w, static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease: return keyRelease(w, static_cast<QKeyEvent*>(event));
-    default: break;
+    case QEvent::KeyPress:
+        return keyPress(w, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        return keyRelease(w, static_cast<QKeyEvent*>(event));
+    default:
+        break;
     }
     return false;
 }
@@ -303,8 +321,7 @@ bool runClick(QWidget* w) {
     if (!c) return false;
     const QPoint at = w->rect().center();
     // As with the pointer, an error in the press stops the click that would follow it.
-    if (c->onMouseDown &&
-        !runGuarded([&] { c->onMouseDown(MouseButton::Left, at.x(), at.y()); }))
+    if (c->onMouseDown && !runGuarded([&] { c->onMouseDown(MouseButton::Left, at.x(), at.y()); }))
         return true;
     if (c->onClick) guarded(c->onClick);
     if (c->onMouseUp) guarded([&] { c->onMouseUp(MouseButton::Left, at.x(), at.y()); });
@@ -312,10 +329,16 @@ bool runClick(QWidget* w) {
 }
 } // namespace
 
-bool activate(QWidget* w) { return w && w->isVisible() && runClick(w); }
+bool activate(QWidget* w) {
+    return w && w->isVisible() && runClick(w);
+}
 
-void setExitControl(QWidget* w) { exitControl_ = w; }
-QWidget* exitControl() { return exitControl_; }
+void setExitControl(QWidget* w) {
+    exitControl_ = w;
+}
+QWidget* exitControl() {
+    return exitControl_;
+}
 void placeLastInTabOrder(QWidget* w) {
     if (w) w->setProperty(LastTabStop, true);
 }
@@ -323,8 +346,10 @@ void placeLastInTabOrder(QWidget* w) {
 void escapePressed(Form* form) {
     if (!form) return;
     // Full screen is left first; only then does Escape close a sub-window.
-    if (form->isFullScreenShown()) form->toggleFullScreen();
-    else if (!form->isMainForm()) form->close();
+    if (form->isFullScreenShown())
+        form->toggleFullScreen();
+    else if (!form->isMainForm())
+        form->close();
 }
 
 void installKeyboardAccess() {

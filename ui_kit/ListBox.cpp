@@ -54,19 +54,30 @@ ListBox::ListBox(QWidget* parent, const QString& name, int left, int top, int wi
     SetBounds(left, top, width, height);
 }
 
-QString ListBox::line(int i) const { return i >= 0 && i < count() ? model_->line(i) : QString(); }
+QString ListBox::line(int i) const {
+    return i >= 0 && i < count() ? model_->line(i) : QString();
+}
 
 QStringList ListBox::lines() const {
     QStringList out;
     out.reserve(count());
-    for (int i = 0; i < count(); ++i) out << model_->line(i);
+    for (int i = 0; i < count(); ++i)
+        out << model_->line(i);
     return out;
 }
 
-void ListBox::addLine(const QString& l) { model_->append(l); }
-void ListBox::setLine(int i, const QString& l) { model_->replace(i, l); }
-void ListBox::deleteLine(int i) { model_->removeLine(i); }
-void ListBox::clear() { model_->clear(); }
+void ListBox::addLine(const QString& l) {
+    model_->append(l);
+}
+void ListBox::setLine(int i, const QString& l) {
+    model_->replace(i, l);
+}
+void ListBox::deleteLine(int i) {
+    model_->removeLine(i);
+}
+void ListBox::clear() {
+    model_->clear();
+}
 
 int ListBox::itemIndex() const {
     const QModelIndex i = currentIndex();

@@ -11,10 +11,14 @@ std::function<void(const QString&)>& sink() {
     return s;
 }
 
-QString programTitle() { return QApplication::applicationDisplayName(); }
+QString programTitle() {
+    return QApplication::applicationDisplayName();
+}
 } // namespace
 
-void setMessageSink(std::function<void(const QString&)> fn) { sink() = std::move(fn); }
+void setMessageSink(std::function<void(const QString&)> fn) {
+    sink() = std::move(fn);
+}
 
 void showMessage(const QString& text) {
     if (sink()) {

@@ -7,9 +7,12 @@ namespace kit {
 namespace {
 MouseButton toButton(Qt::MouseButton b) {
     switch (b) {
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Left;
     }
 }
 } // namespace

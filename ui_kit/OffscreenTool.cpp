@@ -15,7 +15,8 @@ int& OffscreenTool::prepareEnvironment(int& argc) {
 
 OffscreenTool::OffscreenTool(int& argc, char** argv) : app_(prepareEnvironment(argc), argv) {
     setPauseScale(0);
-    setMessageSink([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
+    setMessageSink(
+        [](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
     folder_ = argc > 1 && argv[1][0] != '-' ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder_);
 }

@@ -20,7 +20,8 @@ void Overlay::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, isScaledPainter(p));
     const QImage& image = form_->canvas_.image();
-    for (const QRect& r : e->region()) p.drawImage(r, image, r);
+    for (const QRect& r : e->region())
+        p.drawImage(r, image, r);
 }
 
 } // namespace kit

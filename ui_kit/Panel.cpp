@@ -35,9 +35,15 @@ void Panel::setFontColor(const QColor& c) {
 
 void Panel::setBevel(Bevel b) {
     switch (b) {
-    case Bevel::None: setFrameStyle(QFrame::NoFrame); break;
-    case Bevel::Raised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
-    case Bevel::Lowered: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case Bevel::None:
+        setFrameStyle(QFrame::NoFrame);
+        break;
+    case Bevel::Raised:
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
+    case Bevel::Lowered:
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
     }
     setLineWidth(1);
     Invalidate();

@@ -15,8 +15,12 @@ double& scale() {
 }
 } // namespace
 
-void setPauseScale(double s) { scale() = s < 0 ? 0 : s; }
-double pauseScale() { return scale(); }
+void setPauseScale(double s) {
+    scale() = s < 0 ? 0 : s;
+}
+double pauseScale() {
+    return scale();
+}
 
 void pause(int ms) {
     Form::flushAllOverlays();

@@ -5,14 +5,14 @@
 #include "ui_kit/Fonts.h"
 #include "ui_kit/Form.h"
 
-#include <QFile>
-#include <algorithm>
 #include <QCache>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -30,7 +30,8 @@ template <class Render> QImage cached(const QString& key, Render render) {
 }
 
 QString sizeKey(const QSize& size, qreal dpr) {
-    return QString::number(size.width()) + 'x' + QString::number(size.height()) + '@' + QString::number(dpr);
+    return QString::number(size.width()) + 'x' + QString::number(size.height()) + '@' +
+           QString::number(dpr);
 }
 } // namespace
 
@@ -80,7 +81,8 @@ QImage renderStepButton(const QSize& size, const QString& caption, qreal dpr) {
         // Shrink the caption until it fits the plate.
         while (px > 8) {
             f.setPixelSize(px);
-            const QRectF need = QFontMetricsF(f).boundingRect(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
+            const QRectF need =
+                QFontMetricsF(f).boundingRect(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
             if (need.width() <= textBox.width() && need.height() <= textBox.height()) break;
             --px;
         }
@@ -132,7 +134,9 @@ void Picture::ensureRendered() {
     keyedFor_ = -1;
 }
 
-qreal Picture::renderRatio() const { return devicePixelRatioF() * std::max(1.0, shownScale(this)); }
+qreal Picture::renderRatio() const {
+    return devicePixelRatioF() * std::max(1.0, shownScale(this));
+}
 
 void Picture::resolutionChanged() {
     if (drawnOn_ || (svgPath_.isEmpty() && stepCaption_.isEmpty())) return;
@@ -209,7 +213,8 @@ void Picture::setCenter(bool v) {
 }
 void Picture::setAutoSize(bool v) {
     autoSize_ = v;
-    if (v && !svgPending_ && !canvas_.isNull()) SetBounds(Left(), Top(), canvas_.image().width(), canvas_.image().height());
+    if (v && !svgPending_ && !canvas_.isNull())
+        SetBounds(Left(), Top(), canvas_.image().width(), canvas_.image().height());
 }
 void Picture::setTransparent(bool v) {
     if (v == transparent_) return;
@@ -232,15 +237,18 @@ void Picture::boundsChanged() {
     if (svgPending_ || drawnOn_ || stretch_ == false) return;
     const QSize want(std::abs(Width()), std::abs(Height()));
     if (want.isEmpty() || canvas_.isNull() || canvas_.image().size() == want) return;
-    if (!svgPath_.isEmpty()) canvas_.setImage(renderSvg(svgPath_, want, renderRatio()));
-    else if (!stepCaption_.isEmpty()) canvas_.setImage(renderStepButton(want, stepCaption_, renderRatio()));
+    if (!svgPath_.isEmpty())
+        canvas_.setImage(renderSvg(svgPath_, want, renderRatio()));
+    else if (!stepCaption_.isEmpty())
+        canvas_.setImage(renderStepButton(want, stepCaption_, renderRatio()));
 }
 
 QImage Picture::keyedImage() {
     // A raster picture without its own alpha becomes transparent where it has the colour
     // of its bottom-left pixel.
     QImage& image = canvas_.image();
-    if (image.hasAlphaChannel() && image.pixelColor(0, image.height() - 1).alpha() < 255) return image;
+    if (image.hasAlphaChannel() && image.pixelColor(0, image.height() - 1).alpha() < 255)
+        return image;
     if (keyedFor_ != image.cacheKey() || keyed_.isNull()) {
         const QRgb key = image.pixel(0, image.height() - 1);
         keyed_ = image.convertToFormat(QImage::Format_ARGB32);

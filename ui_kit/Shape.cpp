@@ -36,7 +36,8 @@ void Shape::paintEvent(QPaintEvent*) {
     // The figure's box: inset by half the pen so the outline stays inside the control.
     int x = pw / 2, y = pw / 2;
     int w = width() - pw + 1, h = height() - pw + 1;
-    if (kind_ == ShapeKind::Square || kind_ == ShapeKind::RoundSquare || kind_ == ShapeKind::Circle) {
+    if (kind_ == ShapeKind::Square || kind_ == ShapeKind::RoundSquare ||
+        kind_ == ShapeKind::Circle) {
         const int side = std::min(w, h);
         x += (w - side) / 2;
         y += (h - side) / 2;
@@ -50,8 +51,10 @@ void Shape::paintEvent(QPaintEvent*) {
         p.setBrush(penColor_);
         p.setRenderHint(QPainter::Antialiasing, round);
         const QRect all = rect();
-        if (round) p.drawEllipse(all);
-        else p.fillRect(all, penColor_);
+        if (round)
+            p.drawEllipse(all);
+        else
+            p.fillRect(all, penColor_);
         return;
     }
     QPen pen(penColor_, pw);
@@ -66,7 +69,9 @@ void Shape::paintEvent(QPaintEvent*) {
     const QRectF box(x + (pw % 2 ? 0.0 : -0.5), y + (pw % 2 ? 0.0 : -0.5), w - 1, h - 1);
     switch (kind_) {
     case ShapeKind::Rectangle:
-    case ShapeKind::Square: p.drawRect(box); break;
+    case ShapeKind::Square:
+        p.drawRect(box);
+        break;
     case ShapeKind::RoundRect:
     case ShapeKind::RoundSquare: {
         const qreal r = std::min(w, h) / 4.0;
@@ -74,7 +79,9 @@ void Shape::paintEvent(QPaintEvent*) {
         break;
     }
     case ShapeKind::Circle:
-    case ShapeKind::Ellipse: p.drawEllipse(box); break;
+    case ShapeKind::Ellipse:
+        p.drawEllipse(box);
+        break;
     }
 }
 

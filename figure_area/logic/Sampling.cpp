@@ -7,9 +7,8 @@ Evaluator plainEvaluator(std::function<double(double)> f) {
 }
 
 GraphSamples::GraphSamples()
-    : x1(kMaxSamples + 1), f1(kMaxSamples + 1), x2(kMaxSamples + 1),
-      f2(kMaxSamples + 1), px1(kMaxSamples + 1), py1(kMaxSamples + 1),
-      px2(kMaxSamples + 1), py2(kMaxSamples + 1) {}
+    : x1(kMaxSamples + 1), f1(kMaxSamples + 1), x2(kMaxSamples + 1), f2(kMaxSamples + 1),
+      px1(kMaxSamples + 1), py1(kMaxSamples + 1), px2(kMaxSamples + 1), py2(kMaxSamples + 1) {}
 
 void sampleGraphs(GraphSamples& s, double start, double end, double step, const Evaluator& f1,
                   const Evaluator& f2) {

@@ -101,7 +101,8 @@ private slots:
         QTest::newRow("empty") << "" << 0 << "'' is not a valid integer value";
         QTest::newRow("6,0") << "6,0" << 0 << "'6,0' is not a valid integer value";
         QTest::newRow("x") << "x" << 0 << "'x' is not a valid integer value";
-        QTest::newRow("too big") << "99999999999" << 0 << "'99999999999' is not a valid integer value";
+        QTest::newRow("too big") << "99999999999" << 0
+                                 << "'99999999999' is not a valid integer value";
         QTest::newRow("min") << "-2147483648" << std::numeric_limits<int>::min() << none;
     }
     void strToInt() {

@@ -4,9 +4,9 @@
 #include "ui_kit/FitHost.h"
 #include "ui_kit/Keyboard.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAccessible>
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +21,16 @@ QStringList& messages() {
     return list;
 }
 
-QString lastMessage() { return messages().isEmpty() ? QString() : messages().back(); }
-void clearMessages() { messages().clear(); }
+QString lastMessage() {
+    return messages().isEmpty() ? QString() : messages().back();
+}
+void clearMessages() {
+    messages().clear();
+}
 
 void settle() {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 void setUpProcess() {
@@ -59,7 +64,8 @@ QPoint windowPoint(QWidget* c, QPoint at) {
     for (int dx : {-1, 0, 1})
         for (int dy : {-1, 0, 1}) {
             const QPoint candidate = exact.toPoint() + QPoint(dx, dy);
-            const int miss = (host->logicalPointOf(candidate).toPoint() - inWindow).manhattanLength();
+            const int miss =
+                (host->logicalPointOf(candidate).toPoint() - inWindow).manhattanLength();
             if (miss < bestMiss) bestMiss = miss, best = candidate;
         }
     return best;
@@ -106,7 +112,9 @@ bool rightClick(QWidget* c, QPoint at) {
     return true;
 }
 
-bool click(QWidget* window, const QString& name) { return click(find(window, name)); }
+bool click(QWidget* window, const QString& name) {
+    return click(find(window, name));
+}
 
 namespace {
 QWidget* keyTarget(QWidget* window) {
@@ -200,7 +208,8 @@ QStringList unnamedButtons(QWidget* window) {
         const bool button = qobject_cast<QAbstractButton*>(w) != nullptr;
         if ((!button && !isInteractive(w)) || !w->isVisibleTo(window)) continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-        if (!a || a->role() != QAccessible::Button || a->text(QAccessible::Name).trimmed().isEmpty())
+        if (!a || a->role() != QAccessible::Button ||
+            a->text(QAccessible::Name).trimmed().isEmpty())
             out << w->objectName();
     }
     return out;
@@ -211,8 +220,10 @@ bool typeInto(QWidget* edit, const QString& text) {
     if (!e || !reachable(e)) return false;
     e->setFocus();
     e->selectAll();
-    if (text.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
-    else QTest::keyClicks(e, text);
+    if (text.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    else
+        QTest::keyClicks(e, text);
     settle();
     return true;
 }
@@ -230,17 +241,22 @@ QStringList linesOf(QWidget* c) {
     auto* v = qobject_cast<QListView*>(c);
     if (!v || !v->model()) return out;
     const QAbstractItemModel* m = v->model();
-    for (int i = 0; i < m->rowCount(); ++i) out << m->index(i, 0).data().toString();
+    for (int i = 0; i < m->rowCount(); ++i)
+        out << m->index(i, 0).data().toString();
     return out;
 }
 
-bool isShown(QWidget* c) { return c && !c->isHidden() && c->window()->isVisible(); }
+bool isShown(QWidget* c) {
+    return c && !c->isHidden() && c->window()->isVisible();
+}
 
 QColor windowPixel(QWidget* window, int x, int y) {
     const QImage shot = window->grab().toImage();
     return shot.pixelColor(x, y);
 }
 
-QColor overlayPixel(Form* form, int x, int y) { return form->canvas().pixel(x, y); }
+QColor overlayPixel(Form* form, int x, int y) {
+    return form->canvas().pixel(x, y);
+}
 
 } // namespace kit::testing

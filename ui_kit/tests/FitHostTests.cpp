@@ -27,10 +27,12 @@ struct Bench {
 
     Bench() {
         form.setCaption("Стенд");
-        for (int i = 0; i < 300; ++i) list->addLine(QString::number(i));
+        for (int i = 0; i < 300; ++i)
+            list->addLine(QString::number(i));
         lamp->onMouseDown = [this](MouseButton, int x, int y) { grip = QPoint(x, y); };
         lamp->onMouseMove = [this](Qt::MouseButtons b, int x, int y) {
-            if (b & Qt::LeftButton) lamp->SetBounds(lamp->Left() + x - grip.x(), lamp->Top() + y - grip.y(), 40, 40);
+            if (b & Qt::LeftButton)
+                lamp->SetBounds(lamp->Left() + x - grip.x(), lamp->Top() + y - grip.y(), 40, 40);
         };
         label->onDblClick = [this] { ++doubleClicks; };
         label->onClick = [this] { ++clicks; };
@@ -70,18 +72,25 @@ private slots:
         QTest::addColumn<QSize>("available");
         QTest::addColumn<double>("scale");
         const QSize framed(8, 34), frameless(0, 0);
-        QTest::newRow("largest window, laptop") << QSize(1230, 860) << framed << QSize(1366, 728) << 0.80;
-        QTest::newRow("oscilloscope, laptop") << QSize(1222, 826) << framed << QSize(1366, 728) << 0.84;
-        QTest::newRow("lens bench, laptop") << QSize(1016, 704) << framed << QSize(1366, 728) << 0.98;
-        QTest::newRow("largest window, projector") << QSize(1230, 860) << framed << QSize(1024, 728) << 0.80;
+        QTest::newRow("largest window, laptop")
+            << QSize(1230, 860) << framed << QSize(1366, 728) << 0.80;
+        QTest::newRow("oscilloscope, laptop")
+            << QSize(1222, 826) << framed << QSize(1366, 728) << 0.84;
+        QTest::newRow("lens bench, laptop")
+            << QSize(1016, 704) << framed << QSize(1366, 728) << 0.98;
+        QTest::newRow("largest window, projector")
+            << QSize(1230, 860) << framed << QSize(1024, 728) << 0.80;
         QTest::newRow("width decides") << QSize(1230, 500) << framed << QSize(1024, 728) << 0.82;
-        QTest::newRow("frameless, projector") << QSize(1076, 856) << frameless << QSize(1024, 768) << 0.89;
+        QTest::newRow("frameless, projector")
+            << QSize(1076, 856) << frameless << QSize(1024, 768) << 0.89;
         QTest::newRow("full hd fits") << QSize(1230, 860) << framed << QSize(1920, 1040) << 1.0;
         QTest::newRow("1280 x 680") << QSize(1230, 860) << framed << QSize(1280, 680) << 0.75;
         // A 2x screen of 2732 x 1456 device pixels offers 1366 x 728 independent ones.
-        QTest::newRow("high density laptop") << QSize(1230, 860) << framed << QSize(1366, 728) << 0.80;
+        QTest::newRow("high density laptop")
+            << QSize(1230, 860) << framed << QSize(1366, 728) << 0.80;
         QTest::newRow("exactly fits") << QSize(1016, 704) << framed << QSize(1024, 738) << 1.0;
-        QTest::newRow("tiny screen keeps a floor") << QSize(1230, 860) << framed << QSize(100, 60) << 0.1;
+        QTest::newRow("tiny screen keeps a floor")
+            << QSize(1230, 860) << framed << QSize(100, 60) << 0.1;
     }
     void scaleFitsTheFreeArea() {
         QFETCH(QSize, client);
@@ -190,11 +199,16 @@ private slots:
         QVERIFY(popupProxy);
         const QRectF shown = popupProxy->sceneBoundingRect();
         QVERIFY2(QRectF(b.form.rect()).contains(shown), qPrintable(QString("%1 %2 %3 %4")
-            .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+                                                                       .arg(shown.x())
+                                                                       .arg(shown.y())
+                                                                       .arg(shown.width())
+                                                                       .arg(shown.height())));
         // A click on the second item, at its scaled place in the view.
         QAbstractItemView* items = b.combo->view();
-        const QPoint inPopup = items->viewport()->mapTo(popup, items->visualRect(items->model()->index(1, 0)).center());
-        const QPoint at = b.host()->windowPointOf(popupProxy->mapToScene(QPointF(inPopup))).toPoint();
+        const QPoint inPopup = items->viewport()->mapTo(
+            popup, items->visualRect(items->model()->index(1, 0)).center());
+        const QPoint at =
+            b.host()->windowPointOf(popupProxy->mapToScene(QPointF(inPopup))).toPoint();
         QTest::mouseClick(b.host()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         settle();
         QCOMPARE(b.combo->currentText(), QString("cos(x)"));
@@ -203,8 +217,8 @@ private slots:
         QScrollBar* bar = b.list->verticalScrollBar();
         QCOMPARE(bar->value(), 0);
         const QPointF overList = b.host()->windowPointOf(QPointF(780, 200));
-        QWheelEvent wheel(overList, b.host()->mapToGlobal(overList), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(overList, b.host()->mapToGlobal(overList), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(b.host()->viewport(), &wheel);
         settle();
         QVERIFY(bar->value() > 0);

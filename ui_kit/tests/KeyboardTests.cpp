@@ -112,7 +112,7 @@ private slots:
         keyDown(&f.form, Qt::Key_Right);
         QCOMPARE(f.downs, 1);
         QCOMPARE(f.lamp->Left(), 201);
-        QCOMPARE(f.ups, 0); // still held
+        QCOMPARE(f.ups, 0);                                     // still held
         QTest::keyPress(f.lamp, Qt::Key_Right, Qt::NoModifier); // auto-repeat keeps dragging
         QTest::sendKeyEvent(QTest::Press, f.lamp, Qt::Key_Down, QString(), Qt::ShiftModifier);
         QCOMPARE(f.lamp->Left(), 202);
@@ -162,7 +162,8 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(f.back)->role(), QAccessible::Graphic);
         // The press action clicks.
         QAccessibleActionInterface* action = step->actionInterface();
-        QVERIFY(action && action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(action &&
+                action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(f.steps, 1);
         // A control with a click handler and no name is reported.
@@ -173,7 +174,8 @@ private slots:
         auto* value = new Label(&f.form, "Value", 20, 200, 80, 20, "0");
         QCOMPARE(QAccessible::queryAccessibleInterface(value)->role(), QAccessible::StaticText);
         value->setCaption("42");
-        QCOMPARE(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name), QString("42"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name),
+                 QString("42"));
     }
 
     void theFocusRingShowsAroundAPictureButton() {

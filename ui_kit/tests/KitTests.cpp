@@ -205,7 +205,8 @@ private slots:
         QImage img(30, 40, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::white);
         for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 5; ++x) img.setPixelColor(x, y, Red);
+            for (int x = 0; x < 5; ++x)
+                img.setPixelColor(x, y, Red);
         p->setImage(img);
         p->show();
         settle();
