@@ -47,8 +47,7 @@ void TForm8::checkImage(const lab::LampImage& image) {
 
 // The bright inverted bulb on the screen, the entry fields for d and f, the formulas.
 void TForm8::showSharpImage(const lab::LampImage& image) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label13, Edit2, Label15, Edit4})
-        w->show();
+    kit::showAll({Label13, Edit2, Label15, Edit4});
     const lab::Bounds b = lab::realImageBounds(image, Shape1->Left(), svecha->Height());
     svechaD->SetBounds(b.left, b.top, b.width, b.height);
     svechaD->Show();
@@ -72,17 +71,13 @@ void TForm8::svechaMouseDown(kit::MouseButton, int x, int) {
     for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1})
         w->setEnabled(true);
     putLampOnAxis();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Edit1, Edit7, Image8, Image10, svechaD, svechaM})
-        w->hide();
+    kit::hideAll({Edit1, Edit7, Image8, Image10, svechaD, svechaM});
     Image9->setTransparent(false);
     redrawLensBodyKeepingPen();
     Edit4->setText("");
     Edit2->setText("");
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Label1, Label2, Label12, Label13, Label15, Label30, Edit2,
-                                         Edit4, Image2, Label21, Label23})
-        w->hide();
+    kit::hideAll({Label1, Label2, Label12, Label13, Label15, Label30, Edit2, Edit4, Image2, Label21,
+                  Label23});
     hideErrorBand();
     repairLensAfterRepaint();
 }
@@ -136,8 +131,7 @@ void TForm8::ScreenMouseDown(kit::Picture* half, int x) {
     alignScreen(half);
     svechaD->Hide();
     Image9->setTransparent(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label21, Label23, Label39})
-        w->hide();
+    kit::hideAll({Label1, Label2, Label21, Label23, Label39});
     repairLensAfterRepaint();
 }
 
@@ -166,8 +160,7 @@ void TForm8::ScreenMouseUp() {
             Label6->Hide();
             Label11->Hide();
         } else {
-            for (QWidget* w : std::initializer_list<QWidget*>{Label13, Label15, Edit2, Edit4})
-                w->hide();
+            kit::hideAll({Label13, Label15, Edit2, Edit4});
         }
     }
     repairLensAfterRepaint();

@@ -233,9 +233,7 @@ void TForm8::Image2Click() {
     Image2->Hide();
     Image4->Show();
     Image11->Show();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label17, Label18, Label19, Label20, Label24,
-                                                      Label25, Label26})
-        w->show();
+    kit::showAll({Label17, Label18, Label19, Label20, Label24, Label25, Label26});
     repairLensAfterRepaint();
 }
 
