@@ -48,7 +48,9 @@ void endAt(kit::Label* l, int right = 937) {
     l->SetBounds(right - need, l->Top(), need, l->Height());
 }
 
-kit::ControlRow picture(kit::Picture*& slot, const char* name, kit::Bounds b, const char* asset) {
+// A stretched picture of one of the laboratory assets.
+kit::ControlRow svgPicture(kit::Picture*& slot, const char* name, kit::Bounds b,
+                           const char* asset) {
     return kit::picture(slot, name, b).Svg(Assets + asset).Flags(kit::Stretch);
 }
 } // namespace
@@ -61,12 +63,12 @@ TForm8::TForm8(LensWindows& windows)
     placeCentred();
 
     // Creation order is painting order: background, ruler, texts, then the bench objects.
-    kit::buildControls(
-        this,
-        {
-            picture(Image1, "Image1", {0, 0, 1000, 768}, "lab-background.svg"),
-            picture(Image3, "Image3", {92, 374, 840, 22}, "lab-ruler.svg").Flags(kit::Transparent),
-        });
+    kit::buildControls(this,
+                       {
+                           svgPicture(Image1, "Image1", {0, 0, 1000, 768}, "lab-background.svg"),
+                           svgPicture(Image3, "Image3", {92, 374, 840, 22}, "lab-ruler.svg")
+                               .Flags(kit::Transparent),
+                       });
     createEntryAndTable();
     createResultsAndBand();
     createBench();
@@ -166,7 +168,7 @@ void TForm8::createResultsAndBand() {
 void TForm8::createBench() {
     using namespace kit;
     const auto screenHalf = [](Picture*& slot, const char* name, Bounds b, const char* asset) {
-        return picture(slot, name, b, asset)
+        return svgPicture(slot, name, b, asset)
             .Hint("Экран можно передвигать мышкой")
             .Flags(HandCursor | Hidden);
     };
@@ -175,16 +177,16 @@ void TForm8::createBench() {
     buildControls(
         this,
         {
-            picture(svechaM, "svechaM", {152, 248, lab::LampWidth, lab::LampHeight},
-                    "lab-lamp-virtual.svg")
+            svgPicture(svechaM, "svechaM", {152, 248, lab::LampWidth, lab::LampHeight},
+                       "lab-lamp-virtual.svg")
                 .Flags(Hidden),
-            picture(svecha, "svecha", {lab::LampStartLeft, 248, lab::LampWidth, lab::LampHeight},
-                    "lab-lamp.svg")
+            svgPicture(svecha, "svecha", {lab::LampStartLeft, 248, lab::LampWidth, lab::LampHeight},
+                       "lab-lamp.svg")
                 .Hint("Лампочку можно передвигать мышкой")
                 .Flags(HandCursor | Hidden),
             screenHalf(Image4, "Image4", {552, 192, 145, 426}, "lab-screen-left.svg"),
-            picture(svechaD, "svechaD", {176, 248, lab::LampWidth, lab::LampHeight},
-                    "lab-lamp-real.svg")
+            svgPicture(svechaD, "svechaD", {176, 248, lab::LampWidth, lab::LampHeight},
+                       "lab-lamp-real.svg")
                 .Flags(Hidden),
             screenHalf(Image9, "Image9", {696, 192, lab::ScreenHalfWidth, 431},
                        "lab-screen-right.svg"),
@@ -192,8 +194,8 @@ void TForm8::createBench() {
                 .Color(colors::clBlack)
                 .FontColor(colors::clBlack)
                 .Flags(Hidden),
-            picture(Image8, "Image8", {8, 8, 145, 81}, "lab-formula-basic.svg").Flags(Hidden),
-            picture(Image10, "Image10", {8, 96, 161, 81}, "lab-formula-calc.svg").Flags(Hidden),
+            svgPicture(Image8, "Image8", {8, 8, 145, 81}, "lab-formula-basic.svg").Flags(Hidden),
+            svgPicture(Image10, "Image10", {8, 96, 161, 81}, "lab-formula-calc.svg").Flags(Hidden),
         });
     for (Control* c : std::initializer_list<Control*>{Image4, Image9, Shape1})
         c->SetEnabled(false);
@@ -207,16 +209,17 @@ void TForm8::createResultsTable() {
         return fitLabel(slot, name, left, top, "", numberFont(), colors::clBlue).Flags(Hidden);
     };
     buildControls(
-        this, {
-                  picture(Image11, "Image11", {8, 524, 720, 168}, "lab-results.svg").Flags(Hidden),
-                  cell(Label24, "Label24", 79, 560),
-                  cell(Label25, "Label25", 79, 606),
-                  cell(Label26, "Label26", 79, 648),
-                  cell(Label17, "Label17", 157, 600),
-                  cell(Label18, "Label18", 327, 600),
-                  cell(Label19, "Label19", 407, 600),
-                  cell(Label20, "Label20", 567, 600),
-              });
+        this,
+        {
+            svgPicture(Image11, "Image11", {8, 524, 720, 168}, "lab-results.svg").Flags(Hidden),
+            cell(Label24, "Label24", 79, 560),
+            cell(Label25, "Label25", 79, 606),
+            cell(Label26, "Label26", 79, 648),
+            cell(Label17, "Label17", 157, 600),
+            cell(Label18, "Label18", 327, 600),
+            cell(Label19, "Label19", 407, 600),
+            cell(Label20, "Label20", 567, 600),
+        });
 }
 
 void TForm8::createSteps() {
