@@ -92,8 +92,6 @@ public:
     void bufferedPainting() {} // Qt widgets always paint through a back buffer
     PixelPoint anchorOf(const kit::Control* terminal) const;
     void wire(const kit::Control* from, const kit::Control* to); // move-to, line-to
-    void showAll(std::initializer_list<kit::Control*> cs);
-    void hideAll(std::initializer_list<kit::Control*> cs);
     kit::Control* control(const QString& name) const;
 
     // ---- tool panel ----
@@ -291,16 +289,6 @@ public:
     void Image97Click();
 
 private:
-    // Control makers: a picture (optionally with its asset), a label (auto-sized when the
-    // size is 0), a shape. Each is hidden or shown by the caller.
-    Picture* picture(const char* name, int left, int top, int width, int height,
-                     const char* svg = nullptr);
-    Label* label(const char* name, int left, int top, int width, int height,
-                 const QString& caption);
-    Shape* shape(const char* name, int left, int top, int width, int height,
-                 kit::ShapeKind kind = kit::ShapeKind::Rectangle);
-    Label* deleteLabel(const char* name, int left, int top, int width, int height,
-                       const QString& caption);
     void createToolPanel();
     void createScope();
     void createDevices();

@@ -68,11 +68,11 @@ void cover(TForm1& f, CoveredHalf half) {
 }
 
 void hideMasks(TForm1& f) {
-    f.hideAll({f.Image81, f.Image55});
+    kit::hideAll({f.Image81, f.Image55});
 }
 
 void showMasks(TForm1& f) {
-    f.showAll({f.Image81, f.Image55});
+    kit::showAll({f.Image81, f.Image55});
 }
 
 void redrawBridgeWires(TForm1& f) {
@@ -152,7 +152,7 @@ void TForm1::Image11Click() {
     showFrequencyDisplays(*this, true);
     Image4->SetLeft(Image59->Left());
     Image4->Show();
-    hideAll({Image59, Image45, Image88});
+    kit::hideAll({Image59, Image45, Image88});
     Image6->Show();
     Image11->Hide();
     enableGeneratorTerminals(*this, true);
@@ -166,12 +166,12 @@ void TForm1::Image11Click() {
 
 void TForm1::Image6Click() {
     Image11->Show();
-    hideAll({Image6, Image88, Image45, Image4});
+    kit::hideAll({Image6, Image88, Image45, Image4});
     Image59->SetLeft(Image4->Left());
     Image59->Show();
     refreshScreen();
     enableGeneratorTerminals(*this, false);
-    hideAll({Label38, Label8, Label37});
+    kit::hideAll({Label38, Label8, Label37});
 }
 
 void TForm1::Image4MouseDown(int x, int y) {
@@ -227,7 +227,7 @@ void TForm1::Image94Click() {
     Image93->Show();
     Image94->Hide();
     showCircuitKnob(*this, Image95);
-    hideAll({Image59, Image88, Image4});
+    kit::hideAll({Image59, Image88, Image4});
     showFrequencyDisplays(*this, true);
     refreshScreen();
     drawRectified(*this, Rectifier::Diode);
@@ -276,8 +276,8 @@ void TForm1::Image74Click() {
     Image74->Hide();
     Image96->Show();
     cover(*this, CoveredHalf::Upper);
-    hideAll({Image45, Image4, Image88});
-    showAll({Image59, Image11});
+    kit::hideAll({Image45, Image4, Image88});
+    kit::showAll({Image59, Image11});
     Image92->Hide();
     drawRectified(*this, Rectifier::Diode);
     showMasks(*this);
@@ -361,7 +361,7 @@ void TForm1::Image87Click() {
 
     hideMasks(*this);
     cover(*this, CoveredHalf::Upper);
-    hideAll({Image45, Image4, Image59, Image11, Image6, Image92});
+    kit::hideAll({Image45, Image4, Image59, Image11, Image6, Image92});
     showCircuitKnob(*this, Image88);
 
     drawRectified(*this, Rectifier::Bridge);
