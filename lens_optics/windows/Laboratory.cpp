@@ -296,7 +296,7 @@ void TForm8::resetForEntry() {
         c->SetEnabled(false);
     // The table shows the lamp where it now stands; its images, the measuring button and the
     // last optical power belonged to its old place.
-    if (!svecha->isHidden()) {
+    if (svecha->Visible()) {
         kit::hideAll({svechaD, svechaM, Image2, Label23});
         showQuantities();
         Label21->SetLeft(304);

@@ -68,8 +68,8 @@ void TForm8::showVirtualImage(const lab::LampImage& image) {
 void TForm8::svechaMouseDown(kit::MouseButton, int x, int) {
     lampDragging_ = true;
     lampGrabX_ = x;
-    for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1})
-        w->setEnabled(true);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{Image4, Image9, Shape1})
+        c->SetEnabled(true);
     putLampOnAxis();
     kit::hideAll({Edit1, Edit7, Image8, Image10, svechaD, svechaM});
     Image9->setTransparent(false);
@@ -125,7 +125,7 @@ void TForm8::ScreenMouseDown(kit::Picture* half, int x) {
     // The lamp waits for the series only while the screen can find a sharp image; otherwise
     // the pupil must be able to move it on.
     const lab::LampImage image = lab::lampImage(objectDistance(), modelFocalLength());
-    svecha->setEnabled(!lab::sharpImageReachable(image, modelFocalLength(), width()));
+    svecha->SetEnabled(!lab::sharpImageReachable(image, modelFocalLength(), width()));
     Label6->Show();
     Label11->Show();
     alignScreen(half);

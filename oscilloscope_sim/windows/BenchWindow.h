@@ -3,6 +3,7 @@
 // The bench window: the tool panel, the devices, the wires and the oscilloscope. The class
 // is one window, its code is split by concern:
 //   BenchWindow.cpp    construction order, shared helpers (names, wires)
+//   BenchRows.h        control-table rows the devices share
 //   Devices.cpp        tool panel and devices (controls)        Tools.cpp        placing
 //   Scope.cpp          oscilloscope front panel (controls)      Drag.cpp         dragging, eraser
 //   DeleteDevices.cpp  right-click delete commands              Wiring.cpp       wires, buttons

@@ -27,7 +27,7 @@ void TForm1::placeSwitchAsNew() {
 void TForm1::Image17Click() {
     ++SwitchToolClicks;
     // A switch on the bench (open or closed) stays as it is; a deleted one comes back.
-    if (Image21->isHidden() && Image18->isHidden()) placeSwitchAsNew();
+    if (!Image21->Visible() && !Image18->Visible()) placeSwitchAsNew();
     ++DeviceCount;
     afterToolCount();
 }
