@@ -7,6 +7,43 @@ TForm7::TForm7(LensWindows& windows)
     : LensBench(windows, LensKind::Converging, "Form7", QSize(1016, 704)) {
     setCaption(QString(103, ' ') + "Двояковыпуклая линза");
 
+    createObjects();
+    Timer2 = new kit::Timer(this, "Timer2", 150, false);
+
+    Image5->onMouseDown = [this](kit::MouseButton, int x, int y) { Image5MouseDown(x, y); };
+    Image5->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image5MouseMove(x, y); };
+    Image5->onMouseUp = [this](kit::MouseButton, int x, int y) { Image5MouseUp(x, y); };
+    Shape1->onContextPopup = [this](int, int) { Shape1ContextPopup(); };
+
+    kit::wireHandlers(this, {
+                                {&Image22->onClick, &TForm7::Image22Click},
+                                {&Timer2->onTimer, &TForm7::Timer2Timer},
+                                {&Image7->onClick, &TForm7::Image7Click},
+                                {&Image13->onClick, &TForm7::Image13Click},
+                                {&Image14->onClick, &TForm7::Image14Click},
+                                {&Image15->onClick, &TForm7::Image15Click},
+                                {&Image16->onClick, &TForm7::Image16Click},
+                                {&Image17->onClick, &TForm7::Image17Click},
+                            });
+    Tochka->onMouseDown = [this](kit::MouseButton, int x, int y) { TochkaMouseDown(x, y); };
+    Tochka->onMouseMove = [this](Qt::MouseButtons, int x, int y) { TochkaMouseMove(x, y); };
+    Tochka->onMouseUp = [this](kit::MouseButton, int, int) { TochkaMouseUp(); };
+    Image4->onMouseDown = [this](kit::MouseButton, int, int) { Image4MouseDown(); };
+    Image4->onMouseMove = [this](Qt::MouseButtons, int, int) { Image4MouseMove(); };
+    Image4->onMouseUp = [this](kit::MouseButton, int, int y) { Image4MouseUp(y); };
+    wireCandleAndSegment();
+
+    // Screen reader: names of the objects the pupil drags and of the lens symbol.
+    kit::nameControls(this, {{"Svecha", "Свеча"},
+                             {"Otrezok", "Отрезок"},
+                             {"OtrezokD", "Действительное изображение отрезка"},
+                             {"OtrezokM", "Мнимое изображение отрезка"},
+                             {"Tochka", "Точка"},
+                             {"Image4", "Линза: направить луч"}});
+}
+
+// The object controls of this bench, above the lens construction's controls.
+void TForm7::createObjects() {
     using namespace kit;
     // The dots are filled discs; an outline as wide as the dot itself would paint nothing.
     const auto dot = [](Shape*& slot, const char* name, int top, const QColor& color) {
@@ -62,39 +99,6 @@ TForm7::TForm7(LensWindows& windows)
     OtrezokM->setPenStyle(PenStyle::Dot);
     for (Picture* p : {Image14, Image15, Image16, Image17, Image26, Image19})
         p->SetEnabled(false);
-
-    Timer2 = new kit::Timer(this, "Timer2", 150, false);
-
-    Image5->onMouseDown = [this](kit::MouseButton, int x, int y) { Image5MouseDown(x, y); };
-    Image5->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image5MouseMove(x, y); };
-    Image5->onMouseUp = [this](kit::MouseButton, int x, int y) { Image5MouseUp(x, y); };
-    Shape1->onContextPopup = [this](int, int) { Shape1ContextPopup(); };
-
-    kit::wireHandlers(this, {
-                                {&Image22->onClick, &TForm7::Image22Click},
-                                {&Timer2->onTimer, &TForm7::Timer2Timer},
-                                {&Image7->onClick, &TForm7::Image7Click},
-                                {&Image13->onClick, &TForm7::Image13Click},
-                                {&Image14->onClick, &TForm7::Image14Click},
-                                {&Image15->onClick, &TForm7::Image15Click},
-                                {&Image16->onClick, &TForm7::Image16Click},
-                                {&Image17->onClick, &TForm7::Image17Click},
-                            });
-    Tochka->onMouseDown = [this](kit::MouseButton, int x, int y) { TochkaMouseDown(x, y); };
-    Tochka->onMouseMove = [this](Qt::MouseButtons, int x, int y) { TochkaMouseMove(x, y); };
-    Tochka->onMouseUp = [this](kit::MouseButton, int, int) { TochkaMouseUp(); };
-    Image4->onMouseDown = [this](kit::MouseButton, int, int) { Image4MouseDown(); };
-    Image4->onMouseMove = [this](Qt::MouseButtons, int, int) { Image4MouseMove(); };
-    Image4->onMouseUp = [this](kit::MouseButton, int, int y) { Image4MouseUp(y); };
-    wireCandleAndSegment();
-
-    // Screen reader: names of the objects the pupil drags and of the lens symbol.
-    kit::nameControls(this, {{"Svecha", "Свеча"},
-                             {"Otrezok", "Отрезок"},
-                             {"OtrezokD", "Действительное изображение отрезка"},
-                             {"OtrezokM", "Мнимое изображение отрезка"},
-                             {"Tochka", "Точка"},
-                             {"Image4", "Линза: направить луч"}});
 }
 
 void TForm7::hideObjects() {

@@ -292,7 +292,18 @@ public:
 private:
     void createToolPanel();
     void createScope();
+    void createScreen();
+    void createPowerAndFrequency();
+    void createSlidersAndInputs();
     void createDevices();
+    void createDiodePanel();
+    void createGenerator();
+    void createSource();
+    void createRheostat();
+    void createKnifeSwitch();
+    void createLowVoltageLamp();
+    void createLamp();
+    void createEraser();
     void createButtons();
     void connectBench();
     void connectScope();

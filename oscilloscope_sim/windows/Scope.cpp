@@ -12,32 +12,44 @@ const QColor clHotLight(0, 102, 204);
 const QFont panelFont() {
     return kit::font("MS Sans Serif", 11, kit::Bold);
 }
+
+using namespace kit;
+
+ControlRow navy(Label*& slot, const char* name, int left, int top, const QString& caption) {
+    return fitLabel(slot, name, left, top, caption).Font(panelFont()).FontColor(colors::clNavy);
+}
+ControlRow track(Shape*& slot, const char* name, Bounds b) {
+    return shape(slot, name, b).Color(clHotLight).FontColor(colors::clNavy);
+}
+ControlRow slider(Picture*& slot, const char* name, Bounds b) {
+    return svgPicture(slot, name, b, "slider-knob.svg").Flags(HandCursor);
+}
+// The input names stand between two terminals; a slightly narrower face keeps the
+// name's last letter clear of the right terminal.
+ControlRow inputName(Label*& slot, const char* name, int left, int top, const QString& caption) {
+    QFont inputFont = panelFont();
+    inputFont.setStretch(QFont::SemiCondensed);
+    return fitLabel(slot, name, left, top, caption).Font(inputFont).FontColor(Qt::blue);
+}
+ControlRow input(Picture*& slot, const char* name, int left, int top) {
+    return svgPicture(slot, name, {left, top, 25, 25}, "terminal.svg").Flags(HandCursor);
+}
 } // namespace
 
 void TForm1::createScope() {
-    using namespace kit;
-    const auto navy = [](Label*& slot, const char* name, int left, int top,
-                         const QString& caption) {
-        return fitLabel(slot, name, left, top, caption).Font(panelFont()).FontColor(colors::clNavy);
-    };
-    const auto track = [](Shape*& slot, const char* name, Bounds b) {
-        return kit::shape(slot, name, b).Color(clHotLight).FontColor(colors::clNavy);
-    };
-    const auto slider = [](Picture*& slot, const char* name, Bounds b) {
-        return svgPicture(slot, name, b, "slider-knob.svg").Flags(HandCursor);
-    };
-    // The input names stand between two terminals; a slightly narrower face keeps the
-    // name's last letter clear of the right terminal.
-    QFont inputFont = panelFont();
-    inputFont.setStretch(QFont::SemiCondensed);
-    const auto inputName = [&inputFont](Label*& slot, const char* name, int left, int top,
-                                        const QString& caption) {
-        return fitLabel(slot, name, left, top, caption).Font(inputFont).FontColor(Qt::blue);
-    };
-    const auto input = [](Picture*& slot, const char* name, int left, int top) {
-        return svgPicture(slot, name, {left, top, 25, 25}, "terminal.svg").Flags(HandCursor);
-    };
+    createScreen();
+    createPowerAndFrequency();
+    createSlidersAndInputs();
+    // The sliders and the inputs wait for the power.
+    for (Control* c :
+         std::initializer_list<Control*>{Image7, Image8, Image9, Image51, Image52, Image44, Image46,
+                                         Image43, Image42, Image56, Image57})
+        c->SetEnabled(false);
+}
 
+// The cabinet, the screen with its frequency display, frame, grid and half-screen masks.
+void TForm1::createScreen() {
+    using namespace kit;
     buildControls(
         this,
         {
@@ -84,6 +96,14 @@ void TForm1::createScope() {
                           .Flags(Hidden),
                       svgPicture(Image81, "Image81", {900, 214, 225, 92}, "screen-half-lower.svg")
                           .Flags(Hidden),
+                  });
+}
+
+// The mains switch and lamp, the internal-frequency slider and the frequency knob.
+void TForm1::createPowerAndFrequency() {
+    using namespace kit;
+    buildControls(this,
+                  {
                       svgPicture(ImagVykl, "ImagVykl", {1160, 160, 33, 33}, "power-off.svg")
                           .Flags(HandCursor),
                       svgPicture(ImagVkluch, "ImagVkluch", {1160, 160, 33, 33}, "power-on.svg")
@@ -119,7 +139,11 @@ void TForm1::createScope() {
                                  .Font(panelFont())
                                  .Color(colors::clSilver)
                                  .Flags(HandCursor)});
+}
 
+// The colour and Y-gain sliders, the input names and the input terminals.
+void TForm1::createSlidersAndInputs() {
+    using namespace kit;
     buildControls(this,
                   {
                       navy(Label12, "Label12", 903, 464, "Выбор цвета "),
@@ -142,11 +166,6 @@ void TForm1::createScope() {
                       input(Image56, "Image56", 1088, 472),
                       input(Image57, "Image57", 1168, 472),
                   });
-    // The sliders and the inputs wait for the power.
-    for (Control* c :
-         std::initializer_list<Control*>{Image7, Image8, Image9, Image51, Image52, Image44, Image46,
-                                         Image43, Image42, Image56, Image57})
-        c->SetEnabled(false);
 }
 
 } // namespace oscilloscope_sim
