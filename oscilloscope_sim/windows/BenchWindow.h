@@ -306,6 +306,11 @@ private:
     void createEraser();
     void createButtons();
     void connectBench();
+    void connectTools();
+    void connectDrags();
+    void connectDeleteCommands();
+    void connectTerminals();
+    void connectButtons();
     void connectScope();
     void afterDeviceCountDrops();
     void afterToolCount();
