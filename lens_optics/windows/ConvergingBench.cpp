@@ -79,9 +79,11 @@ void TForm7::createObjects() {
                   candle(Svecha, "Svecha", {224, 271, 19, 106}, ":/lens_optics/assets/candle.svg")
                       .Flags(HandCursor),
                   candle(svechaD, "svechaD", {256, 272, 19, 106},
-                         ":/lens_optics/assets/candle-inverted.svg"),
+                         ":/lens_optics/assets/candle-inverted.svg")
+                      .Flags(Proportional),
                   candle(svechaM, "svechaM", {288, 272, 19, 106},
-                         ":/lens_optics/assets/candle-pale-inverted.svg"),
+                         ":/lens_optics/assets/candle-pale-inverted.svg")
+                      .Flags(Proportional),
                   bar(Otrezok, "Otrezok", 306),
                   bar(OtrezokD, "OtrezokD", 176).PenWidth(2),
                   bar(OtrezokM, "OtrezokM", 168),

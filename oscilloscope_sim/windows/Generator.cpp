@@ -116,16 +116,18 @@ void TForm1::connectGenerator() {
     knob(Image95, &TForm1::Image95MouseDown, &TForm1::Image95MouseMove, &TForm1::Image95MouseUp);
     knob(Image88, &TForm1::Image88MouseDown, &TForm1::Image88MouseMove, &TForm1::Image88MouseUp);
 
-    Image11->onClick = [this] { Image11Click(); };
-    Image6->onClick = [this] { Image6Click(); };
-    Image94->onClick = [this] { Image94Click(); };
-    Image93->onClick = [this] { Image93Click(); };
-    Image92->onClick = [this] { Image92Click(); };
-    Image91->onClick = [this] { Image91Click(); };
-    Image74->onClick = [this] { Image74Click(); };
-    Image96->onClick = [this] { Image96Click(); };
-    Image87->onClick = [this] { Image87Click(); };
-    Image97->onClick = [this] { Image97Click(); };
+    kit::wireHandlers(this, {
+                                {&Image11->onClick, &TForm1::Image11Click},
+                                {&Image6->onClick, &TForm1::Image6Click},
+                                {&Image94->onClick, &TForm1::Image94Click},
+                                {&Image93->onClick, &TForm1::Image93Click},
+                                {&Image92->onClick, &TForm1::Image92Click},
+                                {&Image91->onClick, &TForm1::Image91Click},
+                                {&Image74->onClick, &TForm1::Image74Click},
+                                {&Image96->onClick, &TForm1::Image96Click},
+                                {&Image87->onClick, &TForm1::Image87Click},
+                                {&Image97->onClick, &TForm1::Image97Click},
+                            });
 }
 
 // ---- idle knob: sets the generator frequency only ----

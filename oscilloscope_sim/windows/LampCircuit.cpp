@@ -98,14 +98,16 @@ int dragKnob(TForm1& f, Picture* knob, Picture* partner, int y) {
 } // namespace
 
 void TForm1::connectLampCircuit() {
-    Image54->onClick = [this] { Image54Click(); };
-    Image53->onClick = [this] { Image53Click(); };
-    Image15->onClick = [this] { Image15Click(); };
-    Image12->onClick = [this] { Image12Click(); };
-    Image33->onClick = [this] { Image33Click(); };
-    Image32->onClick = [this] { Image32Click(); };
-    Image24->onClick = [this] { Image24Click(); };
-    Image23->onClick = [this] { Image23Click(); };
+    kit::wireHandlers(this, {
+                                {&Image54->onClick, &TForm1::Image54Click},
+                                {&Image53->onClick, &TForm1::Image53Click},
+                                {&Image15->onClick, &TForm1::Image15Click},
+                                {&Image12->onClick, &TForm1::Image12Click},
+                                {&Image33->onClick, &TForm1::Image33Click},
+                                {&Image32->onClick, &TForm1::Image32Click},
+                                {&Image24->onClick, &TForm1::Image24Click},
+                                {&Image23->onClick, &TForm1::Image23Click},
+                            });
 
     Image16->onMouseDown = [this](kit::MouseButton, int x, int y) { Image16MouseDown(x, y); };
     Image16->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image16MouseMove(x, y); };
