@@ -3,95 +3,28 @@
 
 namespace lens_optics {
 
-namespace {
-
-kit::Shape* dot(QWidget* parent, const QString& name, int left, int top, const QColor& color,
-                int pen) {
-    auto* s = new kit::Shape(parent, name, left, top, 5, 5, kit::ShapeKind::Circle);
-    s->setPenColor(color);
-    s->setBrushColor(color);
-    s->setPenWidth(pen);
-    s->Hide();
-    return s;
-}
-
-kit::Shape* bar(QWidget* parent, const QString& name, int left, int top) {
-    auto* s = new kit::Shape(parent, name, left, top, 3, 60, kit::ShapeKind::Rectangle);
-    s->setPenColor(kit::colors::clBlue);
-    s->setBrushColor(kit::colors::clBlue);
-    s->SetHandCursor(true);
-    s->Hide();
-    return s;
-}
-
-kit::Picture* candle(QWidget* parent, const QString& name, int left, int top,
-                     const QString& asset) {
-    auto* p = new kit::Picture(parent, name, left, top, 19, 106);
-    p->setStretch(true);
-    p->setTransparent(true);
-    p->loadSvg(asset);
-    p->Hide();
-    return p;
-}
-
-} // namespace
-
 TForm7::TForm7(LensWindows& windows)
     : LensBench(windows, LensKind::Converging, "Form7", QSize(1016, 704)) {
     setCaption(QString(103, ' ') + "Двояковыпуклая линза");
 
-    Image24 = new kit::Picture(this, "Image24", 560, 264, 78, 38);
-    Image24->setTransparent(true);
-    Image24->loadSvg(":/lens_optics/assets/lens-equation.svg");
-    Image24->Hide();
-    Image13 = stepButton("Image13", 272, 488, 89, 41, "Шаг 1");
-    Image14 = stepButton("Image14", 376, 488, 81, 41, "Шаг 2");
-    Image15 = stepButton("Image15", 472, 488, 81, 41, "Шаг 3");
-    Image16 = stepButton("Image16", 568, 488, 81, 41, "Шаг 4");
-    Image17 = stepButton("Image17", 664, 488, 73, 41, "Готово");
-    for (kit::Picture* p : {Image14, Image15, Image16, Image17})
-        p->SetEnabled(false);
-
-    Svecha = candle(this, "Svecha", 224, 271, ":/lens_optics/assets/candle.svg");
-    Svecha->SetHandCursor(true);
-    svechaD = candle(this, "svechaD", 256, 272, ":/lens_optics/assets/candle-inverted.svg");
-    svechaM = candle(this, "svechaM", 288, 272, ":/lens_optics/assets/candle-pale-inverted.svg");
-    Otrezok = bar(this, "Otrezok", 306, 318);
-    OtrezokD = bar(this, "OtrezokD", 176, 318);
-    OtrezokD->setPenWidth(2);
-    OtrezokM = bar(this, "OtrezokM", 168, 318);
-    OtrezokM->setBrushStyle(kit::BrushStyle::Clear);
-    OtrezokM->setPenStyle(kit::PenStyle::Dot);
-    Image25 = stepButton("Image25", 424, 496, 81, 41, "Шаг 1");
-    Image26 = stepButton("Image26", 520, 496, 81, 41, "Готово");
-    Image18 = stepButton("Image18", 424, 496, 81, 41, "Шаг 1");
-    Image19 = stepButton("Image19", 520, 496, 81, 41, "Готово");
-    Image26->SetEnabled(false);
-    Image19->SetEnabled(false);
-
-    // The dots are filled discs; an outline as wide as the dot itself would paint nothing.
-    Tochka = dot(this, "Tochka", 192, 327, kit::colors::clBlue, 1);
-    Tochka->SetHandCursor(true);
-    TochkaD = dot(this, "TochkaD", 192, 305, kit::colors::clBlue, 1);
-    TochkaD->SetHint("Изображение точки");
-    TochkaM = dot(this, "TochkaM", 192, 288, kit::colors::clInactiveCaption, 1);
-    TochkaM->SetHint("Мнимое изображение точки");
-
+    createObjects();
     Timer2 = new kit::Timer(this, "Timer2", 150, false);
 
-    Image22->onClick = [this] { Image22Click(); };
     Image5->onMouseDown = [this](kit::MouseButton, int x, int y) { Image5MouseDown(x, y); };
     Image5->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image5MouseMove(x, y); };
     Image5->onMouseUp = [this](kit::MouseButton, int x, int y) { Image5MouseUp(x, y); };
-    Timer2->onTimer = [this] { Timer2Timer(); };
     Shape1->onContextPopup = [this](int, int) { Shape1ContextPopup(); };
 
-    Image7->onClick = [this] { Image7Click(); };
-    Image13->onClick = [this] { Image13Click(); };
-    Image14->onClick = [this] { Image14Click(); };
-    Image15->onClick = [this] { Image15Click(); };
-    Image16->onClick = [this] { Image16Click(); };
-    Image17->onClick = [this] { Image17Click(); };
+    kit::wireHandlers(this, {
+                                {&Image22->onClick, &TForm7::Image22Click},
+                                {&Timer2->onTimer, &TForm7::Timer2Timer},
+                                {&Image7->onClick, &TForm7::Image7Click},
+                                {&Image13->onClick, &TForm7::Image13Click},
+                                {&Image14->onClick, &TForm7::Image14Click},
+                                {&Image15->onClick, &TForm7::Image15Click},
+                                {&Image16->onClick, &TForm7::Image16Click},
+                                {&Image17->onClick, &TForm7::Image17Click},
+                            });
     Tochka->onMouseDown = [this](kit::MouseButton, int x, int y) { TochkaMouseDown(x, y); };
     Tochka->onMouseMove = [this](Qt::MouseButtons, int x, int y) { TochkaMouseMove(x, y); };
     Tochka->onMouseUp = [this](kit::MouseButton, int, int) { TochkaMouseUp(); };
@@ -109,10 +42,69 @@ TForm7::TForm7(LensWindows& windows)
                              {"Image4", "Линза: направить луч"}});
 }
 
+// The object controls of this bench, above the lens construction's controls.
+void TForm7::createObjects() {
+    using namespace kit;
+    // The dots are filled discs; an outline as wide as the dot itself would paint nothing.
+    const auto dot = [](Shape*& slot, const char* name, int top, const QColor& color) {
+        return kit::shape(slot, name, {192, top, 5, 5}, ShapeKind::Circle)
+            .Color(color)
+            .FontColor(color)
+            .PenWidth(1)
+            .Flags(Hidden);
+    };
+    const auto bar = [](Shape*& slot, const char* name, int left) {
+        return kit::shape(slot, name, {left, 318, 3, 60})
+            .Color(colors::clBlue)
+            .FontColor(colors::clBlue)
+            .Flags(HandCursor | Hidden);
+    };
+    const auto candle = [](Picture*& slot, const char* name, Bounds b, const char* svg) {
+        return kit::picture(slot, name, b).Svg(svg).Flags(Stretch | Transparent | Hidden);
+    };
+    const auto step = [](Picture*& slot, const char* name, Bounds b, const QString& caption) {
+        return kit::stepButton(slot, name, b, caption).Flags(Hidden);
+    };
+
+    kit::buildControls(
+        this, {
+                  kit::picture(Image24, "Image24", {560, 264, 78, 38})
+                      .Svg(":/lens_optics/assets/lens-equation.svg")
+                      .Flags(Transparent | Hidden),
+                  step(Image13, "Image13", {272, 488, 89, 41}, "Шаг 1"),
+                  step(Image14, "Image14", {376, 488, 81, 41}, "Шаг 2"),
+                  step(Image15, "Image15", {472, 488, 81, 41}, "Шаг 3"),
+                  step(Image16, "Image16", {568, 488, 81, 41}, "Шаг 4"),
+                  step(Image17, "Image17", {664, 488, 73, 41}, "Готово"),
+                  candle(Svecha, "Svecha", {224, 271, 19, 106}, ":/lens_optics/assets/candle.svg")
+                      .Flags(HandCursor),
+                  candle(svechaD, "svechaD", {256, 272, 19, 106},
+                         ":/lens_optics/assets/candle-inverted.svg")
+                      .Flags(Proportional),
+                  candle(svechaM, "svechaM", {288, 272, 19, 106},
+                         ":/lens_optics/assets/candle-pale-inverted.svg")
+                      .Flags(Proportional),
+                  bar(Otrezok, "Otrezok", 306),
+                  bar(OtrezokD, "OtrezokD", 176).PenWidth(2),
+                  bar(OtrezokM, "OtrezokM", 168),
+                  step(Image25, "Image25", {424, 496, 81, 41}, "Шаг 1"),
+                  step(Image26, "Image26", {520, 496, 81, 41}, "Готово"),
+                  step(Image18, "Image18", {424, 496, 81, 41}, "Шаг 1"),
+                  step(Image19, "Image19", {520, 496, 81, 41}, "Готово"),
+                  dot(Tochka, "Tochka", 327, colors::clBlue).Flags(HandCursor),
+                  dot(TochkaD, "TochkaD", 305, colors::clBlue).Hint("Изображение точки"),
+                  dot(TochkaM, "TochkaM", 288, colors::clInactiveCaption)
+                      .Hint("Мнимое изображение точки"),
+              });
+    // The virtual image of the segment is a dotted outline.
+    OtrezokM->setBrushStyle(BrushStyle::Clear);
+    OtrezokM->setPenStyle(PenStyle::Dot);
+    for (Picture* p : {Image14, Image15, Image16, Image17, Image26, Image19})
+        p->SetEnabled(false);
+}
+
 void TForm7::hideObjects() {
-    for (kit::Control* c : std::initializer_list<kit::Control*>{
-             Tochka, TochkaD, TochkaM, Svecha, svechaD, svechaM, Otrezok, OtrezokD, OtrezokM})
-        c->Hide();
+    kit::hideAll({Tochka, TochkaD, TochkaM, Svecha, svechaD, svechaM, Otrezok, OtrezokD, OtrezokM});
 }
 
 void TForm7::lensBodyBuilt(const std::vector<LensRow>& rows) {

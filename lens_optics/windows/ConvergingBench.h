@@ -98,6 +98,7 @@ protected:
     void lensBodyBuilt(const std::vector<LensRow>& rows) override;
 
 private:
+    void createObjects();
     void measurePoint();
     void computeImage();
     void showQuantities();

@@ -15,18 +15,20 @@ using runtime::Round;
 
 // Handlers of the candle and the segment; their images are stretched keeping proportions.
 void TForm7::wireCandleAndSegment() {
-    svechaD->setProportional(true);
-    svechaM->setProportional(true);
-    Image9->onClick = [this] { Image9Click(); };
-    Image25->onClick = [this] { Image25Click(); };
-    Image26->onClick = [this] { Image26Click(); };
+    kit::wireHandlers(this, {
+                                {&Image9->onClick, &TForm7::Image9Click},
+                                {&Image25->onClick, &TForm7::Image25Click},
+                                {&Image26->onClick, &TForm7::Image26Click},
+                            });
     Svecha->onMouseDown = [this](kit::MouseButton, int x, int y) { SvechaMouseDown(x, y); };
     Svecha->onMouseMove = [this](Qt::MouseButtons, int x, int y) { SvechaMouseMove(x, y); };
     Svecha->onMouseUp = [this](kit::MouseButton, int, int) { SvechaMouseUp(); };
 
-    Image10->onClick = [this] { Image10Click(); };
-    Image18->onClick = [this] { Image18Click(); };
-    Image19->onClick = [this] { Image19Click(); };
+    kit::wireHandlers(this, {
+                                {&Image10->onClick, &TForm7::Image10Click},
+                                {&Image18->onClick, &TForm7::Image18Click},
+                                {&Image19->onClick, &TForm7::Image19Click},
+                            });
     // Either button drags the segment.
     Otrezok->onMouseDown = [this](kit::MouseButton, int x, int y) { OtrezokMouseDown(x, y); };
     Otrezok->onMouseMove = [this](Qt::MouseButtons, int x, int y) { OtrezokMouseMove(x, y); };

@@ -12,90 +12,86 @@ namespace lens_optics {
 
 using runtime::Round;
 
-namespace {
-
-kit::Picture* candlePicture(QWidget* parent, const QString& name, int left, int top,
-                            const QString& asset) {
-    auto* p = new kit::Picture(parent, name, left, top, 19, 106);
-    p->setStretch(true);
-    p->setProportional(true);
-    p->setTransparent(true);
-    p->loadSvg(asset);
-    p->Hide();
-    return p;
-}
-
-kit::Shape* pointDot(QWidget* parent, const QString& name, const QColor& fill, const QColor& pen) {
-    auto* s = new kit::Shape(parent, name, DivergingPointLeft, DivergingPointTop,
-                             DivergingPointSize, DivergingPointSize, kit::ShapeKind::Circle);
-    s->setBrushColor(fill);
-    // A filled disc: an outline as wide as the dot itself would leave no room to paint.
-    s->setPenColor(pen);
-    s->Hide();
-    return s;
-}
-
-kit::Shape* segmentBar(QWidget* parent, const QString& name, int left) {
-    auto* s = new kit::Shape(parent, name, left, 318, 3, 60, kit::ShapeKind::Rectangle);
-    s->setPenColor(kit::colors::clBlue);
-    s->setBrushColor(kit::colors::clBlue);
-    s->Hide();
-    return s;
-}
-
-} // namespace
-
 // The object controls of this bench, above the lens construction's controls.
 void TForm3::createObjects() {
-    Image13 = stepButton("Image13", 272, 488, 89, 41, "Шаг 1");
-    Image14 = stepButton("Image14", 376, 488, 81, 41, "Шаг 2");
-    Image15 = stepButton("Image15", 472, 488, 81, 41, "Шаг 3");
-    Image16 = stepButton("Image16", 568, 488, 81, 41, "Шаг 4");
-    Image17 = stepButton("Image17", 664, 488, 73, 41, "Готово");
-    Image24 = stepButton("Image24", 520, 496, 81, 41, "Готово");
-    Image18 = stepButton("Image18", 424, 496, 81, 41, "Шаг 1");
-    Image19 = stepButton("Image19", 520, 496, 81, 41, "Готово");
-    for (kit::Picture* p : {Image14, Image15, Image16, Image17, Image24, Image19})
-        p->SetEnabled(false);
+    using namespace kit;
+    const auto step = [](Picture*& slot, const char* name, Bounds b, const QString& caption) {
+        return kit::stepButton(slot, name, b, caption).Flags(Hidden);
+    };
+    const auto candle = [](Picture*& slot, const char* name, Bounds b, const char* svg) {
+        return kit::picture(slot, name, b)
+            .Svg(svg)
+            .Flags(Stretch | Proportional | Transparent | Hidden);
+    };
+    const auto bar = [](Shape*& slot, const char* name, int left) {
+        return kit::shape(slot, name, {left, 318, 3, 60})
+            .Color(colors::clBlue)
+            .FontColor(colors::clBlue)
+            .Flags(Hidden);
+    };
+    // A filled disc: an outline as wide as the dot itself would leave no room to paint.
+    const auto dot = [](Shape*& slot, const char* name, const QColor& fill, const QColor& pen) {
+        return kit::shape(
+                   slot, name,
+                   {DivergingPointLeft, DivergingPointTop, DivergingPointSize, DivergingPointSize},
+                   ShapeKind::Circle)
+            .Color(fill)
+            .FontColor(pen)
+            .Flags(Hidden);
+    };
 
-    Svecha = candlePicture(this, "Svecha", CandleStartLeft, DivergingCandleTop,
-                           ":/lens_optics/assets/candle.svg");
-    Svecha->SetHandCursor(true);
-    svechaD = candlePicture(this, "svechaD", 256, 272, ":/lens_optics/assets/candle-inverted.svg");
-    svechaM = candlePicture(this, "svechaM", 288, 272, ":/lens_optics/assets/candle-pale.svg");
-    Otrezok = segmentBar(this, "Otrezok", DivergingSegmentLeft);
-    Otrezok->SetHandCursor(true);
-    OtrezokM = segmentBar(this, "OtrezokM", 200);
-    OtrezokM->setBrushStyle(kit::BrushStyle::Clear);
-    OtrezokM->setPenStyle(kit::PenStyle::Dot);
+    kit::buildControls(
+        this,
+        {
+            step(Image13, "Image13", {272, 488, 89, 41}, "Шаг 1"),
+            step(Image14, "Image14", {376, 488, 81, 41}, "Шаг 2"),
+            step(Image15, "Image15", {472, 488, 81, 41}, "Шаг 3"),
+            step(Image16, "Image16", {568, 488, 81, 41}, "Шаг 4"),
+            step(Image17, "Image17", {664, 488, 73, 41}, "Готово"),
+            step(Image24, "Image24", {520, 496, 81, 41}, "Готово"),
+            step(Image18, "Image18", {424, 496, 81, 41}, "Шаг 1"),
+            step(Image19, "Image19", {520, 496, 81, 41}, "Готово"),
+            candle(Svecha, "Svecha", {CandleStartLeft, DivergingCandleTop, 19, 106},
+                   ":/lens_optics/assets/candle.svg")
+                .Flags(HandCursor),
+            candle(svechaD, "svechaD", {256, 272, 19, 106},
+                   ":/lens_optics/assets/candle-inverted.svg"),
+            candle(svechaM, "svechaM", {288, 272, 19, 106}, ":/lens_optics/assets/candle-pale.svg"),
+            bar(Otrezok, "Otrezok", DivergingSegmentLeft).Flags(HandCursor),
+            bar(OtrezokM, "OtrezokM", 200),
+            dot(Tochka, "Tochka", colors::clBlue, colors::clBlue).Flags(HandCursor),
+            dot(TochkaD, "TochkaD", colors::clBlue, colors::clBlue),
+            dot(TochkaM, "TochkaM", colors::clGradientActiveCaption, colors::clInactiveCaption),
+        });
+    for (Picture* p : {Image14, Image15, Image16, Image17, Image24, Image19})
+        p->SetEnabled(false);
+    // The virtual image of the segment is a dotted outline the pointer passes through.
+    OtrezokM->setBrushStyle(BrushStyle::Clear);
+    OtrezokM->setPenStyle(PenStyle::Dot);
     OtrezokM->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Tochka = pointDot(this, "Tochka", kit::colors::clBlue, kit::colors::clBlue);
-    Tochka->SetHandCursor(true);
-    TochkaD = pointDot(this, "TochkaD", kit::colors::clBlue, kit::colors::clBlue);
-    TochkaM = pointDot(this, "TochkaM", kit::colors::clGradientActiveCaption,
-                       kit::colors::clInactiveCaption);
-
-    Image7->onClick = [this] { Image7Click(); };
-    Image13->onClick = [this] { Image13Click(); };
-    Image14->onClick = [this] { Image14Click(); };
-    Image15->onClick = [this] { Image15Click(); };
-    Image16->onClick = [this] { Image16Click(); };
-    Image17->onClick = [this] { Image17Click(); };
+    kit::wireHandlers(this, {
+                                {&Image7->onClick, &TForm3::Image7Click},
+                                {&Image13->onClick, &TForm3::Image13Click},
+                                {&Image14->onClick, &TForm3::Image14Click},
+                                {&Image15->onClick, &TForm3::Image15Click},
+                                {&Image16->onClick, &TForm3::Image16Click},
+                                {&Image17->onClick, &TForm3::Image17Click},
+                                {&Image9->onClick, &TForm3::Image9Click},
+                                {&Image23->onClick, &TForm3::Image23Click},
+                                {&Image24->onClick, &TForm3::Image24Click},
+                                {&Image10->onClick, &TForm3::Image10Click},
+                                {&Image18->onClick, &TForm3::Image18Click},
+                                {&Image19->onClick, &TForm3::Image19Click},
+                            });
     Tochka->onMouseDown = [this](kit::MouseButton, int x, int y) { TochkaMouseDown(x, y); };
     Tochka->onMouseMove = [this](Qt::MouseButtons, int x, int) { TochkaMouseMove(x); };
     Tochka->onMouseUp = [this](kit::MouseButton, int, int) { TochkaMouseUp(); };
 
-    Image9->onClick = [this] { Image9Click(); };
-    Image23->onClick = [this] { Image23Click(); };
-    Image24->onClick = [this] { Image24Click(); };
     Svecha->onMouseDown = [this](kit::MouseButton, int x, int y) { SvechaMouseDown(x, y); };
     Svecha->onMouseMove = [this](Qt::MouseButtons, int x, int) { SvechaMouseMove(x); };
     Svecha->onMouseUp = [this](kit::MouseButton, int, int) { SvechaMouseUp(); };
 
-    Image10->onClick = [this] { Image10Click(); };
-    Image18->onClick = [this] { Image18Click(); };
-    Image19->onClick = [this] { Image19Click(); };
     Otrezok->onMouseDown = [this](kit::MouseButton, int x, int y) { OtrezokMouseDown(x, y); };
     Otrezok->onMouseMove = [this](Qt::MouseButtons, int x, int) { OtrezokMouseMove(x); };
     Otrezok->onMouseUp = [this](kit::MouseButton, int, int) { OtrezokMouseUp(); };

@@ -23,41 +23,35 @@ QFont numberFont() {
     return kit::font("Arial", 16, kit::Bold);
 }
 
-kit::Label* label(QWidget* parent, const QString& name, int left, int top, const QString& caption,
-                  const QFont& font, const QColor& color = kit::colors::clBlack) {
-    auto* l = new kit::Label(parent, name, left, top, 0, 0, caption);
-    l->setLabelFont(font);
-    l->setFontColor(color);
-    l->setAutoSize(true);
-    return l;
+// A caption that takes the size of its text.
+kit::ControlRow fitLabel(kit::Label*& slot, const char* name, int left, int top,
+                         const QString& caption, const QFont& font,
+                         const QColor& color = kit::colors::clBlack) {
+    return kit::label(slot, name, {left, top, 0, 0}, caption)
+        .Font(font)
+        .FontColor(color)
+        .Flags(kit::AutoSize);
 }
 
-// A caption that ends at x = right, as the information table's captions do; it grows to the
-// left when the text needs more room.
-kit::Label* rightLabel(QWidget* parent, const QString& name, int top, int width, int height,
-                       const QString& caption, int right = 937) {
-    auto* l = new kit::Label(parent, name, right - width, top, width, height, caption);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setLabelFont(uiFont(11));
-    const int need = std::max(width, l->sizeHint().width() + 4);
-    l->SetBounds(right - need, top, need, height);
-    return l;
+// A caption of the information table, ending at x = 937; see endAt.
+kit::ControlRow rightLabel(kit::Label*& slot, const char* name, int top, int width, int height,
+                           const QString& caption) {
+    return kit::label(slot, name, {937 - width, top, width, height}, caption)
+        .Font(uiFont(11))
+        .Align(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-kit::Picture* stepButton(QWidget* parent, const QString& name, int left, int top, int width,
-                         int height, const QString& caption) {
-    auto* p = new kit::Picture(parent, name, left, top, width, height);
-    p->setStepButton(caption);
-    p->SetHandCursor(true);
-    return p;
+// Keeps a right-aligned caption ending at x = right; it grows to the left when the text needs
+// more room.
+void endAt(kit::Label* l, int right = 937) {
+    const int need = std::max(l->Width(), l->sizeHint().width() + 4);
+    l->SetBounds(right - need, l->Top(), need, l->Height());
 }
 
-kit::Picture* picture(QWidget* parent, const QString& name, int left, int top, int width,
-                      int height, const QString& asset) {
-    auto* p = new kit::Picture(parent, name, left, top, width, height);
-    p->setStretch(true);
-    p->loadSvg(Assets + asset);
-    return p;
+// A stretched picture of one of the laboratory assets.
+kit::ControlRow svgPicture(kit::Picture*& slot, const char* name, kit::Bounds b,
+                           const char* asset) {
+    return kit::picture(slot, name, b).Svg(Assets + asset).Flags(kit::Stretch);
 }
 } // namespace
 
@@ -69,9 +63,12 @@ TForm8::TForm8(LensWindows& windows)
     placeCentred();
 
     // Creation order is painting order: background, ruler, texts, then the bench objects.
-    Image1 = picture(this, "Image1", 0, 0, 1000, 768, "lab-background.svg");
-    Image3 = picture(this, "Image3", 92, 374, 840, 22, "lab-ruler.svg");
-    Image3->setTransparent(true);
+    kit::buildControls(this,
+                       {
+                           svgPicture(Image1, "Image1", {0, 0, 1000, 768}, "lab-background.svg"),
+                           svgPicture(Image3, "Image3", {92, 374, 840, 22}, "lab-ruler.svg")
+                               .Flags(kit::Transparent),
+                       });
     createEntryAndTable();
     createResultsAndBand();
     createBench();
@@ -89,165 +86,181 @@ TForm8::~TForm8() {
 }
 
 void TForm8::createEntryAndTable() {
-    Label12 = new kit::Label(this, "Label12", 16, 8, 273, 41,
-                             "Ввести радиус кривизны линзы в пределах от 40 до 150 мм.");
-    Label12->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label12->setWordWrap(true);
-    Label12->setLabelFont(uiFont(13, kit::Bold));
-    Edit1 = new kit::Edit(this, "Edit1", 304, 16, 33, 25);
-    Edit1->setFont(uiFont(13, kit::Bold));
-    Label30 = label(this, "Label30", 168, 56, "Толщина линзы", uiFont(13, kit::Bold));
-    Edit7 = new kit::Edit(this, "Edit7", 304, 48, 33, 24);
-    Edit7->setFont(uiFont(13, kit::Bold));
-    Label7 = new kit::Label(this, "Label7", 0, 0, 40, 17);
-    Label7->Hide();
-
-    const QFont maroon = uiFont(13, kit::Bold);
-    Label13 = new kit::Label(this, "Label13", 264, 16, 33, 25, "d =");
-    Label13->setLabelFont(maroon);
-    Label13->setFontColor(kit::colors::clMaroon);
-    Edit2 = new kit::Edit(this, "Edit2", 360, 16, 33, 24);
-    Edit2->setFont(uiFont(13, kit::Bold));
-    Label15 = new kit::Label(this, "Label15", 272, 48, 25, 17, "f =");
-    Label15->setLabelFont(maroon);
-    Label15->setFontColor(kit::colors::clMaroon);
-    Edit4 = new kit::Edit(this, "Edit4", 360, 48, 33, 24);
-    Edit4->setFont(uiFont(13, kit::Bold));
-    for (QWidget* w : std::initializer_list<QWidget*>{Label13, Edit2, Label15, Edit4})
-        w->hide();
-
+    using namespace kit;
+    const QFont bold = uiFont(13, Bold);
     // The information table: captions end at x 937, values stand at 944.
-    const QFont value = uiFont(13, kit::Bold);
-    Label4 = rightLabel(this, "Label4", 8, 289, 17, "Расстояние предмета до линзы (d)=");
-    Label4->setColor(Yellow);
-    Label9 = label(this, "Label9", 944, 8, "", value);
-    Label6 = rightLabel(this, "Label6", 32, 353, 25,
-                        "Ориентированное расстояние изображения до линзы =");
-    Label11 = label(this, "Label11", 944, 36, "", value);
-    Label16 = rightLabel(this, "Label16", 56, 289, 17, "Расстояние экрана до линзы =");
-    Label14 = label(this, "Label14", 944, 56, "", value);
-    Label3 = rightLabel(this, "Label3", 80, 137, 17, "Высота предмета =");
-    Label8 = label(this, "Label8", 944, 80, "", value);
-    Label5 = rightLabel(this, "Label5", 96, 145, 17, "Высота изображения =");
-    Label10 = label(this, "Label10", 944, 96, "", value);
-    for (kit::Label* l : {Label6, Label11, Label16, Label14})
-        l->Hide();
+    buildControls(this,
+                  {
+                      label(Label12, "Label12", {16, 8, 273, 41},
+                            "Ввести радиус кривизны линзы в пределах от 40 до 150 мм.")
+                          .Font(bold)
+                          .Align(Qt::AlignRight | Qt::AlignVCenter)
+                          .Flags(WordWrap),
+                      edit(Edit1, "Edit1", {304, 16, 33, 25}).Font(bold),
+                      fitLabel(Label30, "Label30", 168, 56, "Толщина линзы", bold),
+                      edit(Edit7, "Edit7", {304, 48, 33, 24}).Font(bold),
+                      label(Label7, "Label7", {0, 0, 40, 17}).Flags(Hidden),
+                      label(Label13, "Label13", {264, 16, 33, 25}, "d =")
+                          .Font(bold)
+                          .FontColor(colors::clMaroon)
+                          .Flags(Hidden),
+                      edit(Edit2, "Edit2", {360, 16, 33, 24}).Font(bold).Flags(Hidden),
+                      label(Label15, "Label15", {272, 48, 25, 17}, "f =")
+                          .Font(bold)
+                          .FontColor(colors::clMaroon)
+                          .Flags(Hidden),
+                      edit(Edit4, "Edit4", {360, 48, 33, 24}).Font(bold).Flags(Hidden),
+                      rightLabel(Label4, "Label4", 8, 289, 17, "Расстояние предмета до линзы (d)=")
+                          .Color(Yellow),
+                      fitLabel(Label9, "Label9", 944, 8, "", bold),
+                      rightLabel(Label6, "Label6", 32, 353, 25,
+                                 "Ориентированное расстояние изображения до линзы =")
+                          .Flags(Hidden),
+                      fitLabel(Label11, "Label11", 944, 36, "", bold).Flags(Hidden),
+                      rightLabel(Label16, "Label16", 56, 289, 17, "Расстояние экрана до линзы =")
+                          .Flags(Hidden),
+                      fitLabel(Label14, "Label14", 944, 56, "", bold).Flags(Hidden),
+                      rightLabel(Label3, "Label3", 80, 137, 17, "Высота предмета ="),
+                      fitLabel(Label8, "Label8", 944, 80, "", bold),
+                      rightLabel(Label5, "Label5", 96, 145, 17, "Высота изображения ="),
+                      fitLabel(Label10, "Label10", 944, 96, "", bold),
+                  });
+    for (Label* l : {Label4, Label6, Label16, Label3, Label5})
+        endAt(l);
 }
 
 void TForm8::createResultsAndBand() {
+    using namespace kit;
     const QFont result = numberFont();
-    Label2 = new kit::Label(this, "Label2", 331, 88, 305, 25, "Фокусное расстояние линзы в мм.=");
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->setLabelFont(result);
-    Label2->setFontColor(kit::colors::clMaroon);
-    Label1 = label(this, "Label1", 640, 88, "", numberFont(), kit::colors::clMaroon);
-    Label21 = label(this, "Label21", 304, 120, "", result, kit::colors::clBlue);
-    Label23 = label(this, "Label23", 640, 120, "", numberFont(), kit::colors::clBlue);
-    Label39 =
-        label(this, "Label39", 208, 176, "Опыт можете повторить, изменив положение лампочки. ",
-              result, kit::colors::clRed);
-
     // The error band Dср −ΔF ≤ D ≤ Dср +ΔF; the dashes under the "<" signs stand 6 pixels lower.
-    const QFont band = numberFont();
-    auto bandLabel = [&](const char* name, int left, int top) {
-        return label(this, name, left, top, "", band, kit::colors::clBlue);
+    const auto bandLabel = [&](Label*& slot, const char* name, int left, int top,
+                               const QString& caption = {}) {
+        return fitLabel(slot, name, left, top, caption, result, colors::clBlue);
     };
-    Label32 = bandLabel("Label32", 324, 144);
-    Label33 = bandLabel("Label33", 372, 144);
-    Label37 = bandLabel("Label37", 420, 150);
-    Label35 = bandLabel("Label35", 426, 144);
-    Label34 = bandLabel("Label34", 441, 144);
-    Label34->setCaption("D");
-    Label38 = bandLabel("Label38", 452, 150);
-    Label36 = bandLabel("Label36", 458, 144);
-    Label29 = bandLabel("Label29", 473, 144);
-    Label31 = bandLabel("Label31", 518, 144);
-
-    Label22 = label(this, "Label22", 952, 248, "0", uiFont(16, kit::Bold), kit::colors::clMaroon);
-
-    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label1, Label21, Label23, Label39})
-        w->hide();
+    buildControls(
+        this,
+        {
+            label(Label2, "Label2", {331, 88, 305, 25}, "Фокусное расстояние линзы в мм.=")
+                .Font(result)
+                .FontColor(colors::clMaroon)
+                .Align(Qt::AlignRight | Qt::AlignTop)
+                .Flags(Hidden),
+            fitLabel(Label1, "Label1", 640, 88, "", result, colors::clMaroon).Flags(Hidden),
+            fitLabel(Label21, "Label21", 304, 120, "", result, colors::clBlue).Flags(Hidden),
+            fitLabel(Label23, "Label23", 640, 120, "", result, colors::clBlue).Flags(Hidden),
+            fitLabel(Label39, "Label39", 208, 176,
+                     "Опыт можете повторить, изменив положение лампочки. ", result, colors::clRed)
+                .Flags(Hidden),
+            bandLabel(Label32, "Label32", 324, 144),
+            bandLabel(Label33, "Label33", 372, 144),
+            bandLabel(Label37, "Label37", 420, 150),
+            bandLabel(Label35, "Label35", 426, 144),
+            bandLabel(Label34, "Label34", 441, 144, "D"),
+            bandLabel(Label38, "Label38", 452, 150),
+            bandLabel(Label36, "Label36", 458, 144),
+            bandLabel(Label29, "Label29", 473, 144),
+            bandLabel(Label31, "Label31", 518, 144),
+            fitLabel(Label22, "Label22", 952, 248, "0", uiFont(16, Bold), colors::clMaroon),
+        });
     hideErrorBand();
 }
 
 void TForm8::createBench() {
+    using namespace kit;
+    const auto screenHalf = [](Picture*& slot, const char* name, Bounds b, const char* asset) {
+        return svgPicture(slot, name, b, asset)
+            .Hint("Экран можно передвигать мышкой")
+            .Flags(HandCursor | Hidden);
+    };
     // The pale virtual image stands behind the lamp; the real image lies above the screen's
     // left half and below its right half.
-    svechaM =
-        picture(this, "svechaM", 152, 248, lab::LampWidth, lab::LampHeight, "lab-lamp-virtual.svg");
-    svecha = picture(this, "svecha", lab::LampStartLeft, 248, lab::LampWidth, lab::LampHeight,
-                     "lab-lamp.svg");
-    svecha->SetHandCursor(true);
-    svecha->SetHint("Лампочку можно передвигать мышкой");
-    Image4 = picture(this, "Image4", 552, 192, 145, 426, "lab-screen-left.svg");
-    svechaD =
-        picture(this, "svechaD", 176, 248, lab::LampWidth, lab::LampHeight, "lab-lamp-real.svg");
-    Image9 = picture(this, "Image9", 696, 192, lab::ScreenHalfWidth, 431, "lab-screen-right.svg");
-    Shape1 = new kit::Shape(this, "Shape1", 695, 245, 1, 324);
-    Shape1->setPenColor(kit::colors::clBlack);
-    Shape1->setBrushColor(kit::colors::clBlack);
-    for (kit::Picture* half : {Image4, Image9}) {
-        half->SetHandCursor(true);
-        half->SetHint("Экран можно передвигать мышкой");
-    }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{svechaM, svecha, svechaD, Image4, Image9, Shape1})
-        w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1})
-        w->setEnabled(false);
-
-    Image8 = picture(this, "Image8", 8, 8, 145, 81, "lab-formula-basic.svg");
-    Image10 = picture(this, "Image10", 8, 96, 161, 81, "lab-formula-calc.svg");
-    Image8->Hide();
-    Image10->Hide();
+    buildControls(
+        this,
+        {
+            svgPicture(svechaM, "svechaM", {152, 248, lab::LampWidth, lab::LampHeight},
+                       "lab-lamp-virtual.svg")
+                .Flags(Hidden),
+            svgPicture(svecha, "svecha", {lab::LampStartLeft, 248, lab::LampWidth, lab::LampHeight},
+                       "lab-lamp.svg")
+                .Hint("Лампочку можно передвигать мышкой")
+                .Flags(HandCursor | Hidden),
+            screenHalf(Image4, "Image4", {552, 192, 145, 426}, "lab-screen-left.svg"),
+            svgPicture(svechaD, "svechaD", {176, 248, lab::LampWidth, lab::LampHeight},
+                       "lab-lamp-real.svg")
+                .Flags(Hidden),
+            screenHalf(Image9, "Image9", {696, 192, lab::ScreenHalfWidth, 431},
+                       "lab-screen-right.svg"),
+            shape(Shape1, "Shape1", {695, 245, 1, 324})
+                .Color(colors::clBlack)
+                .FontColor(colors::clBlack)
+                .Flags(Hidden),
+            svgPicture(Image8, "Image8", {8, 8, 145, 81}, "lab-formula-basic.svg").Flags(Hidden),
+            svgPicture(Image10, "Image10", {8, 96, 161, 81}, "lab-formula-calc.svg").Flags(Hidden),
+        });
+    for (Control* c : std::initializer_list<Control*>{Image4, Image9, Shape1})
+        c->SetEnabled(false);
 }
 
 void TForm8::createResultsTable() {
+    using namespace kit;
     // The ruled table under the bench: the three f values down its second column, the
     // averages and the last d across its body.
-    Image11 = picture(this, "Image11", 8, 524, 720, 168, "lab-results.svg");
-    auto cell = [&](const char* name, int left, int top) {
-        auto* l = label(this, name, left, top, "", numberFont(), kit::colors::clBlue);
-        return l;
+    const auto cell = [](Label*& slot, const char* name, int left, int top) {
+        return fitLabel(slot, name, left, top, "", numberFont(), colors::clBlue).Flags(Hidden);
     };
-    Label24 = cell("Label24", 79, 560);
-    Label25 = cell("Label25", 79, 606);
-    Label26 = cell("Label26", 79, 648);
-    Label17 = cell("Label17", 157, 600);
-    Label18 = cell("Label18", 327, 600);
-    Label19 = cell("Label19", 407, 600);
-    Label20 = cell("Label20", 567, 600);
-    for (QWidget* w : std::initializer_list<QWidget*>{Image11, Label24, Label25, Label26, Label17,
-                                                      Label18, Label19, Label20})
-        w->hide();
+    buildControls(
+        this,
+        {
+            svgPicture(Image11, "Image11", {8, 524, 720, 168}, "lab-results.svg").Flags(Hidden),
+            cell(Label24, "Label24", 79, 560),
+            cell(Label25, "Label25", 79, 606),
+            cell(Label26, "Label26", 79, 648),
+            cell(Label17, "Label17", 157, 600),
+            cell(Label18, "Label18", 327, 600),
+            cell(Label19, "Label19", 407, 600),
+            cell(Label20, "Label20", 567, 600),
+        });
 }
 
 void TForm8::createSteps() {
-    Image7 = stepButton(this, "Image7", 336, 656, 350, 70, "Построение окружностей");
-    Image6 = stepButton(this, "Image6", 344, 656, 350, 70, "Построение линзы");
-    ComboBox1 =
-        new kit::ComboBox(this, "ComboBox1", 352, 616, 305, 24, {"Стекло -- 1.6", "Алмаз -- 2.2"});
-    ComboBox1->setText("Показатель преломления линзы");
-    ComboBox1->setFont(uiFont(13, kit::Bold));
-    Image12 = stepButton(this, "Image12", 376, 640, 350, 78, "Показать лампочку и экран");
-    Image2 = stepButton(this, "Image2", 496, 640, 350, 70, "Вычислить фокусное расстояние");
-    Button1 = new kit::PushButton(this, "Button1", 848, 648, 145, 57,
-                                  "      Перейти             на главное меню");
-    Button1->setButtonFont(uiFont(13, kit::Bold));
-    Button1->setFontColor(kit::colors::clBlue);
-    Image5 = stepButton(this, "Image5", 848, 712, 145, 41, "<< На оглавление");
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Image7, Image6, ComboBox1, Image12, Image2, Button1})
-        w->hide();
+    using namespace kit;
+    const auto step = [](Picture*& slot, const char* name, Bounds b, const QString& caption) {
+        return stepButton(slot, name, b, caption).Flags(Hidden);
+    };
+    buildControls(
+        this,
+        {
+            step(Image7, "Image7", {336, 656, 350, 70}, "Построение окружностей"),
+            step(Image6, "Image6", {344, 656, 350, 70}, "Построение линзы"),
+            comboBox(ComboBox1, "ComboBox1", {352, 616, 305, 24}, {"Стекло -- 1.6", "Алмаз -- 2.2"})
+                .Caption("Показатель преломления линзы")
+                .Font(uiFont(13, Bold))
+                .Flags(Hidden),
+            step(Image12, "Image12", {376, 640, 350, 78}, "Показать лампочку и экран"),
+            step(Image2, "Image2", {496, 640, 350, 70}, "Вычислить фокусное расстояние"),
+            button(Button1, "Button1", {848, 648, 145, 57},
+                   "      Перейти             на главное меню")
+                .Font(uiFont(13, Bold))
+                .FontColor(colors::clBlue)
+                .Flags(Hidden),
+            stepButton(Image5, "Image5", {848, 712, 145, 41}, "<< На оглавление"),
+        });
 }
 
 void TForm8::wireHandlers() {
-    Edit1->onChange = [this] { Edit1Change(); };
-    Edit1->onExit = [this] { Edit1Exit(); };
-    Image7->onClick = [this] { Image7Click(); };
-    Image6->onClick = [this] { Image6Click(); };
-    ComboBox1->onChange = [this] { ComboBox1Change(); };
-    Image12->onClick = [this] { Image12Click(); };
+    kit::wireHandlers(this, {
+                                {&Edit1->onChange, &TForm8::Edit1Change},
+                                {&Edit1->onExit, &TForm8::Edit1Exit},
+                                {&Image7->onClick, &TForm8::Image7Click},
+                                {&Image6->onClick, &TForm8::Image6Click},
+                                {&ComboBox1->onChange, &TForm8::ComboBox1Change},
+                                {&Image12->onClick, &TForm8::Image12Click},
+                                {&Edit2->onChange, &TForm8::Edit2Change},
+                                {&Edit4->onChange, &TForm8::Edit4Change},
+                                {&Image2->onClick, &TForm8::Image2Click},
+                                {&Button1->onClick, &TForm8::Button1Click},
+                                {&Image5->onClick, &TForm8::Image5Click},
+                            });
     svecha->onMouseDown = [this](kit::MouseButton b, int x, int y) { svechaMouseDown(b, x, y); };
     svecha->onMouseMove = [this](Qt::MouseButtons b, int x, int y) { svechaMouseMove(b, x, y); };
     svecha->onMouseUp = [this](kit::MouseButton b, int x, int y) { svechaMouseUp(b, x, y); };
@@ -260,11 +273,6 @@ void TForm8::wireHandlers() {
         };
         half->onMouseUp = [this](kit::MouseButton, int, int) { ScreenMouseUp(); };
     }
-    Edit2->onChange = [this] { Edit2Change(); };
-    Edit4->onChange = [this] { Edit4Change(); };
-    Image2->onClick = [this] { Image2Click(); };
-    Button1->onClick = [this] { Button1Click(); };
-    Image5->onClick = [this] { Image5Click(); };
     onClose = [this] { windows_.Form2->show(); };
 
     // Keyboard and screen reader: names of the lamp and the screen, the way back last.
@@ -275,12 +283,7 @@ void TForm8::wireHandlers() {
 }
 
 void TForm8::resetForEntry() {
-    Edit2->Hide();
-    Label13->Hide();
-    Edit4->Hide();
-    Label15->Hide();
-    Label2->Hide();
-    Label1->Hide();
+    kit::hideAll({Edit2, Label13, Edit4, Label15, Label2, Label1});
     svecha->SetLeft(lab::LampStartLeft);
 
     // A fresh series with the lamp free; the screen waits for the lamp, as at the start.
@@ -288,14 +291,13 @@ void TForm8::resetForEntry() {
     Label22->setCaption("0");
     lampDragging_ = false;
     screenDragging_ = nullptr;
-    svecha->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1})
-        w->setEnabled(false);
+    svecha->SetEnabled(true);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{Image4, Image9, Shape1})
+        c->SetEnabled(false);
     // The table shows the lamp where it now stands; its images, the measuring button and the
     // last optical power belonged to its old place.
-    if (!svecha->isHidden()) {
-        for (QWidget* w : std::initializer_list<QWidget*>{svechaD, svechaM, Image2, Label23})
-            w->hide();
+    if (svecha->Visible()) {
+        kit::hideAll({svechaD, svechaM, Image2, Label23});
         showQuantities();
         Label21->SetLeft(304);
         Label21->setCaption("Переместить лампочку к линзе на расстяние не менее 170мм.");

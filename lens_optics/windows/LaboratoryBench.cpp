@@ -47,8 +47,7 @@ void TForm8::checkImage(const lab::LampImage& image) {
 
 // The bright inverted bulb on the screen, the entry fields for d and f, the formulas.
 void TForm8::showSharpImage(const lab::LampImage& image) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Label13, Edit2, Label15, Edit4})
-        w->show();
+    kit::showAll({Label13, Edit2, Label15, Edit4});
     const lab::Bounds b = lab::realImageBounds(image, Shape1->Left(), svecha->Height());
     svechaD->SetBounds(b.left, b.top, b.width, b.height);
     svechaD->Show();
@@ -69,20 +68,16 @@ void TForm8::showVirtualImage(const lab::LampImage& image) {
 void TForm8::svechaMouseDown(kit::MouseButton, int x, int) {
     lampDragging_ = true;
     lampGrabX_ = x;
-    for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1})
-        w->setEnabled(true);
+    for (kit::Control* c : std::initializer_list<kit::Control*>{Image4, Image9, Shape1})
+        c->SetEnabled(true);
     putLampOnAxis();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Edit1, Edit7, Image8, Image10, svechaD, svechaM})
-        w->hide();
+    kit::hideAll({Edit1, Edit7, Image8, Image10, svechaD, svechaM});
     Image9->setTransparent(false);
     redrawLensBodyKeepingPen();
     Edit4->setText("");
     Edit2->setText("");
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Label1, Label2, Label12, Label13, Label15, Label30, Edit2,
-                                         Edit4, Image2, Label21, Label23})
-        w->hide();
+    kit::hideAll({Label1, Label2, Label12, Label13, Label15, Label30, Edit2, Edit4, Image2, Label21,
+                  Label23});
     hideErrorBand();
     repairLensAfterRepaint();
 }
@@ -130,14 +125,13 @@ void TForm8::ScreenMouseDown(kit::Picture* half, int x) {
     // The lamp waits for the series only while the screen can find a sharp image; otherwise
     // the pupil must be able to move it on.
     const lab::LampImage image = lab::lampImage(objectDistance(), modelFocalLength());
-    svecha->setEnabled(!lab::sharpImageReachable(image, modelFocalLength(), width()));
+    svecha->SetEnabled(!lab::sharpImageReachable(image, modelFocalLength(), width()));
     Label6->Show();
     Label11->Show();
     alignScreen(half);
     svechaD->Hide();
     Image9->setTransparent(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label2, Label21, Label23, Label39})
-        w->hide();
+    kit::hideAll({Label1, Label2, Label21, Label23, Label39});
     repairLensAfterRepaint();
 }
 
@@ -166,8 +160,7 @@ void TForm8::ScreenMouseUp() {
             Label6->Hide();
             Label11->Hide();
         } else {
-            for (QWidget* w : std::initializer_list<QWidget*>{Label13, Label15, Edit2, Edit4})
-                w->hide();
+            kit::hideAll({Label13, Label15, Edit2, Edit4});
         }
     }
     repairLensAfterRepaint();

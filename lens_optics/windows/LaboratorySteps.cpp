@@ -224,18 +224,16 @@ void TForm8::Image2Click() {
         Label23->Hide();
         Label1->setCaption(text(a.focalLength));
         setResultCaption("Фокусное расстояние линзы в метрах=");
-        svecha->setEnabled(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{Image4, Image9, Shape1})
-            w->setEnabled(false);
+        svecha->SetEnabled(true);
+        for (kit::Control* c : std::initializer_list<kit::Control*>{Image4, Image9, Shape1})
+            c->SetEnabled(false);
     }
 
     drawFocalMarks(m.focalLength);
     Image2->Hide();
     Image4->Show();
     Image11->Show();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label17, Label18, Label19, Label20, Label24,
-                                                      Label25, Label26})
-        w->show();
+    kit::showAll({Label17, Label18, Label19, Label20, Label24, Label25, Label26});
     repairLensAfterRepaint();
 }
 

@@ -300,15 +300,6 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
     placeLastInTabOrder(Button1);
 }
 
-kit::Picture* LensBench::stepButton(const QString& name, int left, int top, int width, int height,
-                                    const QString& caption) {
-    auto* p = new kit::Picture(this, name, left, top, width, height);
-    p->setStepButton(caption);
-    p->SetHandCursor(true);
-    p->Hide();
-    return p;
-}
-
 int LensBench::readRadius() {
     return runtime::StrToInt(Edit1->text().toStdString());
 }

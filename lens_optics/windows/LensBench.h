@@ -96,8 +96,6 @@ protected:
     // after the lens body is built and after the focal marks are drawn.
     virtual void hideObjects() = 0;
     virtual void lensBodyBuilt(const std::vector<LensRow>& rows) { (void)rows; }
-    kit::Picture* stepButton(const QString& name, int left, int top, int width, int height,
-                             const QString& caption);
     void setMessage(const QString& text) { Label18->setCaption(text); }
 
     LensWindows& windows_;

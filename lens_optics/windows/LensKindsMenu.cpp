@@ -8,14 +8,6 @@
 
 namespace lens_optics {
 
-namespace {
-kit::Picture* clickArea(kit::Form* form, const QString& name, int l, int t, int w, int h) {
-    auto* area = new kit::Picture(form, name, l, t, w, h);
-    area->SetHandCursor(true);
-    return area;
-}
-} // namespace
-
 TForm2::TForm2(LensWindows& windows)
     : kit::Form("Form2", Form::clientFromOuter(QSize(1024, 738))), windows_(windows) {
     setCaption("Виды линз");
@@ -23,18 +15,26 @@ TForm2::TForm2(LensWindows& windows)
     setBorder(kit::Border::Sizeable);
     placeCentred();
 
-    Image1 = new kit::Picture(this, "Image1", 0, 0, 1016, 704);
-    Image1->setStretch(true);
-    Image1->loadSvg(":/lens_optics/assets/kinds-background.svg");
-    Image2 = clickArea(this, "Image2", 32, 608, 249, 81);
-    Image3 = clickArea(this, "Image3", 40, 336, 433, 209);
-    Image5 = clickArea(this, "Image5", 544, 336, 433, 209);
-    Image4 = clickArea(this, "Image4", 728, 616, 257, 73);
-
-    Image2->onClick = [this] { Image2Click(); };
-    Image3->onClick = [this] { Image3Click(); };
-    Image5->onClick = [this] { Image5Click(); };
-    Image4->onClick = [this] { Image4Click(); };
+    using namespace kit;
+    // The buttons are areas of the background picture that answer a click.
+    const auto clickArea = [](Picture*& slot, const char* name, Bounds b) {
+        return picture(slot, name, b).Flags(HandCursor);
+    };
+    buildControls(this, {
+                            picture(Image1, "Image1", {0, 0, 1016, 704})
+                                .Svg(":/lens_optics/assets/kinds-background.svg")
+                                .Flags(Stretch),
+                            clickArea(Image2, "Image2", {32, 608, 249, 81}),
+                            clickArea(Image3, "Image3", {40, 336, 433, 209}),
+                            clickArea(Image5, "Image5", {544, 336, 433, 209}),
+                            clickArea(Image4, "Image4", {728, 616, 257, 73}),
+                        });
+    wireHandlers(this, {
+                           {&Image2->onClick, &TForm2::Image2Click},
+                           {&Image3->onClick, &TForm2::Image3Click},
+                           {&Image5->onClick, &TForm2::Image5Click},
+                           {&Image4->onClick, &TForm2::Image4Click},
+                       });
     // Closed through its title bar, the menu gives way to the main menu.
     onClose = [this] { windows_.Form1->show(); };
 

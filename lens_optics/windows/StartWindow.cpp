@@ -16,27 +16,25 @@ TForm1::TForm1(LensWindows& windows)
     setBorder(kit::Border::Sizeable);
     placeCentred();
 
-    Image1 = new kit::Picture(this, "Image1", 0, 0, 1016, 704);
-    Image1->setStretch(true);
-    Image1->loadSvg(":/lens_optics/assets/menu-background.svg");
-
-    Image2 = new kit::Picture(this, "Image2", 0, 148, 210, 410);
-    Image2->setAutoSize(true);
-    Image2->SetHandCursor(true);
-
-    Image4 = new kit::Picture(this, "Image4", 420, 365, 145, 145);
-    Image4->setAutoSize(true);
-    Image4->SetHandCursor(true);
-    Image4->loadSvg(":/lens_optics/assets/lens-button.svg");
-    Image4->Hide();
-
-    Button1 = new kit::PushButton(this, "Button1", 8, 616, 161, 57, "ВЫХОД");
-    Button1->setButtonFont(kit::font("MS Sans Serif", 19, kit::Bold));
-
-    Image2->onMouseDown = [this](kit::MouseButton, int, int) { Image2MouseDown(); };
-    Image2->onClick = [this] { Image2Click(); };
-    Image4->onClick = [this] { Image4Click(); };
-    Button1->onClick = [this] { Button1Click(); };
+    using namespace kit;
+    buildControls(this,
+                  {
+                      picture(Image1, "Image1", {0, 0, 1016, 704})
+                          .Svg(":/lens_optics/assets/menu-background.svg")
+                          .Flags(Stretch),
+                      picture(Image2, "Image2", {0, 148, 210, 410}).Flags(AutoSize | HandCursor),
+                      picture(Image4, "Image4", {420, 365, 145, 145})
+                          .Svg(":/lens_optics/assets/lens-button.svg")
+                          .Flags(AutoSize | HandCursor | Hidden),
+                      button(Button1, "Button1", {8, 616, 161, 57}, "ВЫХОД")
+                          .Font(kit::font("MS Sans Serif", 19, Bold)),
+                  });
+    Image2->onMouseDown = [this](MouseButton, int, int) { Image2MouseDown(); };
+    wireHandlers(this, {
+                           {&Image2->onClick, &TForm1::Image2Click},
+                           {&Image4->onClick, &TForm1::Image4Click},
+                           {&Button1->onClick, &TForm1::Button1Click},
+                       });
 
     // Keyboard and screen reader: names of the picture buttons, the way out last.
     kit::nameControls(this, {{"Image2", "Пуск"}, {"Image4", "Линзы"}});

@@ -1,4 +1,4 @@
-// Window class TForm1: its controls, the creation helpers and the window-wide steps.
+// Window class TForm1: its construction order and the window-wide steps.
 #include "oscilloscope_sim/windows/BenchWindow.h"
 
 #include "runtime/NumberText.h"
@@ -78,49 +78,8 @@ void TForm1::nameControlsForKeyboard() {
 
 TForm1::~TForm1() = default;
 
-Picture* TForm1::picture(const char* name, int left, int top, int width, int height,
-                         const char* svg) {
-    auto* p = new Picture(this, name, left, top, width, height);
-    p->setStretch(true);
-    if (svg) p->loadSvg(asset(svg));
-    return p;
-}
-
-Label* TForm1::label(const char* name, int left, int top, int width, int height,
-                     const QString& caption) {
-    auto* l = new Label(this, name, left, top, width, height, caption);
-    if (width == 0) l->setAutoSize(true);
-    return l;
-}
-
-Label* TForm1::deleteLabel(const char* name, int left, int top, int width, int height,
-                           const QString& caption) {
-    Label* l = label(name, left, top, width, height, caption);
-    l->setLabelFont(kit::font("MS Sans Serif", 13));
-    l->setAutoSize(true); // the label is as wide as its command, whatever the face's width
-    l->setFontColor(Qt::black);
-    l->SetHandCursor(true);
-    l->Hide();
-    return l;
-}
-
-Shape* TForm1::shape(const char* name, int left, int top, int width, int height,
-                     kit::ShapeKind kind) {
-    return new Shape(this, name, left, top, width, height, kind);
-}
-
 kit::Control* TForm1::control(const QString& name) const {
     return dynamic_cast<kit::Control*>(findChild<QWidget*>(name));
-}
-
-void TForm1::showAll(std::initializer_list<kit::Control*> cs) {
-    for (kit::Control* c : cs)
-        c->Show();
-}
-
-void TForm1::hideAll(std::initializer_list<kit::Control*> cs) {
-    for (kit::Control* c : cs)
-        c->Hide();
 }
 
 int TForm1::InternalFrequency() const {

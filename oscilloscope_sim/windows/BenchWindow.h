@@ -3,6 +3,7 @@
 // The bench window: the tool panel, the devices, the wires and the oscilloscope. The class
 // is one window, its code is split by concern:
 //   BenchWindow.cpp    construction order, shared helpers (names, wires)
+//   BenchRows.h        control-table rows the devices share
 //   Devices.cpp        tool panel and devices (controls)        Tools.cpp        placing
 //   Scope.cpp          oscilloscope front panel (controls)      Drag.cpp         dragging, eraser
 //   DeleteDevices.cpp  right-click delete commands              Wiring.cpp       wires, buttons
@@ -92,8 +93,6 @@ public:
     void bufferedPainting() {} // Qt widgets always paint through a back buffer
     PixelPoint anchorOf(const kit::Control* terminal) const;
     void wire(const kit::Control* from, const kit::Control* to); // move-to, line-to
-    void showAll(std::initializer_list<kit::Control*> cs);
-    void hideAll(std::initializer_list<kit::Control*> cs);
     kit::Control* control(const QString& name) const;
 
     // ---- tool panel ----
@@ -291,21 +290,27 @@ public:
     void Image97Click();
 
 private:
-    // Control makers: a picture (optionally with its asset), a label (auto-sized when the
-    // size is 0), a shape. Each is hidden or shown by the caller.
-    Picture* picture(const char* name, int left, int top, int width, int height,
-                     const char* svg = nullptr);
-    Label* label(const char* name, int left, int top, int width, int height,
-                 const QString& caption);
-    Shape* shape(const char* name, int left, int top, int width, int height,
-                 kit::ShapeKind kind = kit::ShapeKind::Rectangle);
-    Label* deleteLabel(const char* name, int left, int top, int width, int height,
-                       const QString& caption);
     void createToolPanel();
     void createScope();
+    void createScreen();
+    void createPowerAndFrequency();
+    void createSlidersAndInputs();
     void createDevices();
+    void createDiodePanel();
+    void createGenerator();
+    void createSource();
+    void createRheostat();
+    void createKnifeSwitch();
+    void createLowVoltageLamp();
+    void createLamp();
+    void createEraser();
     void createButtons();
     void connectBench();
+    void connectTools();
+    void connectDrags();
+    void connectDeleteCommands();
+    void connectTerminals();
+    void connectButtons();
     void connectScope();
     void afterDeviceCountDrops();
     void afterToolCount();

@@ -10,13 +10,14 @@ void TForm1::afterDeviceCountDrops() {
 }
 
 void TForm1::Label1Click() {
-    hideAll({Image2, Label1, Image13, Image14, Shape5, Shape6, Shape7, Shape11, Shape12, Shape13});
+    kit::hideAll(
+        {Image2, Label1, Image13, Image14, Shape5, Shape6, Shape7, Shape11, Shape12, Shape13});
     --DeviceCount;
     afterDeviceCountDrops();
 }
 
 void TForm1::Label22Click() {
-    hideAll({Label22, Image25, Image27, Image3, Image28, Image29});
+    kit::hideAll({Label22, Image25, Image27, Image3, Image28, Image29});
     SourceOnCount = 1;
     --DeviceCount;
     afterDeviceCountDrops();
@@ -24,7 +25,7 @@ void TForm1::Label22Click() {
 
 void TForm1::Label23Click() {
     repaintWindow();
-    hideAll(
+    kit::hideAll(
         {Label23, Image18, Image19, Image20, Image21, Image23, Image24, Image12, Image15, Button2});
     --DeviceCount;
     afterDeviceCountDrops();
@@ -32,8 +33,8 @@ void TForm1::Label23Click() {
 
 void TForm1::Label10Click() {
     repaintWindow();
-    hideAll({Label10, Label30, Label31, Image31, Image32, Image33, Image34, Image35, Image36,
-             Image37, Image38, Image39, Image40, Image16, Shape1, Button2, Image53, Image54});
+    kit::hideAll({Label10, Label30, Label31, Image31, Image32, Image33, Image34, Image35, Image36,
+                  Image37, Image38, Image39, Image40, Image16, Shape1, Button2, Image53, Image54});
     --DeviceCount;
     afterDeviceCountDrops();
 }
@@ -41,37 +42,37 @@ void TForm1::Label10Click() {
 void TForm1::Label40Click() {
     repaintWindow();
     refreshScreen();
-    hideAll({Image45, Image4,  Image59, Image88, Image47, Image48, Image49,
-             Image95, Image91, Image92, Image93, Image94, Shape2,  Label39,
-             Label40, Image6,  Image11, Label38, Button4, Button2, Button3});
+    kit::hideAll({Image45, Image4,  Image59, Image88, Image47, Image48, Image49,
+                  Image95, Image91, Image92, Image93, Image94, Shape2,  Label39,
+                  Label40, Image6,  Image11, Label38, Button4, Button2, Button3});
 }
 
 void TForm1::Label48Click() {
     // The reversed diode goes with the panel too: left alone it would hang in the air.
-    hideAll({Image91, Image92, Image67, Label48, Image74, Image96, Image77, Image75, Image82,
-             Image83, Image84, Image85, Image87, Image97, Image88, Button4, Button2, Button3});
+    kit::hideAll({Image91, Image92, Image67, Label48, Image74, Image96, Image77, Image75, Image82,
+                  Image83, Image84, Image85, Image87, Image97, Image88, Button4, Button2, Button3});
     Image68->SetEnabled(false);
 }
 
 void TForm1::Label50Click() {
     repaintWindow();
-    hideAll({Image70, Image71, Image72, Image89, Image90, Label50});
-    hideAll({Label23, Image18, Image19, Image20, Image21, Image23, Image24, Image12, Image15});
-    hideAll({Button4, Button2, Button3});
+    kit::hideAll({Image70, Image71, Image72, Image89, Image90, Label50});
+    kit::hideAll({Label23, Image18, Image19, Image20, Image21, Image23, Image24, Image12, Image15});
+    kit::hideAll({Button4, Button2, Button3});
 }
 
 void TForm1::Label51Click() {
     refreshScreen();
     repaintWindow();
-    hideAll({Image74, Image96, Label51, Image77, Image75, Button4, Button2, Button3});
+    kit::hideAll({Image74, Image96, Label51, Image77, Image75, Button4, Button2, Button3});
 }
 
 void TForm1::Label53Click() {
     refreshScreen();
     repaintWindow();
-    hideAll({Image74, Image75, Image77, Image81, Image82, Image83, Image84, Image85, Image87,
-             Image88, Image97, Label53, Button4, Button2, Button3});
-    showAll({Image45, Image4, Image59});
+    kit::hideAll({Image74, Image75, Image77, Image81, Image82, Image83, Image84, Image85, Image87,
+                  Image88, Image97, Label53, Button4, Button2, Button3});
+    kit::showAll({Image45, Image4, Image59});
 }
 
 } // namespace oscilloscope_sim

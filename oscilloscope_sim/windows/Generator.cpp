@@ -68,11 +68,11 @@ void cover(TForm1& f, CoveredHalf half) {
 }
 
 void hideMasks(TForm1& f) {
-    f.hideAll({f.Image81, f.Image55});
+    kit::hideAll({f.Image81, f.Image55});
 }
 
 void showMasks(TForm1& f) {
-    f.showAll({f.Image81, f.Image55});
+    kit::showAll({f.Image81, f.Image55});
 }
 
 void redrawBridgeWires(TForm1& f) {
@@ -116,16 +116,18 @@ void TForm1::connectGenerator() {
     knob(Image95, &TForm1::Image95MouseDown, &TForm1::Image95MouseMove, &TForm1::Image95MouseUp);
     knob(Image88, &TForm1::Image88MouseDown, &TForm1::Image88MouseMove, &TForm1::Image88MouseUp);
 
-    Image11->onClick = [this] { Image11Click(); };
-    Image6->onClick = [this] { Image6Click(); };
-    Image94->onClick = [this] { Image94Click(); };
-    Image93->onClick = [this] { Image93Click(); };
-    Image92->onClick = [this] { Image92Click(); };
-    Image91->onClick = [this] { Image91Click(); };
-    Image74->onClick = [this] { Image74Click(); };
-    Image96->onClick = [this] { Image96Click(); };
-    Image87->onClick = [this] { Image87Click(); };
-    Image97->onClick = [this] { Image97Click(); };
+    kit::wireHandlers(this, {
+                                {&Image11->onClick, &TForm1::Image11Click},
+                                {&Image6->onClick, &TForm1::Image6Click},
+                                {&Image94->onClick, &TForm1::Image94Click},
+                                {&Image93->onClick, &TForm1::Image93Click},
+                                {&Image92->onClick, &TForm1::Image92Click},
+                                {&Image91->onClick, &TForm1::Image91Click},
+                                {&Image74->onClick, &TForm1::Image74Click},
+                                {&Image96->onClick, &TForm1::Image96Click},
+                                {&Image87->onClick, &TForm1::Image87Click},
+                                {&Image97->onClick, &TForm1::Image97Click},
+                            });
 }
 
 // ---- idle knob: sets the generator frequency only ----
@@ -152,7 +154,7 @@ void TForm1::Image11Click() {
     showFrequencyDisplays(*this, true);
     Image4->SetLeft(Image59->Left());
     Image4->Show();
-    hideAll({Image59, Image45, Image88});
+    kit::hideAll({Image59, Image45, Image88});
     Image6->Show();
     Image11->Hide();
     enableGeneratorTerminals(*this, true);
@@ -166,12 +168,12 @@ void TForm1::Image11Click() {
 
 void TForm1::Image6Click() {
     Image11->Show();
-    hideAll({Image6, Image88, Image45, Image4});
+    kit::hideAll({Image6, Image88, Image45, Image4});
     Image59->SetLeft(Image4->Left());
     Image59->Show();
     refreshScreen();
     enableGeneratorTerminals(*this, false);
-    hideAll({Label38, Label8, Label37});
+    kit::hideAll({Label38, Label8, Label37});
 }
 
 void TForm1::Image4MouseDown(int x, int y) {
@@ -227,7 +229,7 @@ void TForm1::Image94Click() {
     Image93->Show();
     Image94->Hide();
     showCircuitKnob(*this, Image95);
-    hideAll({Image59, Image88, Image4});
+    kit::hideAll({Image59, Image88, Image4});
     showFrequencyDisplays(*this, true);
     refreshScreen();
     drawRectified(*this, Rectifier::Diode);
@@ -276,8 +278,8 @@ void TForm1::Image74Click() {
     Image74->Hide();
     Image96->Show();
     cover(*this, CoveredHalf::Upper);
-    hideAll({Image45, Image4, Image88});
-    showAll({Image59, Image11});
+    kit::hideAll({Image45, Image4, Image88});
+    kit::showAll({Image59, Image11});
     Image92->Hide();
     drawRectified(*this, Rectifier::Diode);
     showMasks(*this);
@@ -361,7 +363,7 @@ void TForm1::Image87Click() {
 
     hideMasks(*this);
     cover(*this, CoveredHalf::Upper);
-    hideAll({Image45, Image4, Image59, Image11, Image6, Image92});
+    kit::hideAll({Image45, Image4, Image59, Image11, Image6, Image92});
     showCircuitKnob(*this, Image88);
 
     drawRectified(*this, Rectifier::Bridge);

@@ -5,17 +5,30 @@
 namespace oscilloscope_sim {
 
 void TForm1::connectBench() {
-    Image1->onClick = [this] { Image1Click(); };
-    ImagLastik->onClick = [this] { ImagLastikClick(); };
-    Image17->onClick = [this] { Image17Click(); };
-    Image26->onClick = [this] { Image26Click(); };
-    Image50->onClick = [this] { Image50Click(); };
-    Image41->onClick = [this] { Image41Click(); };
-    Image69->onClick = [this] { Image69Click(); };
-    Image73->onClick = [this] { Image73Click(); };
-    Image68->onClick = [this] { Image68Click(); };
-    Image86->onClick = [this] { Image86Click(); };
+    connectTools();
+    connectDrags();
+    connectDeleteCommands();
+    connectTerminals();
+    connectButtons();
+}
 
+// Each tool of the panel places its device.
+void TForm1::connectTools() {
+    kit::wireHandlers(this, {
+                                {&Image1->onClick, &TForm1::Image1Click},
+                                {&ImagLastik->onClick, &TForm1::ImagLastikClick},
+                                {&Image17->onClick, &TForm1::Image17Click},
+                                {&Image26->onClick, &TForm1::Image26Click},
+                                {&Image50->onClick, &TForm1::Image50Click},
+                                {&Image41->onClick, &TForm1::Image41Click},
+                                {&Image69->onClick, &TForm1::Image69Click},
+                                {&Image73->onClick, &TForm1::Image73Click},
+                                {&Image68->onClick, &TForm1::Image68Click},
+                                {&Image86->onClick, &TForm1::Image86Click},
+                            });
+}
+
+void TForm1::connectDrags() {
     // Draggable bodies share one drag: press records the point, move carries the parts.
     for (const DragRule& rule : dragRules()) {
         kit::Control* body =
@@ -30,7 +43,9 @@ void TForm1::connectBench() {
     // The source takes the press and release but does not move.
     Image31->onMouseDown = [this](kit::MouseButton, int x, int y) { BodyMouseDown(x, y); };
     Image31->onMouseUp = [this](kit::MouseButton, int, int) { BodyMouseUp(); };
+}
 
+void TForm1::connectDeleteCommands() {
     // Right-click shows a device's delete command.
     const auto offers = [](kit::Control* device, Label* command) {
         device->onContextPopup = [command](int, int) { command->Show(); };
@@ -47,55 +62,59 @@ void TForm1::connectBench() {
     offers(Image96, Label51);
     offers(Image87, Label53);
     offers(Image97, Label53);
-    Label1->onClick = [this] { Label1Click(); };
-    Label22->onClick = [this] { Label22Click(); };
-    Label23->onClick = [this] { Label23Click(); };
-    Label10->onClick = [this] { Label10Click(); };
-    Label40->onClick = [this] { Label40Click(); };
-    Label48->onClick = [this] { Label48Click(); };
-    Label50->onClick = [this] { Label50Click(); };
-    Label51->onClick = [this] { Label51Click(); };
-    Label53->onClick = [this] { Label53Click(); };
+    kit::wireHandlers(this, {
+                                {&Label1->onClick, &TForm1::Label1Click},
+                                {&Label22->onClick, &TForm1::Label22Click},
+                                {&Label23->onClick, &TForm1::Label23Click},
+                                {&Label10->onClick, &TForm1::Label10Click},
+                                {&Label40->onClick, &TForm1::Label40Click},
+                                {&Label48->onClick, &TForm1::Label48Click},
+                                {&Label50->onClick, &TForm1::Label50Click},
+                                {&Label51->onClick, &TForm1::Label51Click},
+                                {&Label53->onClick, &TForm1::Label53Click},
+                            });
+}
 
-    Image34->onClick = [this] { Image34Click(); };
-    Image28->onClick = [this] { Image28Click(); };
-    Image29->onClick = [this] { Image29Click(); };
-    Image13->onClick = [this] { Image13Click(); };
-    Image14->onClick = [this] { Image14Click(); };
-    Image20->onClick = [this] { Image20Click(); };
-    Image19->onClick = [this] { Image19Click(); };
-    Image35->onClick = [this] { Image35Click(); };
-    Image48->onClick = [this] { Image48Click(); };
-    Image82->onClick = [this] { Image82Click(); };
-    Image49->onClick = [this] { Image49Click(); };
-    Image83->onClick = [this] { Image83Click(); };
-    Image71->onClick = [this] { Image71Click(); };
-    Image85->onClick = [this] { Image85Click(); };
-    Image72->onClick = [this] { Image72Click(); };
-    Image84->onClick = [this] { Image84Click(); };
-    Image44->onClick = [this] { Image44Click(); };
-    Image46->onClick = [this] { Image46Click(); };
-    Image51->onClick = [this] { Image51Click(); };
-    Image52->onClick = [this] { Image52Click(); };
-    Image56->onClick = [this] { Image56Click(); };
-    Image57->onClick = [this] { Image57Click(); };
+// A click on a terminal starts or ends a wire.
+void TForm1::connectTerminals() {
+    kit::wireHandlers(
+        this,
+        {
+            {&Image34->onClick, &TForm1::Image34Click}, {&Image28->onClick, &TForm1::Image28Click},
+            {&Image29->onClick, &TForm1::Image29Click}, {&Image13->onClick, &TForm1::Image13Click},
+            {&Image14->onClick, &TForm1::Image14Click}, {&Image20->onClick, &TForm1::Image20Click},
+            {&Image19->onClick, &TForm1::Image19Click}, {&Image35->onClick, &TForm1::Image35Click},
+            {&Image48->onClick, &TForm1::Image48Click}, {&Image82->onClick, &TForm1::Image82Click},
+            {&Image49->onClick, &TForm1::Image49Click}, {&Image83->onClick, &TForm1::Image83Click},
+            {&Image71->onClick, &TForm1::Image71Click}, {&Image85->onClick, &TForm1::Image85Click},
+            {&Image72->onClick, &TForm1::Image72Click}, {&Image84->onClick, &TForm1::Image84Click},
+            {&Image44->onClick, &TForm1::Image44Click}, {&Image46->onClick, &TForm1::Image46Click},
+            {&Image51->onClick, &TForm1::Image51Click}, {&Image52->onClick, &TForm1::Image52Click},
+            {&Image56->onClick, &TForm1::Image56Click}, {&Image57->onClick, &TForm1::Image57Click},
+        });
+}
 
-    Button1->onClick = [this] { Button1Click(); };
+void TForm1::connectButtons() {
     // Closing the window ("Выход" or the close box) ends every running sweep, so the handlers
     // that run them return at once and the program can end; a window shown again draws again.
     onClose = [this] { sweeps_.stopAll(); };
     onShow = [this] { sweeps_.resume(); };
-    Button2->onClick = [this] { Button2Click(); };
-    Button3->onClick = [this] { Button3Click(); };
-    Button4->onClick = [this] { Button4Click(); };
-    Button5->onClick = [this] { Button5Click(); };
-    Button6->onClick = [this] { Button6Click(); };
-    Button7->onClick = [this] { Button7Click(); };
+    kit::wireHandlers(this, {
+                                {&Button1->onClick, &TForm1::Button1Click},
+                                {&Button2->onClick, &TForm1::Button2Click},
+                                {&Button3->onClick, &TForm1::Button3Click},
+                                {&Button4->onClick, &TForm1::Button4Click},
+                                {&Button5->onClick, &TForm1::Button5Click},
+                                {&Button6->onClick, &TForm1::Button6Click},
+                                {&Button7->onClick, &TForm1::Button7Click},
+                            });
 }
 
 void TForm1::connectScope() {
-    ImagVykl->onClick = [this] { ImagVyklClick(); };
-    ImagVkluch->onClick = [this] { ImagVkluchClick(); };
+    kit::wireHandlers(this, {
+                                {&ImagVykl->onClick, &TForm1::ImagVyklClick},
+                                {&ImagVkluch->onClick, &TForm1::ImagVkluchClick},
+                            });
 
     Image7->onMouseDown = [this](kit::MouseButton, int x, int y) { Image7MouseDown(x, y); };
     Image7->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image7MouseMove(x, y); };

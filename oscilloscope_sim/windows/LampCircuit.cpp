@@ -98,14 +98,16 @@ int dragKnob(TForm1& f, Picture* knob, Picture* partner, int y) {
 } // namespace
 
 void TForm1::connectLampCircuit() {
-    Image54->onClick = [this] { Image54Click(); };
-    Image53->onClick = [this] { Image53Click(); };
-    Image15->onClick = [this] { Image15Click(); };
-    Image12->onClick = [this] { Image12Click(); };
-    Image33->onClick = [this] { Image33Click(); };
-    Image32->onClick = [this] { Image32Click(); };
-    Image24->onClick = [this] { Image24Click(); };
-    Image23->onClick = [this] { Image23Click(); };
+    kit::wireHandlers(this, {
+                                {&Image54->onClick, &TForm1::Image54Click},
+                                {&Image53->onClick, &TForm1::Image53Click},
+                                {&Image15->onClick, &TForm1::Image15Click},
+                                {&Image12->onClick, &TForm1::Image12Click},
+                                {&Image33->onClick, &TForm1::Image33Click},
+                                {&Image32->onClick, &TForm1::Image32Click},
+                                {&Image24->onClick, &TForm1::Image24Click},
+                                {&Image23->onClick, &TForm1::Image23Click},
+                            });
 
     Image16->onMouseDown = [this](kit::MouseButton, int x, int y) { Image16MouseDown(x, y); };
     Image16->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image16MouseMove(x, y); };
@@ -193,13 +195,13 @@ void TForm1::Image40MouseUp() {
 // ---- knife switch before wiring: only its look ----
 
 void TForm1::Image15Click() {
-    hideAll({Image15, Image21});
-    showAll({Image12, Image18});
+    kit::hideAll({Image15, Image21});
+    kit::showAll({Image12, Image18});
 }
 
 void TForm1::Image12Click() {
-    hideAll({Image12, Image18});
-    showAll({Image15, Image21});
+    kit::hideAll({Image12, Image18});
+    kit::showAll({Image15, Image21});
 }
 
 // ---- source switch after wiring ----
@@ -207,7 +209,7 @@ void TForm1::Image12Click() {
 void TForm1::Image33Click() {
     refreshScreen();
     Image27->SetLeft(Image3->Left());
-    showAll({Label37, Label30});
+    kit::showAll({Label37, Label30});
     ++SourcePower;
     Image16->Hide();
     Image40->Show();
@@ -236,17 +238,17 @@ void TForm1::Image33Click() {
 
 void TForm1::Image32Click() {
     SourcePower = 0;
-    hideAll({Image38, Label31, Label37});
+    kit::hideAll({Image38, Label31, Label37});
     Image39->Show();
     refreshScreen();
 
-    hideAll({Image32, Image36});
+    kit::hideAll({Image32, Image36});
     Image37->Show();
     Label30->Hide();
     Image40->SetEnabled(false);
     Image40->Hide();
     Image27->Hide();
-    showAll({Image3, Image33, Image16});
+    kit::showAll({Image3, Image33, Image16});
 
     showGlow(*this, false);
     Image2->Show();
@@ -286,8 +288,8 @@ void TForm1::Image24Click() {
     wire(Image13, Image56);
     wire(Image14, Image57);
 
-    hideAll({Image24, Image21});
-    showAll({Image18, Image23});
+    kit::hideAll({Image24, Image21});
+    kit::showAll({Image18, Image23});
     Image27->SetLeft(Image3->Left());
     Image3->Show();
 
@@ -314,7 +316,7 @@ void TForm1::Image23Click() {
     Image38->Hide();
     Image39->Show();
     Image23->Hide();
-    showAll({Image24, Image21});
+    kit::showAll({Image24, Image21});
     Image18->Hide();
 
     Image3->SetLeft(Image27->Left());
@@ -323,7 +325,7 @@ void TForm1::Image23Click() {
                        Image24->Height());
 
     Image27->Hide();
-    showAll({Image3, Image2});
+    kit::showAll({Image3, Image2});
     showGlow(*this, false);
     Label31->Hide();
 

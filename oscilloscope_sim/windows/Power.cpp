@@ -27,7 +27,7 @@ void TForm1::ImagVyklClick() {
     ImagVkluch->Show();
     Kontrlamp->Show();
     ImagHlazok->Hide();
-    showAll({Label37, Label8});
+    kit::showAll({Label37, Label8});
     refreshScreen();
     Shape3->setBrushStyle(kit::BrushStyle::Clear);
     Shape14->setBrushStyle(kit::BrushStyle::Clear);
@@ -43,7 +43,7 @@ void TForm1::ImagVkluchClick() {
     Kontrlamp->Hide();
     Image5->Hide();
     ImagHlazok->Show();
-    hideAll({Label37, Label8});
+    kit::hideAll({Label37, Label8});
     Shape14->setBrushStyle(kit::BrushStyle::Solid);
     Shape14->setBrushColor(kit::colors::clMedGray);
     Shape14->setPenColor(kit::colors::clGray);

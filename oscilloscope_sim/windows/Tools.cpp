@@ -10,7 +10,7 @@ void TForm1::afterToolCount() {
 }
 
 void TForm1::Image1Click() {
-    showAll({Image2, Image13, Image14});
+    kit::showAll({Image2, Image13, Image14});
     ++DeviceCount;
     afterToolCount();
 }
@@ -21,32 +21,32 @@ void TForm1::placeSwitchAsNew() {
         part->SetBounds(start.x(), start.y(), part->Width(), part->Height());
     Image24->SetEnabled(false);
     SwitchClosedCount = 1;
-    showAll({Image21, Image15, Image19, Image20});
+    kit::showAll({Image21, Image15, Image19, Image20});
 }
 
 void TForm1::Image17Click() {
     ++SwitchToolClicks;
     // A switch on the bench (open or closed) stays as it is; a deleted one comes back.
-    if (Image21->isHidden() && Image18->isHidden()) placeSwitchAsNew();
+    if (!Image21->Visible() && !Image18->Visible()) placeSwitchAsNew();
     ++DeviceCount;
     afterToolCount();
 }
 
 void TForm1::Image26Click() {
-    showAll({Image25, Image3, Image29, Image28});
+    kit::showAll({Image25, Image3, Image29, Image28});
     ++DeviceCount;
     afterToolCount();
 }
 
 void TForm1::Image41Click() {
-    showAll({Image31, Image34, Image35, Image54, Image39, Image37, Image16, Shape1});
+    kit::showAll({Image31, Image34, Image35, Image54, Image39, Image37, Image16, Shape1});
     Image16->SetEnabled(true);
     ++DeviceCount;
     afterToolCount();
 }
 
 void TForm1::Image50Click() {
-    showAll({Image47, Image48, Image49, Shape2, Label39, Image6, Image11, Image59});
+    kit::showAll({Image47, Image48, Image49, Shape2, Label39, Image6, Image11, Image59});
     Image69->SetEnabled(true);
 }
 
@@ -60,27 +60,27 @@ void TForm1::Image68Click() {
     Image74->Show();
     Image77->SetBounds(552, 104, Image77->Width(), Image77->Height());
     Image75->SetBounds(728, 104, Image75->Width(), Image75->Height());
-    showAll({Image77, Image75});
+    kit::showAll({Image77, Image75});
     Image48->SetEnabled(true);
     Button4->Show();
-    hideAll({Button2, Button3});
+    kit::hideAll({Button2, Button3});
     // The generator is reset for the diode circuit.
-    hideAll({Image45, Image4, Image88, Image95, Image11, Image6, Image91, Image92, Image93});
-    showAll({Image59, Image94});
+    kit::hideAll({Image45, Image4, Image88, Image95, Image11, Image6, Image91, Image92, Image93});
+    kit::showAll({Image59, Image94});
 }
 
 void TForm1::Image86Click() {
-    showAll({Image87, Image82, Image83, Image84, Image85});
+    kit::showAll({Image87, Image82, Image83, Image84, Image85});
     Image48->SetEnabled(true);
     Button3->Show();
-    hideAll({Button2, Button4});
+    kit::hideAll({Button2, Button4});
     // The generator is reset for the bridge circuit.
-    hideAll({Image45, Image4, Image88, Image95, Image11, Image6, Image93, Image94});
-    showAll({Image59, Image92});
+    kit::hideAll({Image45, Image4, Image88, Image95, Image11, Image6, Image93, Image94});
+    kit::showAll({Image59, Image92});
 }
 
 void TForm1::Image73Click() {
-    showAll({Image70, Image71, Image72, Image89});
+    kit::showAll({Image70, Image71, Image72, Image89});
 }
 
 } // namespace oscilloscope_sim

@@ -94,7 +94,7 @@ void y1Clicked(TForm1& f) {
     if (++f.InputClicksB > 2) {
         f.Image4->Show();
         f.Image4->SetEnabled(true);
-        f.hideAll({f.Image45, f.Image59});
+        kit::hideAll({f.Image45, f.Image59});
     }
 }
 // The two X terminals raise each other's counter: both must have been clicked.
@@ -102,7 +102,7 @@ void xCondition(TForm1& f, int counter) {
     if (counter > 2) {
         f.Image45->Show();
         f.Image45->SetEnabled(true);
-        f.hideAll({f.Image4, f.Image59});
+        kit::hideAll({f.Image4, f.Image59});
     }
 }
 } // namespace
@@ -148,17 +148,17 @@ void TForm1::Image57Click() {
 
 void TForm1::Button2Click() {
     Button5->Show();
-    hideAll({Button6, Button7, Button3, Button4});
+    kit::hideAll({Button6, Button7, Button3, Button4});
     // Knife switch to its wired, open state.
-    hideAll({Image12, Image15});
+    kit::hideAll({Image12, Image15});
     Image24->Show();
     Image24->SetEnabled(true);
     Image21->Show();
-    hideAll({Image23, Image18});
+    kit::hideAll({Image23, Image18});
     // Source to its wired, off state.
     Image33->Show();
     Image33->SetEnabled(true);
-    hideAll({Image54, Image53});
+    kit::hideAll({Image54, Image53});
     Image32->SetEnabled(true);
     SourcePower = 0;
 
@@ -178,8 +178,8 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     Button6->Show();
-    hideAll({Button5, Button7});
-    hideAll({Image95, Image91});
+    kit::hideAll({Button5, Button7});
+    kit::hideAll({Image95, Image91});
     Image92->Show();
     Image88->SetEnabled(true);
 
@@ -203,7 +203,7 @@ void TForm1::Button3Click() {
 
 void TForm1::Button4Click() {
     Button7->Show();
-    hideAll({Button5, Button6});
+    kit::hideAll({Button5, Button6});
     Image93->Hide();
     Image94->Show();
     Image4->Show();
@@ -231,14 +231,14 @@ void TForm1::Button5Click() {
 
 void TForm1::Button6Click() {
     repaintWindow();
-    showAll({Image92, Image59});
-    hideAll({Image91, Image88, Label38, Label37, Button6});
+    kit::showAll({Image92, Image59});
+    kit::hideAll({Image91, Image88, Label38, Label37, Button6});
 }
 
 void TForm1::Button7Click() {
     repaintWindow();
-    showAll({Image94, Image59});
-    hideAll({Image93, Image95, Label38, Label37, Button7});
+    kit::showAll({Image94, Image59});
+    kit::hideAll({Image93, Image95, Label38, Label37, Button7});
 }
 
 void TForm1::Button1Click() {
