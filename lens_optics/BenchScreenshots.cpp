@@ -1,8 +1,8 @@
 #include "lens_optics/BenchScreenshots.h"
 
-#include "lens_optics/windows/DivergingBench.h"
-#include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/logic/LensGeometry.h"
+#include "lens_optics/windows/ConvergingBench.h"
+#include "lens_optics/windows/DivergingBench.h"
 
 namespace lens_optics {
 

@@ -1,8 +1,8 @@
 #include "lens_optics/ObjectScreenshots.h"
 
 #include "lens_optics/Program.h"
-#include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/ConvergingBench.h"
+#include "lens_optics/windows/DivergingBench.h"
 
 namespace lens_optics {
 

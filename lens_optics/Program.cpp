@@ -1,10 +1,10 @@
 #include "lens_optics/Program.h"
 
-#include "lens_optics/windows/StartWindow.h"
-#include "lens_optics/windows/LensKindsMenu.h"
-#include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/ConvergingBench.h"
+#include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/Laboratory.h"
+#include "lens_optics/windows/LensKindsMenu.h"
+#include "lens_optics/windows/StartWindow.h"
 
 namespace lens_optics {
 
@@ -24,6 +24,8 @@ Program::Program() {
 
 Program::~Program() = default;
 
-void Program::show() { windows_.Form1->show(); }
+void Program::show() {
+    windows_.Form1->show();
+}
 
 } // namespace lens_optics

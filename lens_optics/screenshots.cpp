@@ -1,10 +1,10 @@
 // Renders the lens program's main states into PNG files: screenshots <folder>.
 #include "lens_optics/BenchScreenshots.h"
+#include "lens_optics/LaboratoryScreenshots.h"
 #include "lens_optics/ObjectScreenshots.h"
 #include "lens_optics/Program.h"
-#include "lens_optics/LaboratoryScreenshots.h"
-#include "lens_optics/windows/StartWindow.h"
 #include "lens_optics/windows/LensKindsMenu.h"
+#include "lens_optics/windows/StartWindow.h"
 #include "ui_kit/Kit.h"
 #include "ui_kit/OffscreenTool.h"
 

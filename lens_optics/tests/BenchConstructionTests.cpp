@@ -2,8 +2,8 @@
 // messages, the order in which the step controls appear, the range and conversion errors,
 // and the two drawing layers.
 #include "lens_optics/Program.h"
-#include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/ConvergingBench.h"
+#include "lens_optics/windows/DivergingBench.h"
 #include "ui_kit/testing/KitTest.h"
 
 using namespace kit::testing;

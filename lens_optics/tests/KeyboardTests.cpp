@@ -1,10 +1,10 @@
 // Every lesson road by keyboard alone, and what assistive technology reads of the windows.
 #include "lens_optics/Program.h"
-#include "lens_optics/windows/StartWindow.h"
-#include "lens_optics/windows/LensKindsMenu.h"
-#include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/ConvergingBench.h"
+#include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/Laboratory.h"
+#include "lens_optics/windows/LensKindsMenu.h"
+#include "lens_optics/windows/StartWindow.h"
 #include "ui_kit/testing/KitTest.h"
 
 using namespace kit::testing;
@@ -24,7 +24,8 @@ private slots:
 
     void everyControlWithAClickIsANamedButton() {
         Program p;
-        for (QWidget* w : std::initializer_list<QWidget*>{&p.form1(), &p.form2(), &p.form3(), &p.form7(), &p.form8()})
+        for (QWidget* w : std::initializer_list<QWidget*>{&p.form1(), &p.form2(), &p.form3(),
+                                                          &p.form7(), &p.form8()})
             QCOMPARE(unnamedButtons(w), QStringList());
     }
 
@@ -49,9 +50,9 @@ private slots:
         QVERIFY(tabTo(f.ComboBox1));
         key(&f, Qt::Key_Down); // glass
         QCOMPARE(f.ComboBox1->currentIndex(), 0);
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image6, f.Image22, f.Image12, f.Image7,
-                                                          f.Image13, f.Image14, f.Image15, f.Image16,
-                                                          f.Image17})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f.Image6, f.Image22, f.Image12, f.Image7, f.Image13,
+                                             f.Image14, f.Image15, f.Image16, f.Image17})
             QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
         QCOMPARE(
             f.Label18->caption(),

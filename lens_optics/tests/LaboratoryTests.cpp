@@ -2,8 +2,8 @@
 // while lamp and screen move, the lamp's limit, the sharp image, the d check, the series of
 // three and the measurements that would divide by zero.
 #include "lens_optics/Program.h"
-#include "lens_optics/windows/LensKindsMenu.h"
 #include "lens_optics/windows/Laboratory.h"
+#include "lens_optics/windows/LensKindsMenu.h"
 #include "runtime/NumberText.h"
 #include "ui_kit/testing/KitTest.h"
 

@@ -1,9 +1,9 @@
 #include "lens_optics/Program.h"
-#include "lens_optics/windows/StartWindow.h"
-#include "lens_optics/windows/LensKindsMenu.h"
-#include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/ConvergingBench.h"
+#include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/Laboratory.h"
+#include "lens_optics/windows/LensKindsMenu.h"
+#include "lens_optics/windows/StartWindow.h"
 #include "ui_kit/testing/KitTest.h"
 
 #include <QTemporaryDir>
@@ -135,13 +135,15 @@ private slots:
         QVERIFY(toKindsMenu(p));
         QVERIFY(click(p.form2().Image4));
         TForm8& lab = p.form8();
-        for (QWidget* w : std::initializer_list<QWidget*>{lab.Edit2, lab.Label13, lab.Edit4, lab.Label15, lab.Label2, lab.Label1})
+        for (QWidget* w : std::initializer_list<QWidget*>{lab.Edit2, lab.Label13, lab.Edit4,
+                                                          lab.Label15, lab.Label2, lab.Label1})
             w->show();
         lab.svecha->SetLeft(300);
         lab.Button1->Show();
         QVERIFY(click(lab.Button1));
         QVERIFY(click(p.form2().Image4));
-        for (QWidget* w : std::initializer_list<QWidget*>{lab.Edit2, lab.Label13, lab.Edit4, lab.Label15, lab.Label2, lab.Label1})
+        for (QWidget* w : std::initializer_list<QWidget*>{lab.Edit2, lab.Label13, lab.Edit4,
+                                                          lab.Label15, lab.Label2, lab.Label1})
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
         QCOMPARE(lab.svecha->Left(), 104);
         QCOMPARE(lab.Label2->text(), QString("Фокусное расстояние линзы в мм.="));

@@ -1,9 +1,9 @@
 // The candle and the segment on the converging bench and the three objects on the diverging
 // bench, walked by clicking and dragging as a pupil would, on a glass lens of R = 60 (F = 100).
 #include "lens_optics/Program.h"
-#include "lens_optics/windows/DivergingBench.h"
-#include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/logic/CandleImage.h"
+#include "lens_optics/windows/ConvergingBench.h"
+#include "lens_optics/windows/DivergingBench.h"
 #include "ui_kit/testing/KitTest.h"
 
 using namespace kit::testing;

@@ -2,9 +2,9 @@
 // Window class TForm7.
 // Converging lens bench ("Двояковыпуклая линза"): the lens construction with the parallel-ray
 // demonstration and the typed title, and the image of a point built by its rays.
-#include "lens_optics/windows/LensBench.h"
 #include "lens_optics/logic/SegmentImage.h"
 #include "lens_optics/logic/ThinLens.h"
+#include "lens_optics/windows/LensBench.h"
 
 namespace lens_optics {
 

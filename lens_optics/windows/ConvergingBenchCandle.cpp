@@ -4,9 +4,9 @@
 // hanging below the axis when real, standing upright and pale when virtual).
 #include "lens_optics/windows/ConvergingBench.h"
 
-#include "lens_optics/windows/ControlSteps.h"
 #include "lens_optics/logic/CandleImage.h"
 #include "lens_optics/logic/ImageClassification.h"
+#include "lens_optics/windows/ControlSteps.h"
 #include "runtime/Round.h"
 
 namespace lens_optics {

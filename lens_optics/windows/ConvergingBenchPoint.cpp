@@ -179,15 +179,16 @@ void TForm7::drawImageRays(int stepPauseMs) {
 void TForm7::showPointImage() {
     const ConvergingImage& im = image_;
     if (im.real()) {
-        TochkaD->SetBounds(raiseSmallSides(imageMarker(Tochka->Width(), Tochka->Height(), im.d,
-                                                   im.dPrime, im.hPrime)));
+        TochkaD->SetBounds(raiseSmallSides(
+            imageMarker(Tochka->Width(), Tochka->Height(), im.d, im.dPrime, im.hPrime)));
         TochkaD->Show();
         Tochka->Show();
         setMessage(
             "Изображение действительное, уменьшенное и находится под главной оптической осью.");
     }
     if (im.virtualImage()) {
-        TochkaM->SetBounds(imageMarker(Tochka->Width(), Tochka->Height(), im.d, im.dPrime, im.hPrime));
+        TochkaM->SetBounds(
+            imageMarker(Tochka->Width(), Tochka->Height(), im.d, im.dPrime, im.hPrime));
         TochkaM->Show();
         Tochka->Show();
         // The backward extensions of both rays meet at the virtual image.

@@ -4,9 +4,9 @@
 // the image that draw the ray joining an image point to its object point.
 #include "lens_optics/windows/ConvergingBench.h"
 
-#include "lens_optics/windows/ControlSteps.h"
 #include "lens_optics/logic/CandleImage.h"
 #include "lens_optics/logic/SegmentImage.h"
+#include "lens_optics/windows/ControlSteps.h"
 #include "runtime/Round.h"
 
 namespace lens_optics {
@@ -195,7 +195,8 @@ void TForm7::OtrezokDMouseUp(int y) {
     const ConvergingImage& im = image_;
     if (!im.real()) return;
     OtrezokD->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
-    const JoiningRay ray = joiningRay(im, Otrezok->Top(), Otrezok->Height(), OtrezokD->BoundsRect(), y);
+    const JoiningRay ray =
+        joiningRay(im, Otrezok->Top(), Otrezok->Height(), OtrezokD->BoundsRect(), y);
     drawJoiningRay(ray);
     // The free rays through the lens symbol now join this pair of points.
     Tochka->SetTop(ray.objectPoint.y);
@@ -210,7 +211,8 @@ void TForm7::OtrezokMMouseUp(int y) {
     if (!im.virtualImage()) return;
     // The dotted image stays where the release put it, left of the lens.
     OtrezokM->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
-    const JoiningRay ray = joiningRay(im, Otrezok->Top(), Otrezok->Height(), OtrezokM->BoundsRect(), y);
+    const JoiningRay ray =
+        joiningRay(im, Otrezok->Top(), Otrezok->Height(), OtrezokM->BoundsRect(), y);
     drawJoiningRay(ray);
     TochkaM->SetTop(ray.imagePoint.y);
     Tochka->SetTop(ray.objectPoint.y);

@@ -1,8 +1,8 @@
 #pragma once
 // Window class TForm3.
 // Diverging lens bench ("Двояковогнутая линза"): the lens construction up to the images menu.
-#include "lens_optics/windows/LensBench.h"
 #include "lens_optics/logic/DivergingImages.h"
+#include "lens_optics/windows/LensBench.h"
 
 namespace lens_optics {
 
@@ -11,7 +11,8 @@ class TForm3 : public LensBench {
 public:
     explicit TForm3(LensWindows& windows);
 
-    // The objects (DivergingBenchObjects.cpp): the point, the candle and the segment with their steps.
+    // The objects (DivergingBenchObjects.cpp): the point, the candle and the segment with their
+    // steps.
     kit::Picture* Image13;
     kit::Picture* Image14;
     kit::Picture* Image15;

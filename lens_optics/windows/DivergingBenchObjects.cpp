@@ -4,8 +4,8 @@
 // and the lens; the refracted ray's dotted backward extension leads to the focus.
 #include "lens_optics/windows/DivergingBench.h"
 
-#include "lens_optics/windows/ControlSteps.h"
 #include "lens_optics/logic/CandleImage.h"
+#include "lens_optics/windows/ControlSteps.h"
 #include "runtime/Round.h"
 
 namespace lens_optics {
@@ -217,7 +217,7 @@ void TForm3::Image17Click() {
     showImageLabels();
     drawFocusLine();
     TochkaM->SetBounds(
-                 raiseSmallSidesAboutCentre(divergingPointOnFinish(image_), VirtualDotMinSide));
+        raiseSmallSidesAboutCentre(divergingPointOnFinish(image_), VirtualDotMinSide));
     TochkaM->Show();
     finishImage();
     Image17->Hide();
@@ -259,8 +259,8 @@ void TForm3::TochkaMouseUp() {
                  divergingCentralRay(d5_, h, Round(d5_ / 4.0))},
                 1, 7);
     drawFocusLine();
-    TochkaM->SetBounds(raiseSmallSidesAboutCentre(divergingPointOnRelease(image_, d5_),
-                                                     VirtualDotMinSide));
+    TochkaM->SetBounds(
+        raiseSmallSidesAboutCentre(divergingPointOnRelease(image_, d5_), VirtualDotMinSide));
     TochkaM->Show();
     finishImage();
     Image17->Hide();
@@ -370,7 +370,8 @@ void TForm3::Image10Click() {
 // The segment alone on the bench, its quantities shown.
 void TForm3::showSegmentAlone() {
     Label12->Show();
-    kit::hideAll({Image7, Image9, Image10, Button1, Svecha, svechaD, svechaM, Tochka, TochkaD, TochkaM});
+    kit::hideAll(
+        {Image7, Image9, Image10, Button1, Svecha, svechaD, svechaM, Tochka, TochkaD, TochkaM});
     Otrezok->Show();
     setBackgroundOpaque(true);
     setMessage(QString());

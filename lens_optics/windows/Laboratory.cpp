@@ -1,8 +1,8 @@
 // Window class TForm8: its controls.
 #include "lens_optics/windows/Laboratory.h"
 
-#include "lens_optics/windows/StartWindow.h"
 #include "lens_optics/windows/LensKindsMenu.h"
+#include "lens_optics/windows/StartWindow.h"
 
 #include <algorithm>
 #include <initializer_list>

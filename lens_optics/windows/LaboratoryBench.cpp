@@ -1,8 +1,8 @@
 // Part of window class TForm8.
 // The laboratory bench: dragging the lamp and the screen, the information table and the
 // image on the screen.
-#include "lens_optics/windows/Laboratory.h"
 #include "lens_optics/logic/LabLens.h"
+#include "lens_optics/windows/Laboratory.h"
 #include "runtime/NumberText.h"
 
 #include <initializer_list>

@@ -1,7 +1,7 @@
 // Part of window class TForm8.
 // The laboratory's drawings on the window surface: circles, lens body and focal marks.
-#include "lens_optics/windows/Laboratory.h"
 #include "lens_optics/logic/LabLens.h"
+#include "lens_optics/windows/Laboratory.h"
 
 #include <QMetaObject>
 #include <optional>

@@ -1,8 +1,8 @@
 // Part of window class TForm8.
 // The laboratory's steps: building the lens, choosing its material, showing lamp and screen,
 // the d check and the measurement series.
-#include "lens_optics/windows/Laboratory.h"
 #include "lens_optics/logic/LabLens.h"
+#include "lens_optics/windows/Laboratory.h"
 #include "runtime/Exception.h"
 #include "runtime/NumberText.h"
 

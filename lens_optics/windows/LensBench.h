@@ -4,9 +4,9 @@
 // from the radius entry to the images menu, the two drawing layers and the lens repaint.
 // The converging window (TForm7) and the diverging one (TForm3) derive from it and add their
 // object constructions.
-#include "lens_optics/windows/BenchDrawing.h"
 #include "lens_optics/Windows.h"
 #include "lens_optics/logic/LensGeometry.h"
+#include "lens_optics/windows/BenchDrawing.h"
 #include "ui_kit/Kit.h"
 
 namespace lens_optics {

@@ -1,10 +1,10 @@
 // Window class TForm2: its controls and handlers.
 #include "lens_optics/windows/LensKindsMenu.h"
 
-#include "lens_optics/windows/StartWindow.h"
-#include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/ConvergingBench.h"
+#include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/Laboratory.h"
+#include "lens_optics/windows/StartWindow.h"
 
 namespace lens_optics {
 

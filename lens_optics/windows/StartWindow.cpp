@@ -1,8 +1,8 @@
 // Window class TForm1: its controls and handlers.
 #include "lens_optics/windows/StartWindow.h"
 
-#include "lens_optics/windows/LensKindsMenu.h"
 #include "lens_optics/logic/StartPicture.h"
+#include "lens_optics/windows/LensKindsMenu.h"
 
 #include <QCoreApplication>
 
@@ -64,6 +64,8 @@ void TForm1::Image4Click() {
     hide();
 }
 
-void TForm1::Button1Click() { close(); }
+void TForm1::Button1Click() {
+    close();
+}
 
 } // namespace lens_optics

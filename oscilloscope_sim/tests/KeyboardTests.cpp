@@ -31,18 +31,20 @@ private slots:
         settle();
         TForm1* f = p.form1();
         // Holds an arrow on a focused slider or knob: one drag of `presses` steps.
-        const auto holdArrow = [&](QWidget* c, Qt::Key arrow, int presses, Qt::KeyboardModifiers m) {
+        const auto holdArrow = [&](QWidget* c, Qt::Key arrow, int presses,
+                                   Qt::KeyboardModifiers m) {
             QVERIFY2(tabTo(c), qPrintable(c->objectName()));
-            for (int i = 0; i < presses; ++i) keyDown(f, arrow, m);
+            for (int i = 0; i < presses; ++i)
+                keyDown(f, arrow, m);
             keyUp(f, arrow, m);
         };
         QVERIFY(pressByKeyboard(f->ImagVykl)); // power on
         QVERIFY(pressByKeyboard(f->Image8));   // the colour slider frees the others
         holdArrow(f->Image9, Qt::Key_Right, 4, Qt::ShiftModifier); // gain: 40 pixels
-        QVERIFY(pressByKeyboard(f->Image50)); // the generator on the bench
-        QVERIFY(pressByKeyboard(f->Image11)); // switched on
-        for (QWidget* t : std::initializer_list<QWidget*>{f->Image48, f->Image44, f->Image49,
-                                                          f->Image46})
+        QVERIFY(pressByKeyboard(f->Image50));                      // the generator on the bench
+        QVERIFY(pressByKeyboard(f->Image11));                      // switched on
+        for (QWidget* t :
+             std::initializer_list<QWidget*>{f->Image48, f->Image44, f->Image49, f->Image46})
             QVERIFY2(pressByKeyboard(t), qPrintable(t->objectName()));
         holdArrow(f->Image4, Qt::Key_Right, 2, Qt::NoModifier); // frequency knob
         QCOMPARE(f->Label38->caption(), QString("3"));

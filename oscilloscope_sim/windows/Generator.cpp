@@ -1,8 +1,8 @@
 // Part of window class TForm1.
 // The generator experiments: the generator alone on Y1 or X, with a diode or a diode
 // bridge, and the half-screen masks. Its handlers are wired here.
-#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "oscilloscope_sim/logic/Generator.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 #include "runtime/NumberText.h"
 

@@ -1,8 +1,8 @@
 // Part of window class TForm1.
 // The lamp-circuit experiment: source switch and voltage knob, knife switch, rheostat
 // slider, lamp glow and the three traces. Its handlers are wired here.
-#include "oscilloscope_sim/windows/BenchWindow.h"
 #include "oscilloscope_sim/logic/LampCircuit.h"
+#include "oscilloscope_sim/windows/BenchWindow.h"
 
 #include "runtime/NumberText.h"
 
