@@ -114,6 +114,182 @@ void fitWidest(kit::Label* l, const QString& widest) {
 const QString WidestHeight = "-888";
 const QString WidestImageValue = "-88888";
 
+// Row presets of the benches' tables.
+// The white captions and the framed values of the side panel.
+kit::ControlRow panelLabel(kit::Label*& slot, const char* name, kit::Bounds b,
+                           const QString& caption, const QFont& f) {
+    return kit::label(slot, name, b, caption)
+        .Font(f)
+        .FontColor(Qt::white)
+        .Align(Qt::AlignHCenter | Qt::AlignTop)
+        .Flags(kit::Transparent | kit::WordWrap);
+}
+kit::ControlRow valueLabel(kit::Label*& slot, const char* name, kit::Bounds b) {
+    return kit::label(slot, name, b)
+        .Font(kit::font("MS Sans Serif", 19, kit::Bold))
+        .Color(kit::colors::clGradientInactiveCaption)
+        .FontColor(Qt::white)
+        .Align(Qt::AlignCenter)
+        .Flags(kit::Hidden);
+}
+// A filled red disc: the outline as wide as the mark itself would paint nothing here.
+kit::ControlRow centreMark(kit::Shape*& slot, const char* name, int left) {
+    return kit::shape(slot, name, {left, 372, 6, 6}, kit::ShapeKind::Circle)
+        .Color(Qt::red)
+        .FontColor(Qt::red)
+        .PenWidth(1)
+        .Flags(kit::Hidden);
+}
+kit::ControlRow bar(kit::Shape*& slot, const char* name, kit::Bounds b, const QString& hint) {
+    return kit::shape(slot, name, b)
+        .Color(Qt::black)
+        .FontColor(Qt::black)
+        .Hint(hint)
+        .Flags(kit::Hidden);
+}
+kit::ControlRow lensSymbol(kit::Picture*& slot, const char* name, int top) {
+    return kit::picture(slot, name, {507, top, 9, 137})
+        .Svg(":/lens_optics/assets/lens-symbol.svg")
+        .Flags(kit::Stretch | kit::HandCursor | kit::Hidden);
+}
+kit::ControlRow formula(kit::Picture*& slot, const char* name, kit::Bounds b, const char* svg) {
+    return kit::picture(slot, name, b).Svg(svg).Flags(kit::Transparent | kit::Hidden);
+}
+
+// The backdrop, the teacher's speech bubble, the radius prompt and its entry.
+void createBackdropAndEntry(LensBench& f, const BenchLayout& lay) {
+    using namespace kit;
+    kit::buildControls(&f, {
+                               kit::picture(f.Image1, "Image1", {0, 0, 1017, 705})
+                                   .Svg(":/lens_optics/assets/bench-background.svg")
+                                   .Flags(Transparent),
+                               kit::picture(f.Image11, "Image11", {24, 0, 161, 660})
+                                   .Svg(":/lens_optics/assets/side-panel.svg")
+                                   .Flags(Stretch),
+                               kit::picture(f.Image2, "Image2", lay.bubble)
+                                   .Svg(":/lens_optics/assets/speech-bubble.svg")
+                                   .Flags(Stretch | Transparent),
+                               kit::label(f.Label18, "Label18", lay.message, lay.startMessage)
+                                   .Font(kit::font("Tahoma", 11, Bold))
+                                   .FontColor(colors::clMaroon)
+                                   .Align(Qt::AlignCenter)
+                                   .Flags(Transparent | WordWrap),
+                               panelLabel(f.Label19, "Label19", lay.prompt, lay.prompt_,
+                                          kit::font("MS Sans Serif", 10, Bold)),
+                               kit::edit<RadiusEdit>(f.Edit1, "Edit1", lay.edit, "0")
+                                   .Font(kit::font("MS Sans Serif", 13, Bold)),
+                           });
+}
+
+// The construction steps, the material, the focal length, the centres and the axes.
+void createConstructionSteps(LensBench& f, const BenchLayout& lay, bool converging) {
+    using namespace kit;
+    const QColor panelBlue = colors::clGradientInactiveCaption;
+    kit::buildControls(
+        &f,
+        {
+            // The object buttons lie below the construction steps, so a lens built again in the
+            // same run shows its current step over them.
+            kit::stepButton(f.Image7, "Image7", {192, 560, 233, 41}, "Построить изображение точки")
+                .Flags(Hidden),
+            kit::stepButton(f.Image10, "Image10", {432, 560, 233, 41},
+                            "Построить изображение отрезка")
+                .Flags(Hidden),
+            kit::stepButton(f.Image9, "Image9", {680, 560, 241, 41},
+                            "Построить изображение предмета")
+                .Flags(Hidden),
+            kit::stepButton(f.Image3, "Image3", lay.circles, "Построить окружности").Flags(Hidden),
+            kit::stepButton(f.Image8, "Image8", lay.lens, "Построить линзу").Flags(Hidden),
+            kit::label(f.Label1, "Label1", lay.back, "<< назад")
+                .Font(kit::font("Monotype Corsiva", 16, Bold | Italic))
+                .Color(panelBlue)
+                .FontColor(Qt::white)
+                .Flags(HandCursor | Hidden),
+            kit::stepButton(f.Image20, "Image20", lay.opticAxis, "Показать оптическую ось")
+                .Flags(Hidden),
+            kit::stepButton(f.Image21, "Image21", lay.symmetryAxis, "Показать ось симметрии")
+                .Flags(Hidden),
+            kit::comboBox(f.ComboBox1, "ComboBox1", lay.material, {"Стекло -- 1.6", "Алмаз -- 2.2"},
+                          false)
+                .Caption("Выбрать показатель преломления")
+                .Font(kit::font("MS Sans Serif", 13, Bold))
+                .Flags(Hidden),
+            kit::stepButton(f.Image6, "Image6", lay.focus, "Показать точки фокуса").Flags(Hidden),
+            converging ? kit::stepButton(f.Image22, "Image22", {424, 560, 233, 41},
+                                         "Направить на линзу лучи")
+                             .Flags(Hidden)
+                       : formula(f.Image22, "Image22", {512, 144, 157, 56},
+                                 ":/lens_optics/assets/diverging-formula.svg"),
+            kit::stepButton(f.Image12, "Image12", {400, 560, 217, 41}, "На оглавление изображений")
+                .Flags(Hidden),
+            converging
+                ? formula(f.Image23, "Image23", {568, 272, 141, 56},
+                          ":/lens_optics/assets/converging-formula.svg")
+                : kit::stepButton(f.Image23, "Image23", {424, 496, 81, 41}, "Шаг 1").Flags(Hidden),
+            panelLabel(f.Label2, "Label2", lay.focalCaption, "Фокусное расстояние",
+                       kit::font("Times New Roman", 16, Bold))
+                .Flags(Hidden),
+            valueLabel(f.Label7, "Label7", lay.focalValue).Flags(Transparent),
+            centreMark(f.Shape3, "Shape3", 200),
+            centreMark(f.Shape4, "Shape4", 216),
+            kit::label(f.Label13, "Label13", lay.centreName1, "О1")
+                .Font(kit::font("MS Sans Serif", 11, Bold))
+                .Flags(Transparent | Hidden),
+            kit::label(f.Label14, "Label14", lay.centreName2, "О2")
+                .Font(kit::font("MS Sans Serif", 11, Bold))
+                .Flags(Transparent | Hidden),
+            bar(f.Shape2, "Shape2", lay.axisBar, "Главная оптическая ось"),
+            bar(f.Shape1, "Shape1", {511, 220, 2, 313}, "Ось симметрии"),
+        });
+}
+
+// The quantities of the image constructions down the side panel, the lens symbols, the
+// title and the way back.
+void createQuantitiesAndWayBack(LensBench& f, bool converging) {
+    using namespace kit;
+    const QColor panelBlue = colors::clGradientInactiveCaption;
+    const QFont quantity = kit::font("Arial", 13, Bold);
+    kit::buildControls(
+        &f, {
+                // Quantities of the image constructions, down the side panel.
+                panelLabel(f.Label3, "Label3", {32, 232, 113, 17}, "Высота объекта ", quantity)
+                    .Flags(Hidden),
+                valueLabel(f.Label8, "Label8", {72, 256, 49, 25}),
+                panelLabel(f.Label4, "Label4", {27, 288, 128, 32}, "Расстояние объекта  до линзы ",
+                           quantity)
+                    .Flags(Hidden),
+                valueLabel(f.Label9, "Label9", {72, 328, 49, 25}),
+                panelLabel(f.Label5, "Label5", {32, 360, 145, 25}, "Высота изображения", quantity)
+                    .Flags(Hidden),
+                valueLabel(f.Label10, "Label10", {72, 384, 49, 25}).Flags(Transparent),
+                panelLabel(f.Label6, "Label6", {32, 416, 137, 49},
+                           "Расстояние изображения до линзы", kit::font("MS Sans Serif", 13, Bold))
+                    .Flags(Hidden),
+                valueLabel(f.Label11, "Label11", {64, 472, 57, 25})
+                    .Align(Qt::AlignRight | Qt::AlignVCenter)
+                    .Flags(Transparent),
+                kit::label(f.Label12, "Label12", {656, 78, 217, 16}, "Переместите объект мышкой")
+                    .Font(kit::font("MS Sans Serif", 11, Bold))
+                    .Color(panelBlue)
+                    .FontColor(Qt::white)
+                    .Flags(Hidden),
+                lensSymbol(f.Image4, "Image4", 312),
+                lensSymbol(f.Image5, "Image5", 309).Hint("Обозначение линзы"),
+                kit::label(f.Label25, "Label25", {32, 8, 145, 42},
+                           converging ? "" : "Двояковогнутая линза")
+                    .Font(kit::font("Arial", 16, Bold | Italic))
+                    .Color(panelBlue)
+                    .FontColor(Qt::white)
+                    .Align(Qt::AlignCenter)
+                    .Flags(WordWrap | (converging ? Hidden : 0u)),
+                // The way back is reached by Tab, after the steps (a click leaves the focus).
+                kit::button(f.Button1, "Button1", {24, 600, 161, 49}, "Перейти на главное меню")
+                    .Font(kit::font("MS Sans Serif", 13, Bold))
+                    .FontColor(colors::clBlue)
+                    .Flags(WordWrap | TabFocus | Hidden),
+            });
+}
+
 } // namespace
 
 LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
@@ -125,159 +301,10 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
     setBorder(kit::Border::Single);
     placeCentred();
 
-    using namespace kit;
-    const QColor panelBlue = colors::clGradientInactiveCaption;
-    // The white captions and the framed values of the side panel.
-    const auto panelLabel = [](Label*& slot, const char* name, Bounds b, const QString& caption,
-                               const QFont& f) {
-        return kit::label(slot, name, b, caption)
-            .Font(f)
-            .FontColor(Qt::white)
-            .Align(Qt::AlignHCenter | Qt::AlignTop)
-            .Flags(Transparent | WordWrap);
-    };
-    const auto valueLabel = [panelBlue](Label*& slot, const char* name, Bounds b) {
-        return kit::label(slot, name, b)
-            .Font(kit::font("MS Sans Serif", 19, Bold))
-            .Color(panelBlue)
-            .FontColor(Qt::white)
-            .Align(Qt::AlignCenter)
-            .Flags(Hidden);
-    };
-    // A filled red disc: the outline as wide as the mark itself would paint nothing here.
-    const auto centreMark = [](Shape*& slot, const char* name, int left) {
-        return kit::shape(slot, name, {left, 372, 6, 6}, ShapeKind::Circle)
-            .Color(Qt::red)
-            .FontColor(Qt::red)
-            .PenWidth(1)
-            .Flags(Hidden);
-    };
-    const auto bar = [](Shape*& slot, const char* name, Bounds b, const QString& hint) {
-        return kit::shape(slot, name, b)
-            .Color(Qt::black)
-            .FontColor(Qt::black)
-            .Hint(hint)
-            .Flags(Hidden);
-    };
-    const auto lensSymbol = [](Picture*& slot, const char* name, int top) {
-        return kit::picture(slot, name, {507, top, 9, 137})
-            .Svg(":/lens_optics/assets/lens-symbol.svg")
-            .Flags(Stretch | HandCursor | Hidden);
-    };
-    const auto formula = [](Picture*& slot, const char* name, Bounds b, const char* svg) {
-        return kit::picture(slot, name, b).Svg(svg).Flags(Transparent | Hidden);
-    };
-    const QFont quantity = kit::font("Arial", 13, Bold);
-
-    kit::buildControls(
-        this,
-        {
-            kit::picture(Image1, "Image1", {0, 0, 1017, 705})
-                .Svg(":/lens_optics/assets/bench-background.svg")
-                .Flags(Transparent),
-            kit::picture(Image11, "Image11", {24, 0, 161, 660})
-                .Svg(":/lens_optics/assets/side-panel.svg")
-                .Flags(Stretch),
-            kit::picture(Image2, "Image2", lay.bubble)
-                .Svg(":/lens_optics/assets/speech-bubble.svg")
-                .Flags(Stretch | Transparent),
-            kit::label(Label18, "Label18", lay.message, lay.startMessage)
-                .Font(kit::font("Tahoma", 11, Bold))
-                .FontColor(colors::clMaroon)
-                .Align(Qt::AlignCenter)
-                .Flags(Transparent | WordWrap),
-            panelLabel(Label19, "Label19", lay.prompt, lay.prompt_,
-                       kit::font("MS Sans Serif", 10, Bold)),
-            kit::edit<RadiusEdit>(Edit1, "Edit1", lay.edit, "0")
-                .Font(kit::font("MS Sans Serif", 13, Bold)),
-            // The object buttons lie below the construction steps, so a lens built again in the
-            // same run shows its current step over them.
-            kit::stepButton(Image7, "Image7", {192, 560, 233, 41}, "Построить изображение точки")
-                .Flags(Hidden),
-            kit::stepButton(Image10, "Image10", {432, 560, 233, 41},
-                            "Построить изображение отрезка")
-                .Flags(Hidden),
-            kit::stepButton(Image9, "Image9", {680, 560, 241, 41}, "Построить изображение предмета")
-                .Flags(Hidden),
-            kit::stepButton(Image3, "Image3", lay.circles, "Построить окружности").Flags(Hidden),
-            kit::stepButton(Image8, "Image8", lay.lens, "Построить линзу").Flags(Hidden),
-            kit::label(Label1, "Label1", lay.back, "<< назад")
-                .Font(kit::font("Monotype Corsiva", 16, Bold | Italic))
-                .Color(panelBlue)
-                .FontColor(Qt::white)
-                .Flags(HandCursor | Hidden),
-            kit::stepButton(Image20, "Image20", lay.opticAxis, "Показать оптическую ось")
-                .Flags(Hidden),
-            kit::stepButton(Image21, "Image21", lay.symmetryAxis, "Показать ось симметрии")
-                .Flags(Hidden),
-            kit::comboBox(ComboBox1, "ComboBox1", lay.material, {"Стекло -- 1.6", "Алмаз -- 2.2"},
-                          false)
-                .Caption("Выбрать показатель преломления")
-                .Font(kit::font("MS Sans Serif", 13, Bold))
-                .Flags(Hidden),
-            kit::stepButton(Image6, "Image6", lay.focus, "Показать точки фокуса").Flags(Hidden),
-            converging ? kit::stepButton(Image22, "Image22", {424, 560, 233, 41},
-                                         "Направить на линзу лучи")
-                             .Flags(Hidden)
-                       : formula(Image22, "Image22", {512, 144, 157, 56},
-                                 ":/lens_optics/assets/diverging-formula.svg"),
-            kit::stepButton(Image12, "Image12", {400, 560, 217, 41}, "На оглавление изображений")
-                .Flags(Hidden),
-            converging
-                ? formula(Image23, "Image23", {568, 272, 141, 56},
-                          ":/lens_optics/assets/converging-formula.svg")
-                : kit::stepButton(Image23, "Image23", {424, 496, 81, 41}, "Шаг 1").Flags(Hidden),
-            panelLabel(Label2, "Label2", lay.focalCaption, "Фокусное расстояние",
-                       kit::font("Times New Roman", 16, Bold))
-                .Flags(Hidden),
-            valueLabel(Label7, "Label7", lay.focalValue).Flags(Transparent),
-            centreMark(Shape3, "Shape3", 200),
-            centreMark(Shape4, "Shape4", 216),
-            kit::label(Label13, "Label13", lay.centreName1, "О1")
-                .Font(kit::font("MS Sans Serif", 11, Bold))
-                .Flags(Transparent | Hidden),
-            kit::label(Label14, "Label14", lay.centreName2, "О2")
-                .Font(kit::font("MS Sans Serif", 11, Bold))
-                .Flags(Transparent | Hidden),
-            bar(Shape2, "Shape2", lay.axisBar, "Главная оптическая ось"),
-            bar(Shape1, "Shape1", {511, 220, 2, 313}, "Ось симметрии"),
-            // Quantities of the image constructions, down the side panel.
-            panelLabel(Label3, "Label3", {32, 232, 113, 17}, "Высота объекта ", quantity)
-                .Flags(Hidden),
-            valueLabel(Label8, "Label8", {72, 256, 49, 25}),
-            panelLabel(Label4, "Label4", {27, 288, 128, 32}, "Расстояние объекта  до линзы ",
-                       quantity)
-                .Flags(Hidden),
-            valueLabel(Label9, "Label9", {72, 328, 49, 25}),
-            panelLabel(Label5, "Label5", {32, 360, 145, 25}, "Высота изображения", quantity)
-                .Flags(Hidden),
-            valueLabel(Label10, "Label10", {72, 384, 49, 25}).Flags(Transparent),
-            panelLabel(Label6, "Label6", {32, 416, 137, 49}, "Расстояние изображения до линзы",
-                       kit::font("MS Sans Serif", 13, Bold))
-                .Flags(Hidden),
-            valueLabel(Label11, "Label11", {64, 472, 57, 25})
-                .Align(Qt::AlignRight | Qt::AlignVCenter)
-                .Flags(Transparent),
-            kit::label(Label12, "Label12", {656, 78, 217, 16}, "Переместите объект мышкой")
-                .Font(kit::font("MS Sans Serif", 11, Bold))
-                .Color(panelBlue)
-                .FontColor(Qt::white)
-                .Flags(Hidden),
-            lensSymbol(Image4, "Image4", 312),
-            lensSymbol(Image5, "Image5", 309).Hint("Обозначение линзы"),
-            kit::label(Label25, "Label25", {32, 8, 145, 42},
-                       converging ? "" : "Двояковогнутая линза")
-                .Font(kit::font("Arial", 16, Bold | Italic))
-                .Color(panelBlue)
-                .FontColor(Qt::white)
-                .Align(Qt::AlignCenter)
-                .Flags(WordWrap | (converging ? Hidden : 0u)),
-            // The way back is reached by Tab, after the steps (a click leaves the focus).
-            kit::button(Button1, "Button1", {24, 600, 161, 49}, "Перейти на главное меню")
-                .Font(kit::font("MS Sans Serif", 13, Bold))
-                .FontColor(colors::clBlue)
-                .Flags(WordWrap | TabFocus | Hidden),
-        });
+    // Creation order is painting and Tab order: backdrop and entry, steps, quantities.
+    createBackdropAndEntry(*this, lay);
+    createConstructionSteps(*this, lay, converging);
+    createQuantitiesAndWayBack(*this, converging);
     fitWidest(Label8, WidestHeight);
     fitWidest(Label10, WidestImageValue);
     fitWidest(Label11, WidestImageValue);
