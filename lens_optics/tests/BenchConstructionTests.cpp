@@ -5,6 +5,7 @@
 #include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/windows/DivergingBench.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
 using namespace lens_optics;
@@ -89,7 +90,8 @@ private slots:
     }
     void wholeConstructionByClicking() {
         QFETCH(bool, converging);
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         LensBench& f = open(p, converging);
         const int e = converging ? 36 : 75; // R = 60
         QCOMPARE(f.Edit1->text(), QString("0"));
@@ -179,7 +181,8 @@ private slots:
     }
 
     void convergingSizesTheSymbolAndTypesTheTitle() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm7& f = static_cast<TForm7&>(open(p, true));
         QVERIFY(typeInto(f.Edit1, "90"));
         QVERIFY(click(f.Image3));
@@ -231,7 +234,8 @@ private slots:
         QFETCH(bool, converging);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         LensBench& f = open(p, converging);
         QVERIFY(typeInto(f.Edit1, typed));
         QVERIFY(click(f.Image3));
@@ -249,7 +253,8 @@ private slots:
     }
     void leavingTheEntryConvertsItOnTheConvergingBench() {
         QFETCH(bool, converging);
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         LensBench& f = open(p, converging);
         QVERIFY(typeInto(f.Edit1, "45"));
         f.Image3->Hide();
@@ -269,7 +274,8 @@ private slots:
     }
 
     void typedMaterialLeavesTheFocalLengthEmpty() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         LensBench& f = open(p, true);
         QVERIFY(typeInto(f.Edit1, "60"));
         for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
@@ -290,7 +296,8 @@ private slots:
     }
     void backReturnsToTheRadiusEntry() {
         QFETCH(bool, converging);
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         LensBench& f = open(p, converging);
         QVERIFY(typeInto(f.Edit1, "45"));
         QVERIFY(click(f.Image3));
@@ -311,7 +318,8 @@ private slots:
     }
     void secondLensIsDrawnOverTheFirst() {
         QFETCH(bool, converging);
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         LensBench& f = open(p, converging);
         buildLens(f, 90, 0);
         // A pixel of the wide first lens that the small second one does not cover.

@@ -6,6 +6,7 @@
 #include "lens_optics/windows/LensKindsMenu.h"
 #include "lens_optics/windows/StartWindow.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
 using namespace lens_optics;
@@ -16,14 +17,16 @@ private slots:
     void init() { clearMessages(); }
 
     void f1OpensTheGuideAndEscapeClosesIt() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         p.show();
         settle();
         QCOMPARE(guideRoadFault(&p.form1()), QString());
     }
 
     void everyControlWithAClickIsANamedButton() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         for (QWidget* w : std::initializer_list<QWidget*>{&p.form1(), &p.form2(), &p.form3(),
                                                           &p.form7(), &p.form8()})
             QCOMPARE(unnamedButtons(w), QStringList());
@@ -32,7 +35,8 @@ private slots:
     // From ПУСК to the image of a point on the converging bench, then the point dragged with
     // the arrow keys: Tab, Space, typing and arrows only.
     void keyboardRoadToTheImageOfAPoint() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         p.show();
         settle();
         TForm1& menu = p.form1();

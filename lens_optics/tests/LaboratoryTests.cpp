@@ -6,6 +6,7 @@
 #include "lens_optics/windows/LensKindsMenu.h"
 #include "runtime/NumberText.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
 using lens_optics::Program;
@@ -79,7 +80,8 @@ private slots:
     void radiusOutsideItsRangeIsRefused() {
         QFETCH(QString, radius);
         QFETCH(bool, accepted);
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         openLaboratory(p);
         TForm8& lab = p.form8();
         QVERIFY(typeInto(lab.Edit1, radius));
@@ -96,7 +98,8 @@ private slots:
     }
 
     void lensStaysWholeWhileLampAndScreenMoveAndLampStopsAt490() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         openLaboratory(p);
         TForm8& lab = p.form8();
         buildLens(lab);
@@ -116,7 +119,8 @@ private slots:
     }
 
     void sharpImageOpensTheEntriesAndDIsChecked() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         openLaboratory(p);
         TForm8& lab = p.form8();
         buildLens(lab);
@@ -148,7 +152,8 @@ private slots:
     }
 
     void seriesOfThreeGivesTheAveragesAndTheNextStartsAfresh() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         openLaboratory(p);
         TForm8& lab = p.form8();
         buildLens(lab);
@@ -198,7 +203,8 @@ private slots:
     }
 
     void measurementsThatCannotBeComputedLeaveTheSeriesAsItWas() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         openLaboratory(p);
         TForm8& lab = p.form8();
         buildLens(lab);
@@ -257,7 +263,8 @@ private slots:
     }
 
     void lampAndScreenStayOnTheBench() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         openLaboratory(p);
         TForm8& lab = p.form8();
         buildLens(lab);
@@ -276,7 +283,8 @@ private slots:
     }
 
     void lampIsFreeWhileNoSharpImageCanExist() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         openLaboratory(p);
         TForm8& lab = p.form8();
         buildLens(lab);
@@ -294,7 +302,8 @@ private slots:
     }
 
     void reenteringShowsTheBenchAsItIsAndStartsAFreshSeries() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         p.form2().show();
         settle();
         QVERIFY(click(p.form2().Image4));
@@ -331,7 +340,8 @@ private slots:
     }
 
     void lampInTheFocusOrInsideItNeverFails() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         openLaboratory(p);
         TForm8& lab = p.form8();
         buildLens(lab);

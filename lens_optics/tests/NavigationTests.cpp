@@ -5,6 +5,7 @@
 #include "lens_optics/windows/LensKindsMenu.h"
 #include "lens_optics/windows/StartWindow.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 #include <QTemporaryDir>
 
@@ -48,7 +49,8 @@ private slots:
     void init() { clearMessages(); }
 
     void windowsAreCreatedAsDocumented() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         QCOMPARE(p.form1().caption(), QString("Физика и геометрия линз"));
         QCOMPARE(p.form1().size(), QSize(1016, 704));
         QCOMPARE(p.form3().caption(), QString(93, ' ') + "Двояковогнутая линза");
@@ -63,7 +65,8 @@ private slots:
     }
 
     void startAreaRevealsTheLensButtonOnce() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         start(p);
         openLensButton(p);
         QVERIFY(messages().isEmpty());
@@ -78,7 +81,8 @@ private slots:
     }
 
     void theWholeNavigationGraph() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         QVERIFY(toKindsMenu(p));
         QCOMPARE(shownWindows(p), QStringList{"Form2"});
 
@@ -106,7 +110,8 @@ private slots:
     }
 
     void closingAWorkingWindowReturnsToItsMenu() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         QVERIFY(toKindsMenu(p));
         QVERIFY(click(p.form2().Image3));
         p.form7().close();
@@ -119,7 +124,8 @@ private slots:
     }
 
     void aBenchKeepsItsStateWhileHidden() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         QVERIFY(toKindsMenu(p));
         QVERIFY(click(p.form2().Image3));
         p.form7().Button1->Show();
@@ -131,7 +137,8 @@ private slots:
     }
 
     void enteringTheLaboratoryResetsItsSixControls() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         QVERIFY(toKindsMenu(p));
         QVERIFY(click(p.form2().Image4));
         TForm8& lab = p.form8();
@@ -150,7 +157,8 @@ private slots:
     }
 
     void exitEndsTheProgram() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         start(p);
         kit::Application::resetQuitRequest();
         QVERIFY(click(p.form1().Button1));
@@ -164,7 +172,8 @@ private slots:
         QTemporaryDir elsewhere;
         const QString was = QDir::currentPath();
         QDir::setCurrent(elsewhere.path());
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         start(p);
         QVERIFY(press(p.form1().Image2));
         QDir::setCurrent(was);
@@ -180,7 +189,8 @@ private slots:
         QTemporaryDir empty;
         const QString was = QDir::currentPath();
         QDir::setCurrent(empty.path());
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         p.form1().programFolder = empty.path();
         start(p);
         openLensButton(p);

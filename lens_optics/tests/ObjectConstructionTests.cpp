@@ -5,6 +5,7 @@
 #include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/windows/DivergingBench.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
 using namespace lens_optics;
@@ -68,7 +69,8 @@ private slots:
     void cleanup() { QVERIFY2(messages().isEmpty(), qPrintable(messages().join(" | "))); }
 
     void candleGuidedThenDraggedInsideTheFocus() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image9));
@@ -105,7 +107,8 @@ private slots:
     void candleAgainstTheLensKeepsTheDistanceOne() {
         // The flame tip at left + 9 stops one pixel before the lens centre: left 501, d = 1,
         // a tiny virtual image (d′ = round(−100 / 99) = −1).
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image9));
@@ -145,7 +148,8 @@ private slots:
         QFETCH(QString, object);
         QFETCH(QPoint, by);
         QFETCH(QPoint, at);
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(&f, button));
@@ -162,7 +166,8 @@ private slots:
 
     void candleStepOneNamesTheImageItReallyBuilds() {
         // Glass, R = 90: F = 150, so the candle at its start (d = 278) lies between F and 2F.
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 90);
         QVERIFY(click(f.Image9));
@@ -175,7 +180,8 @@ private slots:
     }
 
     void objectsReleasedAtTheFocusHaveNoImage() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image9));
@@ -201,7 +207,8 @@ private slots:
     }
 
     void segmentReleasedAtItsStartAndItsImageClicked() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image10));
@@ -224,7 +231,8 @@ private slots:
     }
 
     void clickOnTheVirtualImageKeepsItLeftOfTheLens() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image10));
@@ -239,7 +247,8 @@ private slots:
     }
 
     void rightClickLeavesTheSegmentDragging() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image10));
@@ -261,7 +270,8 @@ private slots:
     }
 
     void segmentGuidedStepsGrowTheImage() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image10));
@@ -274,7 +284,8 @@ private slots:
     }
 
     void segmentBelowTheAxisAndInsideTheFocus() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image10));
@@ -293,7 +304,8 @@ private slots:
     }
 
     void divergingPointReleasedAt311() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm3& f = p.form3();
         buildLens(f, 60);
         QVERIFY(click(f.Image7));
@@ -313,7 +325,8 @@ private slots:
     }
 
     void divergingPointGuidedSteps() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm3& f = p.form3();
         buildLens(f, 60);
         QVERIFY(click(f.Image7));
@@ -335,7 +348,8 @@ private slots:
     }
 
     void divergingCandleAndSegment() {
-        Program p;
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
         TForm3& f = p.form3();
         buildLens(f, 60);
         QVERIFY(click(f.Image9));

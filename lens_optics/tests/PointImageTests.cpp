@@ -4,6 +4,7 @@
 #include "lens_optics/windows/ConvergingBench.h"
 #include "runtime/Round.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
 using namespace lens_optics;
@@ -22,7 +23,8 @@ bool blueNear(kit::Form& f, int x, int y) {
 
 // A bench at the images menu with a glass lens (R = 60 unless asked otherwise).
 struct Bench {
-    Program p;
+    ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+    Program& p = fixture.program();
     TForm7& f = p.form7();
     explicit Bench(const QString& radius = "60") {
         f.show();
