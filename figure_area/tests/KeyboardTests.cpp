@@ -2,6 +2,7 @@
 #include "figure_area/Program.h"
 #include "figure_area/windows/AreaWindow.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
 using namespace figure_area;
@@ -12,14 +13,16 @@ private slots:
     void init() { clearMessages(); }
 
     void f1OpensTheGuideAndEscapeClosesIt() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         p.show();
         settle();
         QCOMPARE(guideRoadFault(p.form1()), QString());
     }
 
     void everyControlWithAClickIsANamedButton() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         for (QWidget* w : std::initializer_list<QWidget*>{p.form1()})
             QCOMPARE(unnamedButtons(w), QStringList());
     }
@@ -27,7 +30,8 @@ private slots:
     // The two functions, their graphs, the figure's limits and a Monte Carlo area: Tab,
     // Space and typing only.
     void keyboardRoadToAMonteCarloArea() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         p.show();
         settle();
         TForm1* f = p.form1();

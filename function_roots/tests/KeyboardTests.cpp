@@ -2,6 +2,7 @@
 #include "function_roots/Program.h"
 #include "function_roots/windows/RootsWindow.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
 using namespace function_roots;
@@ -12,21 +13,24 @@ private slots:
     void init() { clearMessages(); }
 
     void f1OpensTheGuideAndEscapeClosesIt() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         p.show();
         settle();
         QCOMPARE(guideRoadFault(p.form1()), QString());
     }
 
     void everyControlWithAClickIsANamedButton() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         for (QWidget* w : std::initializer_list<QWidget*>{p.form1()})
             QCOMPARE(unnamedButtons(w), QStringList());
     }
 
     // sin(x) from the entry to its roots: Tab, Space and typing only.
     void keyboardRoadToTheRoots() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         p.show();
         settle();
         TForm1* f = p.form1();

@@ -2,6 +2,7 @@
 #include "graph_intersections/Program.h"
 #include "graph_intersections/windows/EquationWindow.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
 using namespace graph_intersections;
@@ -12,21 +13,24 @@ private slots:
     void init() { clearMessages(); }
 
     void f1OpensTheGuideAndEscapeClosesIt() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         p.show();
         settle();
         QCOMPARE(guideRoadFault(p.form1()), QString());
     }
 
     void everyControlWithAClickIsANamedButton() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         for (QWidget* w : std::initializer_list<QWidget*>{p.form1()})
             QCOMPARE(unnamedButtons(w), QStringList());
     }
 
     // sin(x) = x/2 from the equation to its intersection points: Tab, Space and typing only.
     void keyboardRoadToTheIntersectionPoints() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         p.show();
         settle();
         TForm1* f = p.form1();

@@ -2,6 +2,7 @@
 #include "oscilloscope_sim/Program.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
 #include "ui_kit/testing/KitTest.h"
+#include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
 using namespace oscilloscope_sim;
@@ -12,21 +13,24 @@ private slots:
     void init() { clearMessages(); }
 
     void f1OpensTheGuideAndEscapeClosesIt() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         p.show();
         settle();
         QCOMPARE(guideRoadFault(p.form1()), QString());
     }
 
     void everyControlWithAClickIsANamedButton() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         for (QWidget* w : std::initializer_list<QWidget*>{p.form1()})
             QCOMPARE(unnamedButtons(w), QStringList());
     }
 
     // From power-on to a sine of the generator on Y1: Tab, Space and held arrow keys only.
     void keyboardRoadToASineOnTheScreen() {
-        Program p;
+        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        Program& p = fixture.program();
         p.show();
         settle();
         TForm1* f = p.form1();
