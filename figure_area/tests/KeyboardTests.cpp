@@ -13,10 +13,8 @@ private slots:
     void init() { clearMessages(); }
 
     void f1OpensTheGuideAndEscapeClosesIt() {
-        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        ProgramFixture<Program> fixture;
         Program& p = fixture.program();
-        p.show();
-        settle();
         QCOMPARE(guideRoadFault(p.form1()), QString());
     }
 
@@ -30,10 +28,8 @@ private slots:
     // The two functions, their graphs, the figure's limits and a Monte Carlo area: Tab,
     // Space and typing only.
     void keyboardRoadToAMonteCarloArea() {
-        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        ProgramFixture<Program> fixture;
         Program& p = fixture.program();
-        p.show();
-        settle();
         TForm1* f = p.form1();
         const auto entry = [&](const char* label, const char* edit, const QString& text) {
             QVERIFY2(pressByKeyboard(find(f, label)), label);

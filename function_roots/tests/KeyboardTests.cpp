@@ -13,10 +13,8 @@ private slots:
     void init() { clearMessages(); }
 
     void f1OpensTheGuideAndEscapeClosesIt() {
-        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        ProgramFixture<Program> fixture;
         Program& p = fixture.program();
-        p.show();
-        settle();
         QCOMPARE(guideRoadFault(p.form1()), QString());
     }
 
@@ -29,10 +27,8 @@ private slots:
 
     // sin(x) from the entry to its roots: Tab, Space and typing only.
     void keyboardRoadToTheRoots() {
-        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        ProgramFixture<Program> fixture;
         Program& p = fixture.program();
-        p.show();
-        settle();
         TForm1* f = p.form1();
         QVERIFY(typeByKeyboard(find(f, "Edit3"), "sin(x)"));
         for (const char* step : {"Label28", "SpeedButton1", "SpeedButton6"})

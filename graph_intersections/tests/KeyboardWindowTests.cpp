@@ -13,10 +13,8 @@ private slots:
     void init() { clearMessages(); }
 
     void f1OpensTheGuideAndEscapeClosesIt() {
-        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        ProgramFixture<Program> fixture;
         Program& p = fixture.program();
-        p.show();
-        settle();
         QCOMPARE(guideRoadFault(p.form1()), QString());
     }
 
@@ -29,10 +27,8 @@ private slots:
 
     // sin(x) = x/2 from the equation to its intersection points: Tab, Space and typing only.
     void keyboardRoadToTheIntersectionPoints() {
-        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        ProgramFixture<Program> fixture;
         Program& p = fixture.program();
-        p.show();
-        settle();
         TForm1* f = p.form1();
         QVERIFY(pressByKeyboard(find(f, "Label7")));
         QVERIFY(typeByKeyboard(find(f, "Edit3"), "sin(x)=x/2"));

@@ -13,10 +13,8 @@ private slots:
     void init() { clearMessages(); }
 
     void f1OpensTheGuideAndEscapeClosesIt() {
-        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        ProgramFixture<Program> fixture;
         Program& p = fixture.program();
-        p.show();
-        settle();
         QCOMPARE(guideRoadFault(p.form1()), QString());
     }
 
@@ -29,10 +27,8 @@ private slots:
 
     // From power-on to a sine of the generator on Y1: Tab, Space and held arrow keys only.
     void keyboardRoadToASineOnTheScreen() {
-        ProgramFixture<Program> fixture{ProgramFixture<Program>::Start::Hidden};
+        ProgramFixture<Program> fixture;
         Program& p = fixture.program();
-        p.show();
-        settle();
         TForm1* f = p.form1();
         // Holds an arrow on a focused slider or knob: one drag of `presses` steps.
         const auto holdArrow = [&](QWidget* c, Qt::Key arrow, int presses,
