@@ -27,8 +27,10 @@ void PushButton::setCaption(const QString& caption) {
 }
 
 void PushButton::setFontColor(const QColor& c) {
+    // A disabled button keeps the style's grey caption, so it looks disabled.
     QPalette pal = palette();
-    pal.setColor(QPalette::ButtonText, c);
+    pal.setColor(QPalette::Active, QPalette::ButtonText, c);
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, c);
     setPalette(pal);
     Invalidate();
 }

@@ -3,6 +3,7 @@
 
 #include "function_roots/logic/FamilyTable.h"
 #include "graph_common/FormulaSampling.h"
+#include "graph_common/windows/KeypadLook.h"
 #include "graph_common/windows/WindowText.h"
 #include "runtime/NumberText.h"
 
@@ -35,20 +36,6 @@ private:
     Action action_;
     int errors_;
 };
-
-// A function key's look while the keypad is disabled: a grey caption on its ground faded
-// four fifths of the way into the panel's colour (the grey of the digit keys would vanish
-// on the faded lime and olive grounds, so it is a darker one).
-void fadeWhenDisabled(kit::Label* key, const QColor& panel) {
-    QPalette pal = key->palette();
-    const QColor ground = pal.color(QPalette::Active, QPalette::Window);
-    const auto mix = [](int a, int b) { return (a + 4 * b) / 5; };
-    pal.setColor(QPalette::Disabled, QPalette::Window,
-                 QColor(mix(ground.red(), panel.red()), mix(ground.green(), panel.green()),
-                        mix(ground.blue(), panel.blue())));
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, clGray);
-    key->setPalette(pal);
-}
 
 } // namespace
 
@@ -222,7 +209,7 @@ void TForm1::buildKeypad() {
                                             .Color(look.back)
                                             .Align(Qt::AlignCenter)
                                             .Flags(kit::HandCursor)});
-            fadeWhenDisabled(l, Panel1->palette().color(QPalette::Window));
+            graph_common::windows::fadeWhenDisabled(l, Panel1->palette().color(QPalette::Window));
             w = l;
             handlers = l;
         } else {

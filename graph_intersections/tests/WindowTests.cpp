@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <map>
 #include <memory>
 
 using namespace kit::testing;
@@ -229,6 +230,29 @@ private slots:
         QVERIFY(click(f, "SpeedButton2"));
         QCOMPARE(text("Label10"), "Кол-во значений 1-ой функции N1=0");
         QVERIFY(lines("ListBox1").isEmpty());
+    }
+
+    // The keypad is disabled until an equation is entered: its coloured function keys look
+    // disabled too (faded ground, grey caption) and get their colours with the keypad.
+    void disabledFunctionKeysLookDisabled() {
+        const QStringList keys{"Label9",  "Label13", "Label14", "Label15", "Label16",
+                               "Label17", "Label20", "Label27", "Label19"};
+        const auto ground = [&](const QString& name) {
+            return find(f, name)->grab().toImage().pixelColor(1, 1);
+        };
+        std::map<QString, QColor> disabledGround;
+        for (const QString& name : keys) {
+            QVERIFY2(!find(f, name)->isEnabled(), qPrintable(name));
+            const QColor own = find(f, name)->palette().color(QPalette::Active, QPalette::Window);
+            disabledGround[name] = ground(name);
+            QVERIFY2(disabledGround[name] != own, qPrintable(name));
+        }
+        QVERIFY(click(f, "Label7"));
+        for (const QString& name : keys) {
+            QVERIFY2(find(f, name)->isEnabled(), qPrintable(name));
+            QCOMPARE(ground(name),
+                     find(f, name)->palette().color(QPalette::Active, QPalette::Window));
+        }
     }
 
     void keypadWritesIntoTheEditOfItsMode() {

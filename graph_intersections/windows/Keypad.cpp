@@ -2,6 +2,7 @@
 #include "graph_intersections/windows/EquationWindow.h"
 
 #include "graph_common/KeypadKeys.h"
+#include "graph_common/windows/KeypadLook.h"
 
 #include <string_view>
 
@@ -43,6 +44,7 @@ void TForm1::buildKeypad() {
                                         .Color(kFunctionColours[i].bg)
                                         .Align(Qt::AlignCenter)
                                         .Flags(kit::HandCursor)});
+        graph_common::windows::fadeWhenDisabled(l, Panel1->palette().color(QPalette::Window));
         const std::string appends = k.appends;
         l->onClick = [this, appends] { KeyClick(appends, false); };
     }

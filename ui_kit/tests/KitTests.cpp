@@ -40,6 +40,15 @@ class KitTests : public QObject {
 private slots:
     void init() { clearMessages(); }
 
+    void disabledButtonLooksDisabledWhateverItsFontColour() {
+        Form form("Buttons", QSize(200, 100));
+        auto* b = new PushButton(&form, "Button1", 10, 10, 80, 30, "8");
+        b->setFontColor(Red);
+        QCOMPARE(b->palette().color(QPalette::Active, QPalette::ButtonText), Red);
+        b->SetEnabled(false);
+        QVERIFY(b->palette().color(QPalette::Disabled, QPalette::ButtonText) != Red);
+    }
+
     void overlayStaysThroughPauseAndGoesWhereAControlIsShown() {
         Fixture f;
         f.strokeAcross();
