@@ -1,7 +1,6 @@
 #include "ui_kit/Application.h"
 
 #include "ui_kit/Accessibility.h"
-#include "ui_kit/FitHost.h"
 #include "ui_kit/FocusRing.h"
 #include "ui_kit/Form.h"
 #include "ui_kit/Keyboard.h"
@@ -9,7 +8,6 @@
 #include "ui_kit/ProgramIdentity.h"
 
 #include <QFont>
-#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 
@@ -31,26 +29,6 @@ void substituteFonts() {
 }
 
 // The part of the form a child covers, in the form's coordinates.
-// The form a key event is meant for: the form of the receiver, or the form a host shows.
-Form* formOfKeyTarget(QObject* watched) {
-    if (!watched->isWidgetType()) return nullptr;
-    QWidget* window = static_cast<QWidget*>(watched)->window();
-    if (auto* host = qobject_cast<FitHost*>(window)) return host->form();
-    return qobject_cast<Form*>(window);
-}
-
-// F11 shows the window full screen and back; Escape also goes back from full screen.
-bool handleFullScreenKey(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_F11 && key != Qt::Key_Escape) return false;
-    Form* form = formOfKeyTarget(watched);
-    if (!form || !form->isVisible()) return false;
-    if (key == Qt::Key_Escape && !form->isFullScreenShown()) return false;
-    guarded([form] { form->toggleFullScreen(); });
-    return true;
-}
-
 QRect rectInForm(const QWidget* w, const Form* f, const QPoint& pos, const QSize& size) {
     const QWidget* parent = w->parentWidget();
     return parent ? QRect(parent->mapTo(f, pos), size) : QRect();
@@ -110,7 +88,6 @@ void Application::resetQuitRequest() {
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
-    if (handleFullScreenKey(watched, event)) return true;
     const QEvent::Type t = event->type();
     if ((t == QEvent::Show || t == QEvent::Hide || t == QEvent::Move || t == QEvent::Resize) &&
         watched->isWidgetType()) {

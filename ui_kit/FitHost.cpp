@@ -181,6 +181,12 @@ bool FitHost::eventFilter(QObject* watched, QEvent* e) {
     return QGraphicsView::eventFilter(watched, e);
 }
 
+Form* formOfWindow(const QWidget* w) {
+    if (!w) return nullptr;
+    if (auto* host = qobject_cast<FitHost*>(w->window())) return host->form();
+    return Form::of(w);
+}
+
 double shownScale(const QWidget* w) {
     const Form* f = Form::of(w);
     return f && f->fitHost() ? f->fitHost()->scale() : 1.0;

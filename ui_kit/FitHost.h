@@ -24,10 +24,7 @@ public:
 
     Form* form() const { return form_; }
     double scale() const { return scale_; }
-    // The scale used while not in full screen.
-    double fitScale() const { return fitScale_; }
     void setBordered(bool bordered);
-    bool isBordered() const { return bordered_; }
 
     // Places the host at a window position, kept wholly on the available screen area.
     void placeAt(const QPoint& topLeft);
@@ -65,6 +62,10 @@ private:
 
 // A top-level window's frame: caption, system menu, minimise and close, or none at all.
 void setTopLevelBorder(QWidget* window, bool bordered);
+
+// The form of a widget's window: the form itself, or the form its host shows (the host's
+// view receives the keys first); nullptr for other windows.
+Form* formOfWindow(const QWidget* w);
 
 // The scale at which a form is shown (1 when it has no host).
 double shownScale(const QWidget* w);

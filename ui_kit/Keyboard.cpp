@@ -2,6 +2,7 @@
 
 #include "ui_kit/Application.h"
 #include "ui_kit/Buttons.h"
+#include "ui_kit/FitHost.h"
 #include "ui_kit/FocusRing.h"
 #include "ui_kit/Form.h"
 #include "ui_kit/Guide.h"
@@ -195,7 +196,7 @@ void KeyboardAccess::endDrag() {
 
 bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
     const int key = e->key();
-    Form* form = Form::of(w);
+    Form* form = formOfWindow(w);
     if (isNavigationKey(key)) keyboardUsed_ = true;
     if (key == Qt::Key_F1) {
         showGuide();
@@ -207,6 +208,10 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
             runClick(exitControl_);
         else if (QWidget* main = mainForm())
             main->close();
+        return true;
+    }
+    if (key == Qt::Key_F11) {
+        form->toggleFullScreen();
         return true;
     }
     if (key == Qt::Key_Escape) {

@@ -280,6 +280,12 @@ private slots:
         QVERIFY(b.form.isFullScreenShown());
         QTest::keyClick(b.edit, Qt::Key_F11);
         QVERIFY(!b.form.isFullScreenShown());
+        // The host's view gets the keys first on a screen: F11 and Escape work there too.
+        QTest::keyClick(b.host(), Qt::Key_F11);
+        QVERIFY(b.form.isFullScreenShown());
+        QTest::keyClick(b.host(), Qt::Key_Escape);
+        QVERIFY(!b.form.isFullScreenShown());
+        QVERIFY(b.form.isVisible());
         QCOMPARE(b.form.size(), QSize(1222, 826));
     }
 };
