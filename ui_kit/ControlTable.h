@@ -139,6 +139,11 @@ template <class T = Label, class S>
 ControlRow label(S*& slot, const char* name, Bounds b, const QString& caption = {}) {
     return ControlRow(detail::maker<T>(slot), name, b).Caption(caption);
 }
+// A label at a point, as large as its caption.
+inline ControlRow fitLabel(Label*& slot, const char* name, int left, int top,
+                           const QString& caption = {}) {
+    return label(slot, name, {left, top, 0, 0}, caption).Flags(AutoSize);
+}
 template <class T = Edit, class S>
 ControlRow edit(S*& slot, const char* name, Bounds b, const QString& text = {}) {
     return ControlRow(detail::maker<T>(slot), name, b).Caption(text);

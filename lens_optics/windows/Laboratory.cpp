@@ -27,10 +27,7 @@ QFont numberFont() {
 kit::ControlRow fitLabel(kit::Label*& slot, const char* name, int left, int top,
                          const QString& caption, const QFont& font,
                          const QColor& color = kit::colors::clBlack) {
-    return kit::label(slot, name, {left, top, 0, 0}, caption)
-        .Font(font)
-        .FontColor(color)
-        .Flags(kit::AutoSize);
+    return kit::fitLabel(slot, name, left, top, caption).Font(font).FontColor(color);
 }
 
 // A caption of the information table, ending at x = 937; see endAt.

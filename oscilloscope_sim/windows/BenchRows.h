@@ -1,6 +1,7 @@
 #pragma once
 // Rows of the bench window's control table that its devices share: a stretched picture of one
-// of the window's assets, a label as large as its text, a device's delete command.
+// of the window's assets and a device's delete command (a label as large as its text is the
+// kit's fitLabel).
 #include "ui_kit/ControlTable.h"
 #include "ui_kit/Fonts.h"
 
@@ -13,11 +14,6 @@ inline kit::ControlRow svgPicture(kit::Picture*& slot, const char* name, kit::Bo
                                   const char* svg = nullptr) {
     kit::ControlRow row = kit::picture(slot, name, b).Flags(kit::Stretch);
     return svg ? std::move(row).Svg(asset(svg)) : std::move(row);
-}
-
-inline kit::ControlRow fitLabel(kit::Label*& slot, const char* name, int left, int top,
-                                const QString& caption) {
-    return kit::label(slot, name, {left, top, 0, 0}, caption).Flags(kit::AutoSize);
 }
 
 // A device's delete command, hidden until the device is right-clicked; as wide as its text,
