@@ -57,6 +57,7 @@ private slots:
     void pointSizeButtons();
     void resetEmptiesTheFunction();
     void changedFunctionWithdrawsTheSearches();
+    void newFunctionAfterToleranceSearchCanBePlotted();
     void rejectedFunctionLeavesNoSearch();
     void graphStaysInsideThePlotPicture();
     void captionsAndHeadingsShowWhole();
@@ -263,6 +264,27 @@ void WindowTests::changedFunctionWithdrawsTheSearches() {
     QVERIFY(isShown(w("Label28")));
     QVERIFY(click(w("StaticText16")));
     QVERIFY(f->SpeedButton2->isHidden());
+}
+
+// After a search with an entered tolerance, the next function's plot button is not covered
+// by the tolerance controls, and nothing of the old search is left to press.
+void WindowTests::newFunctionAfterToleranceSearchCanBePlotted() {
+    build("sin(x)");
+    QVERIFY(click(w("SpeedButton6")));
+    QVERIFY(click(w("StaticText17")));
+    QVERIFY(typeInto(w("Edit4"), "0,005"));
+    QVERIFY(click(w("SpeedButton4")));
+    QVERIFY(typeInto(w("Edit3"), "x^2"));
+    QVERIFY(click(w("Label28")));
+    for (const char* old : {"SpeedButton25", "Edit4", "Label8", "Label11", "Label3", "Label6",
+                            "StaticText19"})
+        QVERIFY2(w(old)->isHidden(), old);
+    QVERIFY(click(w("SpeedButton1")));
+    QVERIFY(f->SpeedButton1->isHidden()); // plotted
+    QCOMPARE(textOf(w("Edit4")), QString("0,005"));
+    QVERIFY(isShown(w("SpeedButton6")));
+    QVERIFY(click(w("SpeedButton6")));
+    QCOMPARE(linesOf(w("ListBox8")), QStringList{"x(1)=0"});
 }
 
 void WindowTests::rejectedFunctionLeavesNoSearch() {

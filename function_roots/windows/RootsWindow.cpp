@@ -381,6 +381,9 @@ void TForm1::Edit3Change() {
     computeOrigin();
     kit::hideAll({StaticText17, StaticText15, ListBox7, StaticText20, ListBox8, SpeedButton6,
                   SpeedButton4, SpeedButton2});
+    // What belongs to the last search goes too: "Удалить погрешность" would lie over the
+    // plot button, and the count and the point sizes spoke of the points of the old graph.
+    kit::hideAll({SpeedButton25, Edit4, Label8, Label11, Label3, Label6, StaticText19});
     StaticText16->Show();
     forceRepaint();
 }
