@@ -185,12 +185,14 @@ void WindowTests::zeroFunctionHasItsOwnSearch() {
 void WindowTests::enteredToleranceListsEveryNearSample() {
     build("x^2");
     QVERIFY(click(w("SpeedButton6")));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(click(w("Label6"))); // the point enlarged to 7 pixels
     QVERIFY(click(w("StaticText17")));
     QCOMPARE(f->EntryMode, 2);
     QVERIFY(f->Panel1->isEnabled());
     QVERIFY(isShown(w("Edit4")) && isShown(w("Label8")));
     QVERIFY(f->StaticText17->isHidden());
-    // The points are erased down to the plot picture: the overlay holds the graph only.
+    // The point is erased down to the plot picture: the overlay holds the graph only.
     settle();
     int notGraph = 0;
     kit::Canvas& c = f->canvas();
@@ -276,8 +278,8 @@ void WindowTests::newFunctionAfterToleranceSearchCanBePlotted() {
     QVERIFY(click(w("SpeedButton4")));
     QVERIFY(typeInto(w("Edit3"), "x^2"));
     QVERIFY(click(w("Label28")));
-    for (const char* old : {"SpeedButton25", "Edit4", "Label8", "Label11", "Label3", "Label6",
-                            "StaticText19"})
+    for (const char* old :
+         {"SpeedButton25", "Edit4", "Label8", "Label11", "Label3", "Label6", "StaticText19"})
         QVERIFY2(w(old)->isHidden(), old);
     QVERIFY(click(w("SpeedButton1")));
     QVERIFY(f->SpeedButton1->isHidden()); // plotted

@@ -4,6 +4,7 @@
 #include "function_roots/logic/FamilyTable.h"
 #include "graph_common/FormulaSampling.h"
 #include "graph_common/windows/KeypadLook.h"
+#include "graph_common/windows/PointDots.h"
 #include "graph_common/windows/WindowText.h"
 #include "runtime/NumberText.h"
 
@@ -581,8 +582,7 @@ void TForm1::StaticText17Click() {
     SpeedButton6->Hide();
     StaticText17->Hide();
     SpeedButton4->Hide();
-    canvas().setErasePen();
-    drawPoints(true);
+    eraseDots(canvas(), [this] { drawPoints(true); });
     Label8->Show();
     plotGraph();
 }
@@ -627,8 +627,7 @@ void TForm1::Label3MouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     canvas().setPenWidth(PointSize());
-    canvas().setErasePen();
-    drawPoints(false);
+    eraseDots(canvas(), [this] { drawPoints(false); });
     Shape4->Show();
     Shape2->Show();
 }

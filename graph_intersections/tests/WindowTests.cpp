@@ -126,7 +126,9 @@ private slots:
                  qPrintable(merged[1]));
         QCOMPARE(lines("ListBox3"), QStringList({"n(1)=20", "n(2)=20"}));
 
-        // Erasing the points leaves the graphs and no trace of the points.
+        // Erasing the points, enlarged to 7 pixels, leaves the graphs and no trace of them.
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(click(f, "Label6"));
         QVERIFY(click(f, "StaticText17"));
         QCOMPARE(strayPixels(f, kPlot, {kBlue, kMaroon}), 0);
         QVERIFY(click(f, "Label8"));

@@ -2,6 +2,7 @@
 #include "graph_intersections/windows/EquationWindow.h"
 
 #include "graph_common/Sampling.h"
+#include "graph_common/windows/PointDots.h"
 #include "graph_common/windows/WindowText.h"
 #include "graph_intersections/logic/Texts.h"
 #include "runtime/NumberText.h"
@@ -233,8 +234,7 @@ void TForm1::search(SearchVariant variant) {
 void TForm1::StaticText17Click() {
     SpeedButton4->Hide();
     SpeedButton6->Hide();
-    canvas().setErasePen();
-    drawPoints(true);
+    eraseDots(canvas(), [this] { drawPoints(true); });
     Label8->Show();
     redrawBothGraphs();
 }
@@ -268,8 +268,7 @@ void TForm1::Label3MouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     canvas().setPenWidth(readInt(Label4));
-    canvas().setErasePen();
-    drawPoints(true);
+    eraseDots(canvas(), [this] { drawPoints(true); });
     Shape4->Show();
     Shape2->Show();
 }
