@@ -236,6 +236,9 @@ void WindowTests::pointSizeButtons() {
     QVERIFY(click(w("Label3")));
     QCOMPARE(f->Label4->caption(), QString("6"));
     QVERIFY(isShown(w("Shape2")) && isShown(w("Shape4")));
+    // The bars lie on the axes of the plot picture: one x-axis, one y-axis.
+    QVERIFY(w("Shape4")->geometry().contains(700, 254));
+    QVERIFY(w("Shape2")->geometry().contains(818, 100));
     for (int i = 0; i < 4; ++i)
         QVERIFY(click(w("Label3")));
     QCOMPARE(f->Label4->caption(), QString("4"));

@@ -261,7 +261,9 @@ void TForm1::buildResults() {
                           .FontColor(clBlack)
                           .Color(clBlack)
                           .Flags(Hidden),
-                      shape(Shape4, "Shape4", {578, 259, 481, 2})
+                      // On the plot picture's x-axis (y = 254), as the bar of the intersections
+                      // program lies on its own.
+                      shape(Shape4, "Shape4", {578, 253, 481, 2})
                           .FontColor(clBlack)
                           .Color(clBlack)
                           .Flags(Hidden),
