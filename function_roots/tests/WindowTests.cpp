@@ -61,6 +61,8 @@ private slots:
     void rejectedFunctionLeavesNoSearch();
     void graphStaysInsideThePlotPicture();
     void captionsAndHeadingsShowWhole();
+    void rootsHeadingShowsWhole_data();
+    void rootsHeadingShowsWhole();
     void disabledFunctionKeysLookDisabled();
 };
 
@@ -355,6 +357,35 @@ void WindowTests::captionsAndHeadingsShowWhole() {
         QVERIFY2(!text.isEmpty(), p.heading);
         QVERIFY2(heading->y() + text.bottom() < w(p.list)->y(), p.heading);
     }
+}
+
+void WindowTests::rootsHeadingShowsWhole_data() {
+    QTest::addColumn<QString>("function");
+    QTest::newRow("short") << "sin(x)";
+    QTest::newRow("eleven characters and more") << "sqrt(abs(x))-1";
+    QTest::newRow("long") << "sqrt(abs(x))-1+sin(x)*cos(x)/2";
+    QTest::newRow("very long") << "sqrt(abs(x))-1+sin(x)*cos(x)/2+x^2-3*x+abs(x-1)*abs(x+1)-1+x/7";
+}
+// From "Корни" to "=0", inside its box and above the roots list, whatever the function's
+// length.
+void WindowTests::rootsHeadingShowsWhole() {
+    QFETCH(QString, function);
+    build(function);
+    QVERIFY(click(w("SpeedButton6")));
+    settle();
+    QWidget* heading = w("StaticText20");
+    const QString expected = "Корни уравнения:  " + function + "=0";
+    const QString shown = textOf(heading);
+    QCOMPARE(QString(shown).remove('\n').remove(' '), QString(expected).remove(' '));
+    if (function == "sin(x)") QCOMPARE(shown, expected);
+    const QRect ink = inkBounds(heading, QColor(0, 128, 0));
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() > 0 && ink.right() < heading->width() - 1,
+             qPrintable(
+                 QString("%1 … %2 of %3").arg(ink.left()).arg(ink.right()).arg(heading->width())));
+    QVERIFY(ink.top() > 0 && ink.bottom() < heading->height() - 1);
+    QVERIFY(heading->geometry().bottom() < w("ListBox8")->y());
+    QVERIFY(heading->y() >= 500 - 12); // at most a strip of the plot's edge
 }
 
 void WindowTests::disabledFunctionKeysLookDisabled() {

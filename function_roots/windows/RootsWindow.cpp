@@ -426,7 +426,7 @@ void TForm1::showFamily() {
     for (Card c : r.cards)
         card(c)->Show();
     XStart = r.xStart;
-    if (r.rootsHeading) StaticText20->setCaption(qs(*r.rootsHeading));
+    if (r.rootsHeading) setRootsHeading(*r.rootsHeading);
     if (r.zeroSearch) {
         SpeedButton2->Show();
         SpeedButton6->Hide();
@@ -508,7 +508,7 @@ void TForm1::runSearch(SearchKind kind) {
     ListBox8->clear();
     kit::showAll({ListBox7, ListBox8, StaticText17, StaticText19, Label3, Label6, Label11,
                   StaticText15, StaticText20});
-    if (kind == SearchKind::Merged) StaticText20->setCaption(qs(rootsHeading(textOf(Edit3))));
+    if (kind == SearchKind::Merged) setRootsHeading(rootsHeading(textOf(Edit3)));
 
     const RootSearchResult r = searchRoots(SampleX1, SampleF1, N1, MatchTolerance, kind);
     CandidateCount = r.candidateCount;
@@ -552,7 +552,7 @@ void TForm1::SpeedButton2Click() {
     computeOrigin();
     StaticText15->setCaption("Координаты точек пересечения");
     StaticText15->Show();
-    StaticText20->setCaption(qs("Корни уравнения: y=" + textOf(Edit3)));
+    setRootsHeading("Корни уравнения: y=" + textOf(Edit3));
     StaticText20->Show();
     canvas().setPenColor(kPointYellow);
     canvas().setPenWidth(4);
