@@ -1,7 +1,8 @@
 #include "bench/BenchMain.h"
 // The window's long actions, offscreen: "Построить графики функций" for sin(x) (9601
 // samples drawn with an event pass after each), the root search of sin(10x) and the search
-// of y = 0 (10000 lines in each of two lists). The parser's own cost is shown beside them by tabulation alone.
+// of y = 0 (10000 lines in each of two lists). The parser's own cost is shown beside them by
+// tabulation alone.
 #include "function_roots/Program.h"
 
 #include <benchmark/benchmark.h>
