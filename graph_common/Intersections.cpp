@@ -28,7 +28,8 @@ std::optional<NearSample> crossingBetween(std::span<const double> x, std::span<c
                                           double tolerance) {
     const auto d = [&](std::size_t k) { return f1[k] - f2[k]; };
     const double left = d(i), right = d(i + 1);
-    if (!(left * right < 0) || !std::isfinite(left) || !std::isfinite(right)) return {};
+    const bool signChanges = (left < 0 && right > 0) || (left > 0 && right < 0);
+    if (!signChanges || !std::isfinite(left) || !std::isfinite(right)) return {};
     if (std::fabs(left) < tolerance || std::fabs(right) < tolerance) return {};
     const bool shrinksFromLeft = i == 0 || std::fabs(d(i - 1)) > std::fabs(left);
     const bool shrinksFromRight = i + 2 >= n || std::fabs(d(i + 2)) > std::fabs(right);
