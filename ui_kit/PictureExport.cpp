@@ -48,21 +48,12 @@ bool choosePrinter(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-// Paints the page; empty on success, else what went wrong.
+// Prints the page; empty on success, else what went wrong.
 QString printPage(QPrinter& printer, const QImage& picture, const QString& title) {
     QPainter p;
     if (!p.begin(&printer)) return "принтер недоступен";
-    QFont font(QApplication::font().family());
-    font.setPointSizeF(14);
-    font.setBold(true);
-    p.setFont(font);
-    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-    const PrintLayout layout =
-        printLayout(page, picture.deviceIndependentSize(), 2 * p.fontMetrics().height());
-    p.drawText(layout.title, Qt::AlignCenter,
-               p.fontMetrics().elidedText(title, Qt::ElideRight, int(layout.title.width())));
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(layout.picture, picture);
+    paintPrintedPage(p, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()),
+                     picture, title);
     if (!p.end()) return "страница не напечаталась";
     return {};
 }
@@ -138,6 +129,20 @@ void printPicture(Form* form) {
         return;
     }
     failed(form, QString("Не удалось напечатать изображение: %1.").arg(fault));
+}
+
+void paintPrintedPage(QPainter& p, const QRectF& page, const QImage& picture,
+                      const QString& title) {
+    QFont font(QApplication::font().family());
+    font.setPointSizeF(14);
+    font.setBold(true);
+    p.setFont(font);
+    const PrintLayout layout =
+        printLayout(page, picture.deviceIndependentSize(), 2 * p.fontMetrics().height());
+    p.drawText(layout.title, Qt::AlignCenter,
+               p.fontMetrics().elidedText(title, Qt::ElideRight, int(layout.title.width())));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(layout.picture, picture);
 }
 
 PrintLayout printLayout(const QRectF& page, const QSizeF& picture, qreal titleHeight) {

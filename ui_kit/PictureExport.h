@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -30,6 +31,9 @@ struct PrintLayout {
     QRectF picture;
 };
 PrintLayout printLayout(const QRectF& page, const QSizeF& picture, qreal titleHeight);
+
+// Paints the printed page (title and picture) on any device: the printer, or an image.
+void paintPrintedPage(QPainter& p, const QRectF& page, const QImage& picture, const QString& title);
 
 // The title printed above the picture: the window's caption, else the program's name.
 QString pictureTitle(const Form* form);
