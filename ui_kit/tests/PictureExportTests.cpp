@@ -1,6 +1,7 @@
 // The window's picture and table leaving the program: Ctrl+S saves the picture as a PNG,
 // Ctrl+C copies it, Ctrl+P prints it, Ctrl+Shift+S saves a window's table; failures are told
 // and leave the window as it was.
+#include "ui_kit/FitHost.h"
 #include "ui_kit/FocusRing.h"
 #include "ui_kit/SavedFile.h"
 #include "ui_kit/testing/KitTest.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -108,6 +110,20 @@ private slots:
         QCOMPARE(QFileInfo(f.asked[1]).absolutePath(), dir.path());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"урок.png"});
         QVERIFY(messages().isEmpty());
+    }
+
+    void scaledWindowIsSavedAtItsOwnSize() {
+        qputenv("LESSON_SCALE", "0.5");
+        const auto unscaled = qScopeGuard([] { qunsetenv("LESSON_SCALE"); });
+        QTemporaryDir dir;
+        Fixture f;
+        QVERIFY(f.form.fitHost());
+        f.answer = dir.filePath("scaled.png");
+        QTest::keyClick(static_cast<QWidget*>(f.form.fitHost()), Qt::Key_S,
+                        Qt::ControlModifier); // the host has the keys
+        settle();
+        QCOMPARE(loaded(f.answer).size(), QSize(400, 300));
+        QCOMPARE(loaded(f.answer), f.shown());
     }
 
     void failedSaveIsToldAndLosesNothing_data() {
