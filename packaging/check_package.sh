@@ -37,7 +37,7 @@ for f in usr/share/lesson-suite/lens_optics/menu-button.bmp usr/share/doc/lesson
   [ -f "$root/$f" ] || bad "missing in package: $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6svg6 libc6 fonts-liberation2 fonts-dejavu-core; do
+for d in libqt6widgets6 libqt6svg6 libqt6printsupport6 libc6 fonts-liberation2 fonts-dejavu-core; do
   grep -q "$d" <<<"$depends" || bad "no dependency on $d: $depends"
 done
 
