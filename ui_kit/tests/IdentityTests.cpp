@@ -29,6 +29,11 @@ private slots:
                                 << "";
         QTest::newRow("-h names both options") << QStringList{"-h"} << false << 0 << "--version"
                                                << "";
+        QTest::newRow("the toolkit's usage text in Russian")
+            << QStringList{"-hv"} << false << 0 << "Параметры:"
+            << "";
+        QTest::newRow("a value after --help") << QStringList{"--help=1"} << false << 2 << ""
+                                              << "Использование:";
         QTest::newRow("unknown option") << QStringList{"--fast"} << false << 2 << ""
                                         << "fast";
         QTest::newRow("stray argument") << QStringList{"lesson.txt"} << false << 2 << ""
