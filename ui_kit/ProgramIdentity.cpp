@@ -11,6 +11,9 @@
 #ifndef LESSON_VERSION
 #define LESSON_VERSION "0"
 #endif
+#ifndef LESSON_DESKTOP_PREFIX
+#define LESSON_DESKTOP_PREFIX "org.lessonsuite"
+#endif
 
 namespace kit {
 
@@ -102,8 +105,9 @@ std::optional<int> startProgram(const ProgramIdentity& program, const QStringLis
     silenced = false;
 
     nameStore() = program.name;
-    // The desktop entry of the same name: lets the desktop match windows to their menu entry.
-    QGuiApplication::setDesktopFileName(program.id);
+    // The program's desktop entry (<prefix>.<program>.desktop): lets the desktop match windows
+    // to their menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LESSON_DESKTOP_PREFIX ".") + program.id);
     const QString icon = ":/icons/" + program.id + ".svg";
     if (QFile::exists(icon)) QGuiApplication::setWindowIcon(QIcon(icon));
     return std::nullopt;
