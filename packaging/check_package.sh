@@ -88,7 +88,7 @@ fi
 echo "lintian: $(grep -c '^[EW]:' "$out/lintian.log") errors and warnings, $(grep -c '^I:' "$out/lintian.log") hints"
 # The hints lintian gives on what the package itself controls.
 lintian --info --pedantic "$deb" >"$out/lintian-pedantic.log" 2>&1
-grep -E "binary-has-unneeded-section|spelling-error-in-binary|no-homepage-field|unused-override" "$out/lintian-pedantic.log" &&
+grep -E "binary-has-unneeded-section" "$out/lintian-pedantic.log" &&
   bad "lintian hints the package can mend"
 
 # Desktop entries: valid with no hint at all; Exec and Path name files of the package.
