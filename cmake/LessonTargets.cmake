@@ -70,6 +70,9 @@ function(lesson_add_program program)
   if(NOT LESSON_TESTS)
     return()
   endif()
+  if(shot_sources)
+    lesson_add_screenshot_test(${program})
+  endif()
   file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/*Tests.cpp)
   foreach(t ${tests})
     get_filename_component(stem ${t} NAME_WE)
@@ -82,6 +85,16 @@ function(lesson_add_program program)
       add_dependencies(${program}_${stem} ${P_TEST_DEPENDS})
     endif()
   endforeach()
+endfunction()
+
+# lesson_add_screenshot_test(<program>): the test <program>_Screenshots renders the pictures of
+# <program>_screenshots into the test's folder and compares each with docs/screenshots/<name>,
+# pixel for pixel; the rendered pictures and a picture of each difference stay for review.
+function(lesson_add_screenshot_test program)
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/screenshot_check)
+  add_test(NAME ${program}_Screenshots
+    COMMAND screenshot_check $<TARGET_FILE:${program}_screenshots> ${LESSON_ROOT}/docs/screenshots ${work})
+  set_tests_properties(${program}_Screenshots PROPERTIES ENVIRONMENT "${LESSON_TEST_ENV}" TIMEOUT 600)
 endfunction()
 
 # lesson_add_benchmark(<name> SOURCES files... LIBS libs... [PLAIN | OWN_MAIN])
