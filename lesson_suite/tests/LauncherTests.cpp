@@ -16,9 +16,12 @@ private slots:
         lesson_suite::LauncherWindow w;
         w.show();
         settle();
-        QCOMPARE(lesson_suite::catalogue().size(), std::size_t(5));
-        for (const auto& p : lesson_suite::catalogue()) {
-            const QString id = QString::fromStdString(p.id);
+        // Every program of the suite's list, in its order.
+        QStringList ids;
+        for (const auto& p : lesson_suite::catalogue())
+            ids << QString::fromStdString(p.id);
+        QCOMPARE(ids, QString(LESSON_PROGRAM_IDS).split(','));
+        for (const QString& id : ids) {
             auto* icon = find<kit::Picture>(&w, "Icon_" + id);
             QVERIFY2(icon && icon->hasPicture(), qPrintable(id));
             QVERIFY(!textOf(find(&w, "Name_" + id)).isEmpty());
