@@ -72,9 +72,10 @@ private slots:
             key(&w, Qt::Key_Tab);
             order << w.focusWidget()->objectName();
         }
-        QCOMPARE(order,
-                 (QStringList{"Row_lens_optics", "Row_figure_area", "Row_graph_intersections",
-                              "Row_function_roots", "Row_oscilloscope_sim"}));
+        QStringList rows = QString(LESSON_PROGRAM_IDS).split(',');
+        for (QString& id : rows)
+            id.prepend("Row_");
+        QCOMPARE(order, rows);
         QVERIFY(tabTo(find(&w, "Row_graph_intersections")));
         w.launcherDir = QCoreApplication::applicationDirPath() + "/nowhere";
         key(&w, Qt::Key_Return);
