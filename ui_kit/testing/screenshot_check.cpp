@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         say("usage: screenshot_check <tool> <reference folder> <work folder>");
         return 2;
     }
-    const QString tool = QString::fromLocal8Bit(argv[1]);
+    const QString tool = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const QDir references(QString::fromLocal8Bit(argv[2]));
     QDir work(QString::fromLocal8Bit(argv[3]));
     work.removeRecursively();
