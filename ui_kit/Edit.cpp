@@ -45,6 +45,12 @@ void Edit::setFontColor(const QColor& c) {
 
 void Edit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    // Tabbing into an entry puts the caret after what is typed there: the next key adds to
+    // the text instead of replacing it unseen.
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
+        deselect();
+        end(false);
+    }
     if (onEnter) guarded(onEnter);
 }
 
