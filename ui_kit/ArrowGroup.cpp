@@ -1,5 +1,8 @@
 #include "ui_kit/ArrowGroup.h"
 
+#include "ui_kit/Keyboard.h"
+
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QVariant>
@@ -76,6 +79,13 @@ void arrowGroup(const QList<QWidget*>& members) {
         g->members << m;
         m->setProperty(GroupProperty, QVariant::fromValue<QObject*>(g));
     }
+}
+
+void arrowGroupOf(QWidget* panel) {
+    QList<QWidget*> keys;
+    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QAbstractButton*>(w) || isInteractive(w)) keys << w;
+    arrowGroup(keys);
 }
 
 namespace groups {

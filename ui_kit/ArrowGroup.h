@@ -10,6 +10,8 @@ namespace kit {
 
 // Makes `members` one group (a member of an earlier group leaves that one).
 void arrowGroup(const QList<QWidget*>& members);
+// Makes the keys of a panel (its buttons and clickable controls, in creation order) one group.
+void arrowGroupOf(QWidget* panel);
 
 namespace groups {
 

@@ -21,6 +21,18 @@ void Edit::setText(const QString& text) {
     QLineEdit::setText(text);
 }
 
+void Edit::insertAtCaret(const QString& keys) {
+    QString t = text();
+    int at = cursorPosition();
+    if (hasSelectedText()) {
+        at = selectionStart();
+        t.remove(at, selectedText().size());
+    }
+    t.insert(at, keys);
+    setText(t);
+    setCursorPosition(at + static_cast<int>(keys.size()));
+}
+
 void Edit::textMayHaveChanged() {
     const QString now = text();
     if (now == last_) return;

@@ -3,11 +3,11 @@
 #include "ui_kit/Application.h"
 #include "ui_kit/ArrowGroup.h"
 #include "ui_kit/Buttons.h"
+#include "ui_kit/Edit.h"
 #include "ui_kit/FitHost.h"
 #include "ui_kit/FocusRing.h"
 #include "ui_kit/Form.h"
 #include "ui_kit/Guide.h"
-#include "ui_kit/Edit.h"
 #include "ui_kit/Label.h"
 #include "ui_kit/Panel.h"
 #include "ui_kit/Picture.h"
@@ -24,6 +24,7 @@ namespace {
 QPointer<QWidget> exitControl_;
 constexpr const char* LastTabStop = "kitLastTabStop";
 constexpr const char* Undoing = "kitUndoing";
+constexpr const char* TabChains = "kitTabChains";
 
 // What a key-driven click or context request showed, and whether its handler placed the
 // focus itself.
@@ -120,8 +121,7 @@ QWidget* nextTabStop(QWidget* from) {
 // A control the focus must not be handed on to after a step: one that undoes the lesson's
 // work, or a way back or out.
 bool avoided(const QWidget* w) {
-    return w->property(Undoing).toBool() || w->property(LastTabStop).toBool() ||
-           w == exitControl_;
+    return w->property(Undoing).toBool() || w->property(LastTabStop).toBool() || w == exitControl_;
 }
 
 // A step of the lesson: a control that acts when clicked (not an entry, list or drop-down).
@@ -138,8 +138,7 @@ bool wasShown(QWidget* stop) {
 // The stops of a window in Tab order from `from` (not including it), each once.
 QList<QWidget*> stopsAfter(QWidget* from) {
     QList<QWidget*> stops;
-    for (QWidget* w = nextTabStop(from); w && w != from && !stops.contains(w);
-         w = nextTabStop(w))
+    for (QWidget* w = nextTabStop(from); w && w != from && !stops.contains(w); w = nextTabStop(w))
         stops << w;
     return stops;
 }
@@ -217,6 +216,11 @@ void KeyboardAccess::formShown(Form* f) {
     // Hidden controls get their policy too, so their place in the Tab order is kept.
     for (QWidget* w : f->findChildren<QWidget*>())
         controlShown(w);
+    for (const QVariant& chain : f->property(TabChains).toList()) {
+        const QList<QPointer<QWidget>> order = chain.value<QList<QPointer<QWidget>>>();
+        for (qsizetype i = 1; i < order.size(); ++i)
+            if (order[i - 1] && order[i]) QWidget::setTabOrder(order[i - 1], order[i]);
+    }
     // The ways out come last, so Tab reaches the lesson's steps first. Each is moved past
     // every later Tab stop in turn (the toolkit does not move a widget past several at once
     // before the window is on screen).
@@ -484,6 +488,15 @@ void focusEntry(QWidget* edit) {
     e->setFocus(Qt::OtherFocusReason);
     e->deselect();
     e->end(false);
+}
+
+void tabChain(const QList<QWidget*>& order) {
+    if (order.isEmpty()) return;
+    QWidget* window = order.front()->window();
+    QList<QPointer<QWidget>> kept(order.begin(), order.end());
+    QVariantList chains = window->property(TabChains).toList();
+    chains << QVariant::fromValue(kept);
+    window->setProperty(TabChains, chains);
 }
 
 void markUndoing(QWidget* w) {

@@ -32,6 +32,10 @@ QWidget* exitControl();
 // A window's way back (or out): the last Tab stop of its window, after the lesson's steps.
 void placeLastInTabOrder(QWidget* w);
 
+// Places the controls one after the other in their window's Tab order, in the lesson's order
+// (a prompt, the entry it opens, the step that follows), once the window is shown and its
+// controls have their Tab stops. Later chains go after earlier ones.
+void tabChain(const QList<QWidget*>& order);
 // Puts the focus into an entry a step opened: the caret at the end, nothing selected, so the
 // pupil's first key goes into it.
 void focusEntry(QWidget* edit);

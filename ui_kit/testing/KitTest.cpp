@@ -2,6 +2,7 @@
 
 #include "runtime/Random.h"
 #include "ui_kit/FitHost.h"
+#include "ui_kit/FocusRing.h"
 #include "ui_kit/Keyboard.h"
 
 #include <QAbstractButton>
@@ -138,17 +139,33 @@ void keyUp(QWidget* window, int k, Qt::KeyboardModifiers mods) {
     settle();
 }
 
-bool tabTo(QWidget* control) {
-    if (!control) return false;
+void typeText(QWidget* window, const QString& text) {
+    QTest::keyClicks(keyTarget(window), text);
+    settle();
+}
+
+int tabsTo(QWidget* control) {
+    if (!control) return -1;
     QWidget* window = control->window();
     int stops = 1;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
         ++stops;
     for (int i = 0; i <= stops; ++i) {
-        if (window->focusWidget() == control) return true;
+        if (window->focusWidget() == control) return i;
         key(window, Qt::Key_Tab);
     }
-    return window->focusWidget() == control;
+    return window->focusWidget() == control ? stops + 1 : -1;
+}
+
+bool tabTo(QWidget* control) {
+    return tabsTo(control) >= 0;
+}
+
+bool ringOnFocus(QWidget* window) {
+    QWidget* focused = window->window()->focusWidget();
+    const FocusRing* ring = FocusRing::instance();
+    return focused && ring && ring->isVisible() && FocusRing::target() == focused &&
+           ring->geometry().contains(focused->geometry());
 }
 
 bool pressByKeyboard(QWidget* control) {

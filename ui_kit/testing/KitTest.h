@@ -48,6 +48,13 @@ void keyUp(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier
 // Presses Tab until `control` has the focus of its window; false when a full round of the
 // window's Tab order passes without reaching it.
 bool tabTo(QWidget* control);
+// Types text as the keyboard does: each character to the control that has the focus.
+void typeText(QWidget* window, const QString& text);
+// Presses Tab until `control` has the focus: the number of presses, or -1 when a full round
+// of the window's Tab order passes without reaching it.
+int tabsTo(QWidget* control);
+// Whether the focus ring is shown round the control that has the keyboard focus of `window`.
+bool ringOnFocus(QWidget* window);
 // Tabs to a control and presses Space on it.
 bool pressByKeyboard(QWidget* control);
 // Tabs to an edit and replaces its text by typing (Ctrl+A, the characters).
