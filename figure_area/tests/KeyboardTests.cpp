@@ -52,22 +52,12 @@ private slots:
         TForm1* f = fixture.program().form1();
         QCOMPARE(kit::shownScale(f) < 1, scale != "1");
         const auto focused = [f] { return f->focusWidget(); };
-        // Tab to a step (at most `tabs` presses, the ring round it) and press Space.
-        const auto step = [&](const char* name, int tabs) {
-            const int n = tabsTo(find(f, name));
-            QVERIFY2(n >= 0 && n <= tabs, qPrintable(QString("%1: %2 Tab").arg(name).arg(n)));
-            QVERIFY2(ringOnFocus(f), name);
-            key(f, Qt::Key_Space);
+        const auto step = [f](const char* name, int tabs) {
+            QCOMPARE(stepByKeys(find(f, name), tabs), QString());
         };
-        // A prompt opens its entry with the focus in it, ready for typing.
-        const auto entry = [&](const char* prompt, const char* edit, const QString& text,
+        const auto entry = [f](const char* prompt, const char* edit, const QString& text,
                                int tabs) {
-            step(prompt, tabs);
-            auto* e = find<QLineEdit>(f, edit);
-            QCOMPARE(focused(), e);
-            QVERIFY(!e->hasSelectedText());
-            typeText(f, text);
-            QCOMPARE(e->text(), text);
+            QCOMPARE(entryByKeys(find(f, prompt), find(f, edit), text, tabs), QString());
         };
         entry("Label1", "Edit1", "sin(x)", 2);
         entry("Label2", "Edit2", "cos(x)", 1);
@@ -77,26 +67,26 @@ private slots:
         step("SpeedButton1", 3);
         // After plotting, the next step has the focus, not "Удалить графики".
         QVERIFY(focused() != find(f, "Button2"));
-        QCOMPARE(focused()->objectName(), "Label21");
+        QCOMPARE(focusName(f), "Label21");
         key(f, Qt::Key_Space);
         QCOMPARE(linesOf(find(f, "ListBox1")).size(), 3);
         entry("Label5", "Edit5", "-2", 4);
         entry("Label6", "Edit6", "3", 1);
         step("Button1", 3);
-        QCOMPARE(focused()->objectName(), "Label7");
+        QCOMPARE(focusName(f), "Label7");
         entry("Label7", "Edit7", "20000", 0);
         step("Button3", 3);
         const QString area = linesOf(find(f, "ListBox3")).value(0);
         QVERIFY2(area.startsWith("Sфигур(1)=") && qAbs(valueOf(area) - 5.0) < 0.3,
                  qPrintable(area));
-        QCOMPARE(focused()->objectName(), "Button4");
+        QCOMPARE(focusName(f), "Button4");
         key(f, Qt::Key_Space);
-        QCOMPARE(focused()->objectName(), "Button5");
+        QCOMPARE(focusName(f), "Button5");
         key(f, Qt::Key_Space);
         const QString filled = linesOf(find(f, "ListBox5")).value(0);
         QVERIFY2(filled.startsWith("Sфигуры(1)=") && qAbs(valueOf(filled) - 5.0) < 0.3,
                  qPrintable(filled));
-        QCOMPARE(focused()->objectName(), "Button11");
+        QCOMPARE(focusName(f), "Button11");
         QVERIFY(messages().isEmpty());
     }
 

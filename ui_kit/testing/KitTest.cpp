@@ -168,6 +168,32 @@ bool ringOnFocus(QWidget* window) {
            ring->geometry().contains(focused->geometry());
 }
 
+QString stepByKeys(QWidget* control, int tabs) {
+    if (!control) return "no such control";
+    const int n = tabsTo(control);
+    if (n < 0 || n > tabs)
+        return QString("%1 is %2 Tab presses away").arg(control->objectName()).arg(n);
+    if (!ringOnFocus(control)) return "no focus ring round " + control->objectName();
+    key(control->window(), Qt::Key_Space);
+    return QString();
+}
+
+QString entryByKeys(QWidget* prompt, QWidget* edit, const QString& text, int tabs) {
+    if (QString fault = stepByKeys(prompt, tabs); !fault.isEmpty()) return fault;
+    auto* e = qobject_cast<QLineEdit*>(edit);
+    if (!e || prompt->window()->focusWidget() != e)
+        return prompt->objectName() + " left the focus on " + focusName(prompt);
+    if (e->hasSelectedText()) return edit->objectName() + " opened with its text selected";
+    typeText(e->window(), text);
+    if (e->text() != text) return edit->objectName() + " reads " + e->text();
+    return QString();
+}
+
+QString focusName(QWidget* w) {
+    QWidget* f = w->window()->focusWidget();
+    return f ? f->objectName() : QString();
+}
+
 bool pressByKeyboard(QWidget* control) {
     if (!tabTo(control)) return false;
     key(control->window(), Qt::Key_Space);

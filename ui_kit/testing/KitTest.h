@@ -55,6 +55,13 @@ void typeText(QWidget* window, const QString& text);
 int tabsTo(QWidget* control);
 // Whether the focus ring is shown round the control that has the keyboard focus of `window`.
 bool ringOnFocus(QWidget* window);
+// A lesson walked by keys. `stepByKeys` tabs to a step (at most `tabs` presses, the focus ring
+// round it) and presses Space; `entryByKeys` does so on a prompt, which must put the focus into
+// its entry with nothing selected, and types the text there. What went wrong, or empty.
+QString stepByKeys(QWidget* control, int tabs);
+QString entryByKeys(QWidget* prompt, QWidget* edit, const QString& text, int tabs);
+// The objectName of the control with the keyboard focus in the window of `w`.
+QString focusName(QWidget* w);
 // Tabs to a control and presses Space on it.
 bool pressByKeyboard(QWidget* control);
 // Tabs to an edit and replaces its text by typing (Ctrl+A, the characters).
