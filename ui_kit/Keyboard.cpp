@@ -433,7 +433,8 @@ Control* graphicControl(QWidget* w) {
 namespace {
 bool hasPointerHandlers(const QWidget* w) {
     const Control* c = graphicControl(const_cast<QWidget*>(w));
-    return c && (c->onClick || c->onMouseDown || c->onMouseUp || c->onDblClick);
+    return c &&
+           (c->onClick || c->onMouseDown || c->onMouseUp || c->onDblClick || c->onContextPopup);
 }
 } // namespace
 

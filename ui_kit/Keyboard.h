@@ -17,8 +17,8 @@ class Form;
 
 // The kit's graphic control behind a widget (picture, shape, label, panel), else nullptr.
 Control* graphicControl(QWidget* w);
-// A control with a click, press or release handler (not inside such a control: there it is
-// part of that button).
+// A control with a click, press, release or context handler (not inside such a control:
+// there it is part of that button).
 bool isInteractive(const QWidget* w);
 // An interactive control that follows the pointer while pressed.
 bool isDraggable(const QWidget* w);
