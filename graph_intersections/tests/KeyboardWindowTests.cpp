@@ -18,6 +18,7 @@ private slots:
         ProgramFixture<Program> fixture;
         Program& p = fixture.program();
         QCOMPARE(guideRoadFault(p.form1()), QString());
+        QCOMPARE(guideCaptionsFault(p.form1(), {p.form1()}), QString());
     }
 
     void everyControlWithAClickIsANamedButton() {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 
 namespace kit::testing {
@@ -244,6 +245,61 @@ QString guideRoadFault(QWidget* window) {
     return QString();
 }
 
+namespace {
+// What a control shows of itself as text, blanks simplified.
+QStringList shownTexts(QWidget* w) {
+    QStringList out{w->toolTip(), w->accessibleName()};
+    if (auto* l = qobject_cast<QLabel*>(w)) out << l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) out << b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) out << e->placeholderText();
+    if (auto* p = qobject_cast<Picture*>(w)) out << p->stepCaption();
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        out << c->placeholderText() << c->currentText();
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+    }
+    for (QString& t : out)
+        t = t.simplified();
+    return out;
+}
+} // namespace
+
+QStringList guideQuotesNotShown(const QList<QWidget*>& windows) {
+    QStringList shown;
+    for (QWidget* window : windows) {
+        shown << shownTexts(window);
+        for (QWidget* w : window->findChildren<QWidget*>())
+            shown << shownTexts(w);
+    }
+    QStringList missing;
+    static const QRegularExpression quote("«([^»]+)»");
+    static const QRegularExpression letter("\\p{L}");
+    for (auto m = quote.globalMatch(guideText()); m.hasNext();) {
+        QString q = m.next().captured(1).simplified();
+        if (!q.contains(letter)) continue;
+        const bool prefix = q.endsWith(QChar(0x2026));
+        if (prefix) q = q.chopped(1).trimmed();
+        const bool found = std::any_of(shown.begin(), shown.end(), [&](const QString& t) {
+            return prefix ? t.startsWith(q) : t == q;
+        });
+        if (!found) missing << q;
+    }
+    return missing;
+}
+
+QString guideCaptionsFault(QWidget* window, const QList<QWidget*>& forms) {
+    key(window, Qt::Key_F1);
+    QWidget* guide = guideWindow();
+    if (!guide || !guide->isVisible()) return "F1 opened no guide";
+    QString fault;
+    if (!guide->screen()->availableGeometry().contains(guide->frameGeometry()))
+        fault = "the guide runs off the screen";
+    else if (const QStringList missing = guideQuotesNotShown(forms); !missing.isEmpty())
+        fault = "captions the program does not show: " + missing.join(" | ");
+    key(guide, Qt::Key_Escape);
+    return fault;
+}
+
 QStringList unnamedButtons(QWidget* window) {
     QStringList out;
     QList<QWidget*> all = window->findChildren<QWidget*>();
@@ -280,6 +336,7 @@ QString textOf(QWidget* c) {
 }
 
 QStringList linesOf(QWidget* c) {
+    if (auto* list = qobject_cast<ListBox*>(c)) return list->lines();
     QStringList out;
     auto* v = qobject_cast<QListView*>(c);
     if (!v || !v->model()) return out;

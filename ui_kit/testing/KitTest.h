@@ -78,6 +78,15 @@ QStringList guideMissingPictures();
 // names; Escape closes it again. What went wrong, or empty when all did as it should.
 QString guideRoadFault(QWidget* window);
 
+// The texts the open guide quotes in «…» (those with a letter) that no control of `windows`
+// shows: its caption, list items, prompt text or hint, or for a picture its name. A quote
+// ending in "…" stands for the beginning of a caption.
+QStringList guideQuotesNotShown(const QList<QWidget*>& windows);
+
+// F1 in `window` opens a guide that lies wholly on the screen's free area and quotes only
+// captions the program's `forms` show (Escape closes it again). What went wrong, or empty.
+QString guideCaptionsFault(QWidget* window, const QList<QWidget*>& forms);
+
 // Replaces an edit's text as typing would (select all, type the characters).
 bool typeInto(QWidget* edit, const QString& text);
 
