@@ -40,43 +40,30 @@ private slots:
     // The whole lesson by keyboard alone: the two functions, their graphs, the figure's
     // limits, a Monte Carlo area and the areas by filling; at every step the focus stands
     // where the pupil goes on, each step a few Tab presses away.
-    void keyboardRoadToTheAreas_data() {
-        QTest::addColumn<QByteArray>("scale");
-        QTest::newRow("at full size") << QByteArray("1");
-        QTest::newRow("scaled to 0.8") << QByteArray("0.8");
-    }
+    void keyboardRoadToTheAreas_data() { addScaleRows(); }
     void keyboardRoadToTheAreas() {
-        QFETCH(QByteArray, scale);
-        qputenv("LESSON_SCALE", scale);
+        const RowScale scale;
         ProgramFixture<Program> fixture;
-        qunsetenv("LESSON_SCALE");
         TForm1* f = fixture.program().form1();
-        QCOMPARE(kit::shownScale(f) < 1, scale != "1");
+        QCOMPARE(kit::shownScale(f) < 1, QByteArray(QTest::currentDataTag()) != "at full size");
         const auto focused = [f] { return f->focusWidget(); };
-        const auto step = [f](const char* name, int tabs) {
-            QCOMPARE(stepByKeys(find(f, name), tabs), QString());
-        };
-        const auto entry = [f](const char* prompt, const char* edit, const QString& text,
-                               int tabs) {
-            QCOMPARE(entryByKeys(find(f, prompt), find(f, edit), text, tabs), QString());
-        };
-        entry("Label1", "Edit1", "sin(x)", 2);
-        entry("Label2", "Edit2", "cos(x)", 1);
+        QCOMPARE(entryByKeys(f, "Label1", "Edit1", "sin(x)", 2), QString());
+        QCOMPARE(entryByKeys(f, "Label2", "Edit2", "cos(x)", 1), QString());
         QCOMPARE(textOf(find(f, "Edit1")), "sin(x)");
-        entry("Label3", "Edit3", "-5", 1);
-        entry("Label4", "Edit4", "5", 1);
-        step("SpeedButton1", 3);
+        QCOMPARE(entryByKeys(f, "Label3", "Edit3", "-5", 1), QString());
+        QCOMPARE(entryByKeys(f, "Label4", "Edit4", "5", 1), QString());
+        QCOMPARE(stepByKeys(f, "SpeedButton1", 3), QString());
         // After plotting, the next step has the focus, not "Удалить графики".
         QVERIFY(focused() != find(f, "Button2"));
         QCOMPARE(focusName(f), "Label21");
         key(f, Qt::Key_Space);
         QCOMPARE(linesOf(find(f, "ListBox1")).size(), 3);
-        entry("Label5", "Edit5", "-2", 4);
-        entry("Label6", "Edit6", "3", 1);
-        step("Button1", 3);
+        QCOMPARE(entryByKeys(f, "Label5", "Edit5", "-2", 4), QString());
+        QCOMPARE(entryByKeys(f, "Label6", "Edit6", "3", 1), QString());
+        QCOMPARE(stepByKeys(f, "Button1", 3), QString());
         QCOMPARE(focusName(f), "Label7");
-        entry("Label7", "Edit7", "20000", 0);
-        step("Button3", 3);
+        QCOMPARE(entryByKeys(f, "Label7", "Edit7", "20000", 0), QString());
+        QCOMPARE(stepByKeys(f, "Button3", 3), QString());
         const QString area = linesOf(find(f, "ListBox3")).value(0);
         QVERIFY2(area.startsWith("Sфигур(1)=") && qAbs(valueOf(area) - 5.0) < 0.3,
                  qPrintable(area));

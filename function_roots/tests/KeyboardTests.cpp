@@ -29,37 +29,28 @@ private slots:
     // sin(x) from the entry to its roots with the default and with the pupil's tolerance, then
     // a fresh start, by keys alone; at every step the focus stands where the pupil goes on,
     // never on a control that undoes the work or leaves.
-    void keyboardRoadToTheRoots_data() {
-        QTest::addColumn<QByteArray>("scale");
-        QTest::newRow("at full size") << QByteArray("1");
-        QTest::newRow("scaled to 0.8") << QByteArray("0.8");
-    }
+    void keyboardRoadToTheRoots_data() { addScaleRows(); }
     void keyboardRoadToTheRoots() {
-        QFETCH(QByteArray, scale);
-        qputenv("LESSON_SCALE", scale);
+        const RowScale scale;
         ProgramFixture<Program> fixture;
-        qunsetenv("LESSON_SCALE");
         TForm1* f = fixture.program().form1();
-        const auto step = [f](const char* name, int tabs) {
-            QCOMPARE(stepByKeys(find(f, name), tabs), QString());
-        };
         QCOMPARE(tabsTo(find(f, "Edit3")), 1);
         typeText(f, "sin(x)");
-        step("Label28", 2);
+        QCOMPARE(stepByKeys(f, "Label28", 2), QString());
         QCOMPARE(focusName(f), "SpeedButton1");
-        step("SpeedButton1", 0);
+        QCOMPARE(stepByKeys(f, "SpeedButton1", 0), QString());
         QCOMPARE(focusName(f), "SpeedButton6");
-        step("SpeedButton6", 0);
+        QCOMPARE(stepByKeys(f, "SpeedButton6", 0), QString());
         QCOMPARE(textOf(find(f, "StaticText20")), QString("Корни уравнения:  sin(x)=0"));
         QCOMPARE(linesOf(find(f, "ListBox8")).size(), 3);
         QCOMPARE(focusName(f), "StaticText17");
-        step("StaticText17", 0);
+        QCOMPARE(stepByKeys(f, "StaticText17", 0), QString());
         QCOMPARE(focusName(f), "Edit4");
         typeText(f, "0,01");
-        step("SpeedButton4", 1);
+        QCOMPARE(stepByKeys(f, "SpeedButton4", 1), QString());
         QVERIFY(linesOf(find(f, "ListBox8")).size() > 3);
         // "Удалить функцию и график" is reached on purpose and starts again at the function box.
-        step("StaticText16", 5);
+        QCOMPARE(stepByKeys(f, "StaticText16", 5), QString());
         QCOMPARE(focusName(f), "Edit3");
         QCOMPARE(textOf(find(f, "Edit3")), QString());
         QVERIFY(f->isVisible());

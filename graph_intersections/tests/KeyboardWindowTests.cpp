@@ -30,37 +30,24 @@ private slots:
 
     // sin(x) = x/2 from the equation to its intersection points and roots by keys alone; at
     // every step the focus stands where the pupil goes on, each step a few Tab presses away.
-    void keyboardRoadToTheRoots_data() {
-        QTest::addColumn<QByteArray>("scale");
-        QTest::newRow("at full size") << QByteArray("1");
-        QTest::newRow("scaled to 0.8") << QByteArray("0.8");
-    }
+    void keyboardRoadToTheRoots_data() { addScaleRows(); }
     void keyboardRoadToTheRoots() {
-        QFETCH(QByteArray, scale);
-        qputenv("LESSON_SCALE", scale);
+        const RowScale scale;
         ProgramFixture<Program> fixture;
-        qunsetenv("LESSON_SCALE");
         TForm1* f = fixture.program().form1();
-        const auto step = [f](const char* name, int tabs) {
-            QCOMPARE(stepByKeys(find(f, name), tabs), QString());
-        };
-        const auto entry = [f](const char* prompt, const char* edit, const QString& text,
-                               int tabs) {
-            QCOMPARE(entryByKeys(find(f, prompt), find(f, edit), text, tabs), QString());
-        };
-        entry("Label7", "Edit3", "sin(x)=x/2", 1);
-        step("Label28", 2);
+        QCOMPARE(entryByKeys(f, "Label7", "Edit3", "sin(x)=x/2", 1), QString());
+        QCOMPARE(stepByKeys(f, "Label28", 2), QString());
         QCOMPARE(focusName(f), "Label1");
-        entry("Label1", "Edit1", "-5", 0);
-        entry("Label2", "Edit2", "5", 1);
-        entry("Label21", "Edit6", "-5", 1);
-        entry("Label22", "Edit7", "5", 1);
-        step("SpeedButton2", 1);
+        QCOMPARE(entryByKeys(f, "Label1", "Edit1", "-5", 0), QString());
+        QCOMPARE(entryByKeys(f, "Label2", "Edit2", "5", 1), QString());
+        QCOMPARE(entryByKeys(f, "Label21", "Edit6", "-5", 1), QString());
+        QCOMPARE(entryByKeys(f, "Label22", "Edit7", "5", 1), QString());
+        QCOMPARE(stepByKeys(f, "SpeedButton2", 1), QString());
         QCOMPARE(linesOf(find(f, "ListBox1")).size(), 10000);
         QCOMPARE(focusName(f), "SpeedButton1");
-        step("SpeedButton1", 0);
+        QCOMPARE(stepByKeys(f, "SpeedButton1", 0), QString());
         QCOMPARE(focusName(f), "SpeedButton6");
-        step("SpeedButton6", 0);
+        QCOMPARE(stepByKeys(f, "SpeedButton6", 0), QString());
         QCOMPARE(textOf(find(f, "Label11")), QString("Количество точек пересечения: 3"));
         QCOMPARE(linesOf(find(f, "ListBox8")).value(1), QString("x(2)=0"));
         // The next step: a tolerance of the pupil's own.

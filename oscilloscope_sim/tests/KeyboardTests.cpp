@@ -29,16 +29,10 @@ private slots:
 
     // From power-on to a sine of the generator on Y1 and the generator taken off the bench
     // again: Tab, Space, arrows and the context-menu key only; each step a few presses away.
-    void keyboardRoadToASineOnTheScreen_data() {
-        QTest::addColumn<QByteArray>("scale");
-        QTest::newRow("at full size") << QByteArray("1");
-        QTest::newRow("scaled to 0.8") << QByteArray("0.8");
-    }
+    void keyboardRoadToASineOnTheScreen_data() { addScaleRows(); }
     void keyboardRoadToASineOnTheScreen() {
-        QFETCH(QByteArray, scale);
-        qputenv("LESSON_SCALE", scale);
+        const RowScale scale;
         ProgramFixture<Program> fixture;
-        qunsetenv("LESSON_SCALE");
         TForm1* f = fixture.program().form1();
         // Tab presses (at most `tabs`) into the group of `c`, then arrows to it; false when
         // it cannot be reached so.

@@ -190,6 +190,30 @@ QString entryByKeys(QWidget* prompt, QWidget* edit, const QString& text, int tab
     return QString();
 }
 
+QString stepByKeys(QWidget* window, const QString& name, int tabs) {
+    return stepByKeys(find(window, name), tabs);
+}
+
+QString entryByKeys(QWidget* window, const QString& prompt, const QString& edit,
+                    const QString& text, int tabs) {
+    return entryByKeys(find(window, prompt), find(window, edit), text, tabs);
+}
+
+void addScaleRows() {
+    QTest::addColumn<QByteArray>("scale");
+    QTest::newRow("at full size") << QByteArray("1");
+    QTest::newRow("scaled to 0.8") << QByteArray("0.8");
+}
+
+RowScale::RowScale() {
+    qputenv("LESSON_SCALE",
+            *static_cast<QByteArray*>(QTest::qData("scale", qMetaTypeId<QByteArray>())));
+}
+
+RowScale::~RowScale() {
+    qunsetenv("LESSON_SCALE");
+}
+
 QString focusName(QWidget* w) {
     QWidget* f = w->window()->focusWidget();
     return f ? f->objectName() : QString();

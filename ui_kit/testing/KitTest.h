@@ -60,6 +60,21 @@ bool ringOnFocus(QWidget* window);
 // its entry with nothing selected, and types the text there. What went wrong, or empty.
 QString stepByKeys(QWidget* control, int tabs);
 QString entryByKeys(QWidget* prompt, QWidget* edit, const QString& text, int tabs);
+// The same on a window's controls by objectName.
+QString stepByKeys(QWidget* window, const QString& name, int tabs);
+QString entryByKeys(QWidget* window, const QString& prompt, const QString& edit,
+                    const QString& text, int tabs);
+// The rows "at full size" and "scaled to 0.8" of a road walked at both scales (column
+// "scale"); while a RowScale lives, LESSON_SCALE holds the running row's scale, so a program
+// made meanwhile is shown through the kit's fit host.
+void addScaleRows();
+class RowScale {
+public:
+    RowScale();
+    ~RowScale();
+    RowScale(const RowScale&) = delete;
+    RowScale& operator=(const RowScale&) = delete;
+};
 // The objectName of the control with the keyboard focus in the window of `w`.
 QString focusName(QWidget* w);
 // Tabs to a control and presses Space on it.
