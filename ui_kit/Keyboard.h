@@ -6,6 +6,7 @@
 // After a step the focus goes on to the step it showed. The context-menu key, Shift+F10 and
 // Delete on a control with a context request make that request and focus what it shows.
 // Keypads and tool panels are one Tab stop each (ui_kit/ArrowGroup.h).
+// Ctrl+S, Ctrl+C, Ctrl+P and Ctrl+Shift+S take the window's picture or table out (ExportKeys).
 #include <QString>
 
 class QWidget;
