@@ -145,18 +145,19 @@ QList<QWidget*> stopsAfter(QWidget* from) {
 }
 
 // Where the focus goes after a step from `control`: the first step it showed, in Tab order
-// after it; when it showed none and cannot keep the focus itself, the next stop (after a
-// control that undoes the work, the window's first one), never one that undoes or leaves.
+// after it; when it showed none and cannot keep the focus itself, the next stop; after a
+// control that undoes the work, the window's first stop. Never one that undoes or leaves.
 QWidget* stepAfter(QWidget* control, bool keepsFocus) {
+    if (control->property(Undoing).toBool()) {
+        // The work is undone: the lesson starts again at its first step.
+        for (QWidget* w : stopsAfter(control->window()))
+            if (!avoided(w)) return w;
+        return nullptr;
+    }
     const QList<QWidget*> stops = stopsAfter(control);
     for (QWidget* w : stops)
         if (wasShown(w) && isStep(w) && !avoided(w)) return w;
     if (keepsFocus) return nullptr;
-    if (control->property(Undoing).toBool()) {
-        QWidget* window = control->window();
-        for (QWidget* w : stopsAfter(window))
-            if (!avoided(w)) return w;
-    }
     for (QWidget* w : stops)
         if (!avoided(w)) return w;
     return nullptr;

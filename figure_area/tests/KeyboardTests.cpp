@@ -75,6 +75,10 @@ private slots:
         QVERIFY2(filled.startsWith("Sфигуры(1)=") && qAbs(valueOf(filled) - 5.0) < 0.3,
                  qPrintable(filled));
         QCOMPARE(focusName(f), "Button11");
+        // "Удалить графики" is reached on purpose; the lesson then starts again at its first step.
+        QCOMPARE(stepByKeys(f, "Button2", 12), QString());
+        QCOMPARE(focusName(f), "Label1");
+        QVERIFY(find(f, "Edit1")->isHidden());
         QVERIFY(messages().isEmpty());
     }
 

@@ -52,6 +52,9 @@ private slots:
         QCOMPARE(linesOf(find(f, "ListBox8")).value(1), QString("x(2)=0"));
         // The next step: a tolerance of the pupil's own.
         QCOMPARE(focusName(f), "StaticText17");
+        // "Удалить графики" is reached on purpose; the next equation starts at its prompt.
+        QCOMPARE(stepByKeys(f, "StaticText16", 12), QString());
+        QCOMPARE(focusName(f), "Label7");
         QVERIFY(messages().isEmpty());
     }
 
