@@ -247,6 +247,62 @@ private slots:
         QVERIFY(!f->DragActive);
     }
 
+    // However far the pupil drags, a device stays wholly on the bench, right of the tool
+    // panel: its body and every part it carries (terminals, bulbs, delete command).
+    void devicesStayOnTheBench_data() {
+        QTest::addColumn<QStringList>("tools");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QPoint>("from"); // inside the body
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QPoint>("endsAt");
+        QTest::newRow("lamp past the top") << QStringList{"Image1"} << "Image2" << QPoint(55, 120)
+                                           << QPoint(0, -250) << QPoint(720, 0);
+        QTest::newRow("low-voltage lamp past the top, its bulb above it")
+            << QStringList{"Image73"} << "Image70" << QPoint(100, 50) << QPoint(0, -700)
+            << QPoint(392, 50);
+        QTest::newRow("knife switch past the top")
+            << QStringList{"Image17"} << "Image21" << QPoint(100, 80) << QPoint(-50, -600)
+            << QPoint(434, 0);
+        QTest::newRow("rheostat onto the tool panel, its terminal left of it")
+            << QStringList{"Image26"} << "Image25" << QPoint(120, 50) << QPoint(-500, 20)
+            << QPoint(134, 112);
+        QTest::newRow("closed knife switch past the right and the bottom")
+            << QStringList{"Image17", "Image15"} << "Image18" << QPoint(100, 60) << QPoint(800, 600)
+            << QPoint(1226 - 209, 812 - 153);
+        QTest::newRow("diode panel past the bottom")
+            << QStringList{"Image50", "Image69"} << "Image67" << QPoint(200, 300)
+            << QPoint(-20, 600) << QPoint(452, 812 - 433);
+    }
+    void devicesStayOnTheBench() {
+        QFETCH(QStringList, tools);
+        QFETCH(QString, body);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, by);
+        QFETCH(QPoint, endsAt);
+        for (const QString& t : tools)
+            QVERIFY2(click(f, t), qPrintable(t));
+        auto* device = find<Picture>(f, body);
+        drag(device, from, by);
+        QCOMPARE(QPoint(device->Left(), device->Top()), endsAt);
+        QRect outline(device->Left(), device->Top(), device->Width(), device->Height());
+        for (const CarriedPart& part : dragRuleFor(body.toStdString())->parts) {
+            const kit::Control* p =
+                f->control(QString::fromUtf8(part.name.data(), qsizetype(part.name.size())));
+            QVERIFY(p);
+            QCOMPARE(QPoint(p->Left(), p->Top()), endsAt + QPoint(part.dx, part.dy));
+            outline |= QRect(p->Left(), p->Top(), p->Width(), p->Height());
+        }
+        QVERIFY2(QRect(126, 0, 1100, 812).contains(outline),
+                 qPrintable(QString("%1 %2 %3 %4")
+                                .arg(outline.left())
+                                .arg(outline.top())
+                                .arg(outline.right())
+                                .arg(outline.bottom())));
+        // Dragged back, it follows the pointer again from where it stands.
+        drag(device, from, QPoint(0, 0) - by / 8);
+        QCOMPARE(QPoint(device->Left(), device->Top()), endsAt - by / 8);
+    }
+
     void diodePanelLeavesTheReversedPicturesBehind() {
         click(f->Image50);
         click(f->Image69);

@@ -196,6 +196,25 @@ private slots:
         QCOMPARE(it->dy, dy);
     }
 
+    void outlinesAreShiftedOntoTheBench_data() {
+        QTest::addColumn<QRect>("outline");
+        QTest::addColumn<QPoint>("shift");
+        QTest::newRow("on the bench") << QRect(126, 0, 200, 812) << QPoint(0, 0);
+        QTest::newRow("past the top") << QRect(700, -220, 115, 162) << QPoint(0, 220);
+        QTest::newRow("over the tool panel") << QRect(-124, 100, 241, 110) << QPoint(250, 0);
+        QTest::newRow("past the right and the bottom")
+            << QRect(1284, 1000, 209, 153) << QPoint(1017 - 1284, 659 - 1000);
+        QTest::newRow("taller than the bench keeps its top on it")
+            << QRect(300, 50, 100, 900) << QPoint(0, -50);
+    }
+    void outlinesAreShiftedOntoTheBench() {
+        QFETCH(QRect, outline);
+        QFETCH(QPoint, shift);
+        const PixelPoint s =
+            shiftOntoBench({outline.left(), outline.top(), outline.width(), outline.height()});
+        QCOMPARE(QPoint(s.x, s.y), shift);
+    }
+
     void reversedPicturesStayBehind() {
         const DragRule* panel = dragRuleFor("Image67");
         for (const char* name : {"Image96", "Image97"})
