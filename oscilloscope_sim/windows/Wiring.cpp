@@ -2,6 +2,7 @@
 // Wiring: terminal clicks start a wire (move-to) or draw one from the shared pen position
 // (line-to); the three wiring buttons draw whole circuits with 700 ms pauses between wires;
 // "Удалить проводники" repaints the window.
+#include "oscilloscope_sim/logic/Generator.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
 
 namespace oscilloscope_sim {
@@ -208,7 +209,7 @@ void TForm1::Button4Click() {
     Image94->Show();
     Image4->Show();
     // The upper mask is parked: one pixel high at the top.
-    Image55->SetBounds(Image55->Left(), 1, Image55->Width(), 1);
+    placeMask(Image55, UpperMaskParked.top, UpperMaskParked.height);
 
     canvas().setPenWidth(4);
     canvas().setPenColor(WireColor);
