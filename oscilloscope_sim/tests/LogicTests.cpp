@@ -24,7 +24,8 @@ public:
     void setPen(const Rgb& c, int) override { colour = c.red; }
     void moveTo(int, int) override {}
     void lineTo(int x, int y) override { lines.push_back({x, y, colour}); }
-    void pause(int) override {}
+    long long pausedMs = 0;
+    void pause(int ms) override { pausedMs += ms; }
     void yield() override {
         ++yields;
         if (onYield) onYield();
@@ -113,6 +114,38 @@ private slots:
         QVERIFY(longest.size() > 212000 && longest.size() < 216000);
         QVERIFY(std::all_of(longest.begin(), longest.end(),
                             [](const PixelPoint& p) { return p.x <= 1123; }));
+    }
+
+    // The delayed sweeps (power-on: step 0.1; colour slider pressed: step 0.005; 15 ms) take
+    // as long at frequency 171 as at frequency 1, with the same segments in the same order.
+    void delayedSweepsLastAsLongAtEveryFrequency_data() {
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("fromMs");
+        QTest::addColumn<int>("toMs");
+        QTest::newRow("power-on at 1") << 0.1 << 1 << 900 << 1000;
+        QTest::newRow("power-on at 171") << 0.1 << 171 << 850 << 1000;
+        QTest::newRow("power-on at 8") << 0.1 << 8 << 850 << 1000;
+        QTest::newRow("colour slider at 1") << 0.005 << 1 << 18600 << 18900;
+        QTest::newRow("colour slider at 171") << 0.005 << 171 << 18600 << 18900;
+    }
+    void delayedSweepsLastAsLongAtEveryFrequency() {
+        QFETCH(double, step);
+        QFETCH(int, frequency);
+        QFETCH(int, fromMs);
+        QFETCH(int, toMs);
+        Recorder surface;
+        SweepEngine engine(surface);
+        const TraceShape shape{frequency, 10, step};
+        engine.run(traceRequest(shape, {}, Rgb{1, 2, 3}, 3, 15));
+        QVERIFY2(surface.pausedMs >= fromMs && surface.pausedMs <= toMs,
+                 qPrintable(QString::number(surface.pausedMs)));
+        const auto points = tracePoints(shape, {});
+        QCOMPARE(surface.lines.size(), points.size());
+        QVERIFY(std::equal(
+            points.begin(), points.end(), surface.lines.begin(),
+            [](const PixelPoint& p, const Recorder::Line& l) { return p.x == l.x && p.y == l.y; }));
+        QCOMPARE(surface.yields, int(points.size())); // input is still read after every segment
     }
 
     void phaseSpanUsesExtendedPi() {
