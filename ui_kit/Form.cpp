@@ -28,6 +28,8 @@ std::vector<Form*>& forms() {
     static std::vector<Form*> all;
     return all;
 }
+
+bool clearsHeld = false;
 } // namespace
 
 Form::Form(const QString& objectName, const QSize& clientSize)
@@ -252,12 +254,23 @@ void Form::flushAllOverlays() {
         f->flushOverlay();
 }
 
+void Form::holdClears(bool held) {
+    clearsHeld = held;
+    if (held) return;
+    for (Form* f : forms())
+        if (std::exchange(f->clearHeld_, false))
+            QCoreApplication::postEvent(f, new QEvent(ClearEvent));
+}
+
 bool Form::event(QEvent* e) {
     // Before the first show: a window whose own code gave it no caption shows the program's
     // name, in the taskbar and wherever the title is copied from.
     if (e->type() == QEvent::Polish && windowTitle().isEmpty()) setWindowTitle(programName());
     if (e->type() == ClearEvent) {
-        applyPendingClear();
+        if (clearsHeld)
+            clearHeld_ = true;
+        else
+            applyPendingClear();
         return true;
     }
     if (e->type() == FlushEvent) {
