@@ -29,7 +29,7 @@ std::vector<Form*>& forms() {
     return all;
 }
 
-bool clearsHeld = false;
+int clearHolds = 0;
 } // namespace
 
 Form::Form(const QString& objectName, const QSize& clientSize)
@@ -255,8 +255,9 @@ void Form::flushAllOverlays() {
 }
 
 void Form::holdClears(bool held) {
-    clearsHeld = held;
-    if (held) return;
+    clearHolds += held ? 1 : -1;
+    if (clearHolds > 0) return;
+    clearHolds = 0;
     for (Form* f : forms())
         if (std::exchange(f->clearHeld_, false))
             QCoreApplication::postEvent(f, new QEvent(ClearEvent));
@@ -267,7 +268,7 @@ bool Form::event(QEvent* e) {
     // name, in the taskbar and wherever the title is copied from.
     if (e->type() == QEvent::Polish && windowTitle().isEmpty()) setWindowTitle(programName());
     if (e->type() == ClearEvent) {
-        if (clearsHeld)
+        if (clearHolds > 0)
             clearHeld_ = true;
         else
             applyPendingClear();
