@@ -13,6 +13,8 @@ namespace {
 
 // The radius entry is left when the pupil moves to another control (mouse or Tab); the window
 // losing activation (a message box, another window) or the entry being hidden is no exit.
+// Hiding a focused entry passes the focus on as Tab would, so a hidden entry is no exit
+// whatever the reason says.
 class RadiusEdit : public kit::Edit {
 public:
     using kit::Edit::Edit;
@@ -20,7 +22,9 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* e) override {
         const Qt::FocusReason r = e->reason();
-        if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+        const bool byPupil =
+            r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason;
+        if (byPupil && isVisible())
             kit::Edit::focusOutEvent(e);
         else
             QLineEdit::focusOutEvent(e);
