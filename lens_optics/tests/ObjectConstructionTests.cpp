@@ -230,6 +230,19 @@ private slots:
         QVERIFY(f.Image4->isEnabled());
     }
 
+    void farSegmentShowsItsImage() {
+        // d = 304 > 3F: d′ = 149, h′ = 28; the bar at x 660..661 from the axis down.
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
+        TForm7& f = p.form7();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image10));
+        drag(f.Otrezok, -100, 0);
+        QCOMPARE(textOf(f.Label11), QString("74"));
+        QVERIFY(isShown(f.OtrezokD));
+        QCOMPARE(windowPixel(&f, 661, 390), RayBlue);
+    }
+
     void clickOnTheVirtualImageKeepsItLeftOfTheLens() {
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();

@@ -57,6 +57,23 @@ private slots:
         QVERIFY(growingImage(convergingImage(204, 1, F), 3, 60).growth.steps.empty());
     }
 
+    void farSegmentKeepsAVisibleImage_data() {
+        QTest::addColumn<int>("d");
+        QTest::addColumn<Bounds>("released");
+        QTest::addColumn<Bounds>("finished");
+        // d > 3F: 3·d′ / d rounds to 1 (d = 304, d′ = 149; d = 504, d′ = 125), raised to 2.
+        QTest::newRow("d = 304") << 304 << Bounds{660, 375, 2, 29} << Bounds{659, AxisY, 2, 29};
+        QTest::newRow("d = 504") << 504 << Bounds{636, 376, 2, 15} << Bounds{635, AxisY, 2, 15};
+        // A nearer one keeps its scaled size.
+        QTest::newRow("d = 204") << 204 << Bounds{707, 374, 3, 58} << Bounds{706, AxisY, 3, 58};
+    }
+    void farSegmentKeepsAVisibleImage() {
+        QFETCH(int, d);
+        const ConvergingImage im = convergingImage(d, segmentTipHeight(SegmentStartTop), F);
+        QTEST(segmentImage(im, SegmentWidth, SegmentHeight), "released");
+        QTEST(growingImage(im, SegmentWidth, SegmentHeight).rectangle, "finished");
+    }
+
     void segmentReleaseLines() {
         const ConvergingImage real = convergingImage(204, 58, F);
         const std::vector<RayLine> lines = realSegmentLines(307, 318, real);
