@@ -57,8 +57,14 @@ int screenReading(int rightHalfLeft);
 using Bounds = runtime::Bounds;
 // The bright inverted bulb hanging below the axis, centred on the screen's axis.
 Bounds realImageBounds(const LampImage& image, int screenAxisLeft, int lampHeight = LampHeight);
-// The pale upright bulb standing on the axis at 512 + f, |f| / d times the lamp; none when it
-// would not lie inside the window (left or top outside).
-std::optional<Bounds> virtualImageBounds(const LampImage& image, int lampHeight = LampHeight);
+// The pale upright bulb standing on the axis at 512 + f, |f| / d times the lamp (`whole`), and
+// the part of it that lies on the bench (`shown`); none when no part of it does.
+struct VirtualImageView {
+    Bounds whole;
+    Bounds shown;
+    bool clipped() const { return whole != shown; }
+};
+std::optional<VirtualImageView> virtualImageView(const LampImage& image, const Bounds& bench,
+                                                 int lampHeight = LampHeight);
 
 } // namespace lens_optics::lab

@@ -146,12 +146,20 @@ private slots:
         QCOMPARE(realImageBounds(real, 579), (Bounds{571, AxisY, 16, 46}));
         QCOMPARE(screenReading(579 + ScreenRightHalfOffset - ScreenAxisOffset), 579 - 514);
 
+        const Bounds bench{0, 0, 1000, 768};
         const LampImage pale = lens_optics::lab::lampImage(20, 50);
-        // f = -33: 1.65 times the lamp, standing on the axis at 512 − 33 = 479.
-        QCOMPARE(virtualImageBounds(pale), (std::optional<Bounds>{{439, AxisY - 226, 81, 226}}));
-        // Near the focus the pale image would be larger than the window: not placed.
-        QVERIFY(!virtualImageBounds(lens_optics::lab::lampImage(45, 50)));
-        QVERIFY(!virtualImageBounds(real));
+        // f = -33: 1.65 times the lamp, standing on the axis at 512 − 33 = 479, wholly shown.
+        const auto whole = virtualImageView(pale, bench);
+        QVERIFY(whole && !whole->clipped());
+        QCOMPARE(whole->shown, (Bounds{439, AxisY - 226, 81, 226}));
+        // d = 40: f = -200, H = -685; the bulb rises above the bench, its lower part is shown.
+        const auto tall = virtualImageView(lens_optics::lab::lampImage(40, 50), bench);
+        QVERIFY(tall && tall->clipped());
+        QCOMPARE(tall->whole, (Bounds{190, AxisY - 685, 245, 685}));
+        QCOMPARE(tall->shown, (Bounds{190, 0, 245, AxisY}));
+        // d = 49: f = -2450, the image lies wholly left of the bench.
+        QVERIFY(!virtualImageView(lens_optics::lab::lampImage(49, 50), bench));
+        QVERIFY(!virtualImageView(real, bench));
     }
 
     void seriesOfThreeGivesAveragesAndStartsAfresh() {

@@ -359,6 +359,31 @@ private slots:
         QVERIFY(!isShown(lab.Edit2));
         QVERIFY(messages().isEmpty());
     }
+
+    void virtualImageIsShownClippedOrNamedBeyondTheBench() {
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        // d = 40: f = −200, H = −685; the lower part of the pale bulb, up to the bench's top.
+        dragLampTo(lab, 448);
+        QCOMPARE(lab.Label11->text(), QString("-200"));
+        QVERIFY(isShown(lab.svechaM));
+        QCOMPARE(QRect(lab.svechaM->Left(), lab.svechaM->Top(), lab.svechaM->Width(),
+                       lab.svechaM->Height()),
+                 QRect(190, 0, 245, 384));
+        QVERIFY(!isShown(lab.Label40));
+        // d = 49: f = −2450, the image lies wholly left of the bench: a note says so.
+        dragLampTo(lab, 439);
+        QVERIFY(!isShown(lab.svechaM));
+        QVERIFY(isShown(lab.Label40));
+        QCOMPARE(lab.Label40->text(), QString(lens_optics::BeyondBenchText));
+        // The next press of the lamp takes the note away.
+        dragLampTo(lab, 468);
+        QVERIFY(!isShown(lab.Label40) && isShown(lab.svechaM));
+        QVERIFY(messages().isEmpty());
+    }
 };
 
 KIT_TEST_MAIN(LaboratoryTests)

@@ -148,6 +148,8 @@ void TForm8::createResultsAndBand() {
             fitLabel(Label39, "Label39", 208, 176,
                      "Опыт можете повторить, изменив положение лампочки. ", result, colors::clRed)
                 .Flags(Hidden),
+            fitLabel(Label40, "Label40", 70, 150, BeyondBenchText, result, colors::clBlue)
+                .Flags(Hidden),
             bandLabel(Label32, "Label32", 324, 144),
             bandLabel(Label33, "Label33", 372, 144),
             bandLabel(Label37, "Label37", 420, 150),

@@ -16,6 +16,10 @@
 
 namespace lens_optics {
 
+// The pale upright bulb, and the note shown when none of it lies on the bench.
+inline constexpr const char* VirtualLampSvg = ":/lens_optics/assets/lab-lamp-virtual.svg";
+inline constexpr const char* BeyondBenchText = "Мнимое изображение лампочки за пределами стенда.";
+
 class TForm8 : public kit::Form {
     Q_OBJECT
 public:
@@ -52,6 +56,7 @@ public:
     kit::Label* Label21;
     kit::Label* Label23;
     kit::Label* Label39;
+    kit::Label* Label40; // the virtual image lies beyond the bench
     kit::Label* Label32;
     kit::Label* Label33;
     kit::Label* Label37;
