@@ -339,6 +339,40 @@ private slots:
         QVERIFY(messages().isEmpty());
     }
 
+    void reenteringAfterASeriesShowsNoValueOfTheOldOnes() {
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
+        p.form2().show();
+        settle();
+        QVERIFY(click(p.form2().Image4));
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        // A whole series, then one measurement of the next.
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 579);
+        for (const char* f : {"67", "66", "68"})
+            measure(lab, "200", f);
+        dragLampTo(lab, 188);
+        dragScreenAxisTo(lab, 572);
+        measure(lab, "300", "60");
+        QVERIFY(click(lab.Button1));
+        QVERIFY(click(p.form2().Image4));
+
+        QCOMPARE(lab.Label22->text(), QString("0"));
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 lab.Image11, lab.Label17, lab.Label18, lab.Label19, lab.Label20, lab.Label24,
+                 lab.Label25, lab.Label26, lab.Label32, lab.Label39, lab.Image8, lab.Image10})
+            QVERIFY2(!isShown(w), qPrintable(w->objectName()));
+        // The first measurement of the new series stands alone in the table.
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 579);
+        measure(lab, "200", "67");
+        QCOMPARE(lab.Label24->text(), QString("f1=0,067"));
+        for (kit::Label* l : {lab.Label25, lab.Label26, lab.Label17, lab.Label20, lab.Label19})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        QVERIFY(messages().isEmpty());
+    }
+
     void lampInTheFocusOrInsideItNeverFails() {
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
