@@ -8,12 +8,12 @@
 
 namespace lens_optics::lab {
 
-// The lamp picture: its size, the x of its foot inside it, and the farthest it may go right
-// (Round(background width / 2 − 10)).
+// The lamp picture: its size, the x of its foot inside it, and the farthest it may go right:
+// its foot one millimetre before the lens centre (d = 1), never on or beyond it.
 inline constexpr int LampWidth = 49;
 inline constexpr int LampHeight = 137;
 inline constexpr int LampFootX = 24;
-inline constexpr int LampMaxLeft = 490;
+inline constexpr int LampMaxLeft = 487;
 inline constexpr int LampStartLeft = 104;
 // The lamp's Left kept between the window's left edge and LampMaxLeft.
 int limitLampLeft(int left);

@@ -110,8 +110,8 @@ private slots:
                                                        << "-226";
         QTest::newRow("d 0: lamp in the lens") << 488 << 50 << ImageKind::None << ""
                                                << "";
-        QTest::newRow("d -2 at the right limit") << LampMaxLeft << 50 << ImageKind::None << ""
-                                                 << "";
+        QTest::newRow("d 1 at the right limit") << LampMaxLeft << 50 << ImageKind::Virtual << "-1"
+                                                << "-137";
     }
     void lampImage() {
         QFETCH(int, lampLeft);
@@ -234,7 +234,7 @@ private slots:
         // The laboratory's client area is 1017 pixels wide: the screen (289 pixels with both
         // halves) may start at most at 728, its axis then at 856.
         QCOMPARE(limitLampLeft(-20), 0);
-        QCOMPARE(limitLampLeft(491), 490);
+        QCOMPARE(limitLampLeft(491), 487);
         QCOMPARE(limitScreenLeft(-5, 1017), 0);
         QCOMPARE(limitScreenLeft(900, 1017), 728);
         QCOMPARE(limitScreenLeft(700, 1017), 700);

@@ -97,17 +97,17 @@ private slots:
         QCOMPARE(lab.Edit1->text(), QString());
     }
 
-    void lensStaysWholeWhileLampAndScreenMoveAndLampStopsAt490() {
+    void lensStaysWholeWhileLampAndScreenMoveAndLampStopsAtD1() {
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         openLaboratory(p);
         TForm8& lab = p.form8();
         buildLens(lab);
-        // The lamp passes over the lens and is cut at Left 490 (d = -2).
+        // The lamp is cut at Left 487, its foot one millimetre before the lens (d = 1).
         dragLampBy(lab, 600);
-        QCOMPARE(lab.svecha->Left(), 490);
-        QCOMPARE(lab.Label9->text(), QString("-2"));
-        QCOMPARE(lab.Label11->text(), QString()); // no image with the lamp in the lens
+        QCOMPARE(lab.svecha->Left(), 487);
+        QCOMPARE(lab.Label9->text(), QString("1"));
+        QCOMPARE(lab.Label11->text(), QString("-1"));
         for (int y : {340, 384, 420})
             QCOMPARE(overlayPixel(&lab, 512, y), LensBlue);
         dragLampTo(lab, 288);

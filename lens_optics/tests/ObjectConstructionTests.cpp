@@ -104,18 +104,18 @@ private slots:
         QVERIFY(blueNear(f, 358, 112) || blueNear(f, 434, 191));
     }
 
-    void candleAgainstTheLensKeepsTheDistanceOne() {
-        // The flame tip at left + 9 stops one pixel before the lens centre: left 501, d = 1,
-        // a tiny virtual image (d′ = round(−100 / 99) = −1).
+    void candleAgainstTheLensShowsTheDistanceOne() {
+        // The flame tip at left + 9 stops two pixels before the lens centre: left 500, d = 2,
+        // shown as 1 mm, a tiny virtual image (d′ = round(−200 / 98) = −2, shown as −1).
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image9));
         drag(f.Svecha, 400, 0);
-        QCOMPARE(f.Svecha->Left(), 501);
-        QCOMPARE(textOf(f.Label9), QString("0")); // round(0.5) to even
-        QCOMPARE(textOf(f.Label11), QString("0"));
+        QCOMPARE(f.Svecha->Left(), 500);
+        QCOMPARE(textOf(f.Label9), QString("1"));
+        QCOMPARE(textOf(f.Label11), QString("-1"));
         QVERIFY(isShown(f.svechaM) && !isShown(f.svechaD));
         QCOMPARE(
             message(f),
