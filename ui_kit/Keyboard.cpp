@@ -8,12 +8,15 @@
 #include "ui_kit/Guide.h"
 #include "ui_kit/Label.h"
 #include "ui_kit/Panel.h"
+#include "ui_kit/Pause.h"
 #include "ui_kit/Picture.h"
 #include "ui_kit/Shape.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
+#include <cmath>
 
 namespace kit {
 
@@ -21,6 +24,9 @@ namespace {
 
 QPointer<QWidget> exitControl_;
 constexpr const char* LastTabStop = "kitLastTabStop";
+// A key drag ends (the pointer is released) once the arrows have rested this long, so quick
+// taps make one drag and one release, as one mouse drag does.
+constexpr int ArrowRestMs = 300;
 
 bool runClick(QWidget* w);
 
@@ -99,7 +105,13 @@ struct KeyDrag {
 
 class KeyboardAccess : public QObject {
 public:
-    using QObject::QObject;
+    explicit KeyboardAccess(QObject* parent) : QObject(parent) {
+        rest_.setSingleShot(true);
+        connect(&rest_, &QTimer::timeout, this, [this] {
+            endDrag();
+            updateRing();
+        });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,9 +124,12 @@ private:
     void clickByKey(QWidget* w);
     void dragBy(QWidget* w, QPoint step);
     void endDrag();
+    // Ends a drag whose arrows were let go before anything else happens.
+    void endRestingDrag();
     void updateRing();
 
     KeyDrag drag_;
+    QTimer rest_;
     bool keyboardUsed_ = false;
     bool clicking_ = false;
     bool focusSetByHandler_ = false;
@@ -185,7 +200,14 @@ void KeyboardAccess::dragBy(QWidget* w, QPoint step) {
     if (c->onMouseMove) guarded([&] { c->onMouseMove(Qt::LeftButton, at.x(), at.y()); });
 }
 
+void KeyboardAccess::endRestingDrag() {
+    if (!rest_.isActive()) return;
+    rest_.stop();
+    endDrag();
+}
+
 void KeyboardAccess::endDrag() {
+    rest_.stop();
     QWidget* w = drag_.control;
     drag_.control = nullptr;
     Control* c = w ? graphicControl(w) : nullptr;
@@ -198,6 +220,11 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
     const int key = e->key();
     Form* form = formOfWindow(w);
     if (isNavigationKey(key)) keyboardUsed_ = true;
+    // Another arrow on the dragged control goes on with its drag; any other key but a
+    // modifier ends it first.
+    const bool modifier =
+        key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+    if (!modifier && (arrowStep(key, {}).isNull() || w != drag_.control)) endRestingDrag();
     if (key == Qt::Key_F1) {
         showGuide();
         return true;
@@ -233,6 +260,7 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
     }
     const QPoint step = arrowStep(key, e->modifiers());
     if (!step.isNull() && isDraggable(w)) {
+        rest_.stop();
         dragBy(w, step);
         updateRing();
         return true;
@@ -242,8 +270,7 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
 
 bool KeyboardAccess::keyRelease(QWidget*, QKeyEvent* e) {
     if (!drag_.control || e->isAutoRepeat() || arrowStep(e->key(), {}).isNull()) return false;
-    endDrag();
-    updateRing();
+    rest_.start(int(std::lround(ArrowRestMs * pauseScale())));
     return true;
 }
 
@@ -271,6 +298,7 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
         if (w == QApplication::focusWidget() || w == FocusRing::target()) updateRing();
         break;
     case QEvent::MouseButtonPress:
+        endRestingDrag();
         if (keyboardUsed_) {
             keyboardUsed_ = false;
             updateRing();

@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard access for every kit window. Pictures, shapes, labels and panels with pointer
 // handlers are buttons to the keyboard: Tab reaches them, Space or Enter clicks them, and
-// draggable ones move with the arrow keys (the release runs when the key is released).
+// draggable ones move with the arrow keys at once; the release runs once the arrows have
+// rested (300 ms times the pause scale), so quick taps make one drag with one release.
 // Ctrl+Q runs the program's exit control, Escape closes a sub-window, F1 opens the guide.
 #include <QString>
 

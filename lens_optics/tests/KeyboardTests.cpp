@@ -72,6 +72,14 @@ private slots:
         QCOMPARE(f.Tochka->Left(), left - 10);
         QVERIFY(isShown(f.TochkaD));
         QVERIFY(f.TochkaD->Left() < imageLeft); // a farther object has a nearer image
+        // Quick taps move the point at once and build the image once, when the keys rest.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(f.Tochka, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(f.Tochka->Left(), left + 40);
+        QVERIFY(!isShown(f.TochkaD));
+        settle();
+        QVERIFY(isShown(f.TochkaD));
+        QVERIFY(f.TochkaD->Left() > imageLeft);
         QVERIFY(messages().isEmpty());
         // Ctrl+Q from the bench ends the program as its exit button does.
         kit::Application::resetQuitRequest();

@@ -132,6 +132,24 @@ private slots:
         QCOMPARE(f.labelClicks, 0);
     }
 
+    void quickArrowTapsMakeOneDragWithOneRelease() {
+        Fixture f;
+        QVERIFY(tabTo(f.lamp));
+        // Taps faster than the arrows' rest: the lamp moves at each, the release waits.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(f.lamp, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(f.lamp->Left(), 250);
+        QCOMPARE(f.downs, 1);
+        QCOMPARE(f.ups, 0);
+        settle(); // the arrows rest
+        QCOMPARE(f.ups, 1);
+        QCOMPARE(f.lastUp, QPoint(250 + 19, 120 + 29));
+        // Another key ends a drag whose arrows were let go before it does anything else.
+        QTest::keyClick(f.lamp, Qt::Key_Left);
+        QTest::keyClick(f.lamp, Qt::Key_Tab);
+        QCOMPARE(f.ups, 2);
+    }
+
     void ctrlQRunsTheExitControlAndEscapeClosesASubWindow() {
         Fixture f;
         key(&f.form, Qt::Key_Q, Qt::ControlModifier);
