@@ -254,6 +254,11 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) updateRing();
         return false;
     }
+    if (Control* c = graphicControl(w); c->onKey) {
+        bool taken = false;
+        runGuarded([&] { taken = c->onKey(key, e->modifiers()); });
+        if (taken) return true;
+    }
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (!e->isAutoRepeat()) clickByKey(w);
         return true;
