@@ -1,5 +1,6 @@
 // Keyboard and assistive-technology access to the kit's controls: Tab order, Space and
 // Enter, arrow-key dragging, Ctrl+Q, Escape, the focus ring and the accessible names.
+#include "ui_kit/FocusRing.h"
 #include "ui_kit/testing/KitTest.h"
 
 #include <QAccessible>
@@ -67,6 +68,11 @@ struct Fixture {
     ~Fixture() { setExitControl(nullptr); }
     QWidget* focused() const { return form.focusWidget(); }
 };
+
+// The ring's colours: yellow with black dashes (and their blends), like no control's frame.
+bool isRing(const QColor& c) {
+    return c.blue() < 40 && std::abs(c.red() * 4 / 5 - c.green()) < 30;
+}
 
 } // namespace
 
@@ -196,15 +202,34 @@ private slots:
                  QString("42"));
     }
 
+    // At the window's edge the ring runs inside the window, along the edge.
+    void theFocusRingStaysInsideTheWindow() {
+        Fixture f;
+        f.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        f.step1->SetBounds(0, 20, 120, 40);
+        QVERIFY(tabTo(f.step1));
+        QWidget* ring = f.form.findChild<QWidget*>(FocusRing::Name);
+        QVERIFY(ring && ring->isVisible());
+        QCOMPARE(ring->geometry().left(), 0);
+        QVERIFY2(isRing(windowPixel(&f.form, 3, 40)),
+                 qPrintable(windowPixel(&f.form, 3, 40).name()));
+    }
+
     void theFocusRingShowsAroundAPictureButton() {
         Fixture f;
         f.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.form));
-        const QPoint edge(f.step1->x() - 2, f.step1->y() + 20); // just outside the plate
+        const QPoint edge(f.step1->x() - 3, f.step1->y() + 20); // just outside the plate
         QCOMPARE(windowPixel(&f.form, edge.x(), edge.y()), QColor(Qt::white));
+        // A drawing where the ring goes: the ring lies above it.
+        f.form.canvas().setPixel(edge.x(), edge.y(), Qt::blue);
+        settle();
         QVERIFY(tabTo(f.step1));
-        const QColor ring = windowPixel(&f.form, edge.x(), edge.y());
-        QVERIFY2(ring.blue() > 150 && ring.red() < 80, qPrintable(ring.name()));
+        QVERIFY2(isRing(windowPixel(&f.form, edge.x(), edge.y())),
+                 qPrintable(windowPixel(&f.form, edge.x(), edge.y()).name()));
+        // A white gap keeps it apart from the control's own frame.
+        QCOMPARE(windowPixel(&f.form, f.step1->x() - 1, f.step1->y() + 20), QColor(Qt::white));
         // The pointer hides it; drawings under it stay when it moves.
         f.form.canvas().setPenColor(Qt::red);
         f.form.canvas().setPixel(f.label->x() - 2, f.label->y() + 5, Qt::red);
