@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(
             f.Label18->caption(),
             QString(
-                "Изображение действительное уменьшенное и находится под главной оптической осью."));
+                "Изображение действительное, уменьшенное и находится под главной оптической осью."));
         QVERIFY(isShown(f.TochkaD));
         QCOMPARE(unnamedButtons(&f), QStringList());
 

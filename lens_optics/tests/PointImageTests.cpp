@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(
             f.Label18->caption(),
             QString(
-                "Изображение действительное уменьшенное и находится под главной оптической осью."));
+                "Изображение действительное, уменьшенное и находится под главной оптической осью."));
         // d′ = round(29100 / 191) = 152, h′ = round(50·152 / 291) = 26; marker 3 raised to 4.
         QCOMPARE(f.Label11->caption(), QString("76"));
         QCOMPARE(f.Label10->caption(), QString("26"));
