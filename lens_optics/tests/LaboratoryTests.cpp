@@ -202,6 +202,41 @@ private slots:
         QCOMPARE(lab.Label2->text(), QString("Фокусное расстояние линзы в мм.="));
     }
 
+    // A short average power ("20") and a long one: the parts of the band stand one blank
+    // apart, each ≤ included.
+    void errorBandPartsStandOneBlankApart_data() {
+        QTest::addColumn<QStringList>("images");
+        QTest::newRow("short power") << QStringList{"67", "67", "67"};
+        QTest::newRow("long power") << QStringList{"67", "66", "68"};
+    }
+    void errorBandPartsStandOneBlankApart() {
+        QFETCH(QStringList, images);
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 579);
+        for (const QString& f : images)
+            measure(lab, "200", f);
+        QVERIFY(isShown(lab.Label34));
+        const int blank = lab.Label34->fontMetrics().horizontalAdvance(' ');
+        const auto right = [](const kit::Label* l) { return l->Left() + l->Width(); };
+        const auto signRight = [&](const kit::Label* less, const kit::Label* dash) {
+            return std::max(right(less), right(dash));
+        };
+        QCOMPARE(lab.Label32->Left(), lens_optics::ErrorBandLeft);
+        QCOMPARE(lab.Label33->Left() - right(lab.Label32), blank);
+        QCOMPARE(lab.Label37->Left() - right(lab.Label33), blank);
+        QCOMPARE(lab.Label35->Left(), lab.Label37->Left() + 6);
+        QCOMPARE(lab.Label34->Left() - signRight(lab.Label35, lab.Label37), blank);
+        QCOMPARE(lab.Label38->Left() - right(lab.Label34), blank);
+        QCOMPARE(lab.Label36->Left(), lab.Label38->Left() + 6);
+        QCOMPARE(lab.Label29->Left() - signRight(lab.Label36, lab.Label38), blank);
+        QCOMPARE(lab.Label31->Left() - right(lab.Label29), blank);
+    }
+
     void measurementsThatCannotBeComputedLeaveTheSeriesAsItWas() {
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();

@@ -18,6 +18,8 @@ namespace lens_optics {
 
 // The pale upright bulb, and the note shown when none of it lies on the bench.
 inline constexpr const char* VirtualLampSvg = ":/lens_optics/assets/lab-lamp-virtual.svg";
+// Where the error band of a series begins.
+inline constexpr int ErrorBandLeft = 324;
 inline constexpr const char* BeyondBenchText = "Мнимое изображение лампочки за пределами стенда.";
 
 class TForm8 : public kit::Form {
