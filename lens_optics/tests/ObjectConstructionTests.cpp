@@ -374,6 +374,14 @@ private slots:
         QCOMPARE(message(f), QString("Изображение мнимое, неперевёрнутое, уменьшенное."));
         drag(f.Svecha, 400, 0);
         QCOMPARE(f.Svecha->Left(), 501);
+        // Its pale image overlaps it there; the candle's body is still the candle's to grab.
+        QVERIFY(isShown(f.svechaM));
+        const QPoint body(9, 90);
+        QVERIFY(press(f.Svecha, body));
+        QVERIFY(moveTo(&f, f.Svecha->pos() + body + QPoint(-100, 0)));
+        QVERIFY(release(f.Svecha, body));
+        settle();
+        QCOMPARE(f.Svecha->Left(), 401);
 
         QVERIFY(click(f.Image12));
         QVERIFY(click(f.Image10));

@@ -109,6 +109,9 @@ void TForm7::createObjects() {
                   dot(Shape5, "Shape5", 0, Qt::red),
               });
     Shape5->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stackUnder(Svecha, {svechaD, svechaM});
+    stackUnder(Tochka, {TochkaD, TochkaM});
+    stackUnder(Otrezok, {OtrezokD, OtrezokM});
     // The virtual image of the segment is a dotted outline.
     OtrezokM->setBrushStyle(BrushStyle::Clear);
     OtrezokM->setPenStyle(PenStyle::Dot);

@@ -97,6 +97,12 @@ protected:
     virtual void hideObjects() = 0;
     virtual void lensBodyBuilt(const std::vector<LensRow>& rows) { (void)rows; }
     void setMessage(const QString& text) { Label18->setCaption(text); }
+    // An object's images lie under it, so an image standing over its object (an object
+    // pushed against the lens) never takes the pointer from it.
+    static void stackUnder(QWidget* object, std::initializer_list<QWidget*> images) {
+        for (QWidget* image : images)
+            image->stackUnder(object);
+    }
 
     LensWindows& windows_;
 
