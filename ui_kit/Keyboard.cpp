@@ -17,12 +17,24 @@
 #include <QPointer>
 #include <QTimer>
 #include <cmath>
+#include <vector>
 
 namespace kit {
 
 namespace {
 
 QPointer<QWidget> exitControl_;
+InputKind lastInput_ = InputKind::Mouse;
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> inputWatchers_;
+
+void inputUsed(InputKind kind) {
+    if (kind == lastInput_) return;
+    lastInput_ = kind;
+    std::erase_if(inputWatchers_, [](const auto& w) { return w.first.isNull(); });
+    const auto watchers = inputWatchers_;
+    for (const auto& [context, changed] : watchers)
+        if (context) guarded(changed);
+}
 constexpr const char* LastTabStop = "kitLastTabStop";
 // A key drag ends (the pointer is released) once the arrows have rested this long, so quick
 // taps make one drag and one release, as one mouse drag does.
@@ -219,7 +231,10 @@ void KeyboardAccess::endDrag() {
 bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
     const int key = e->key();
     Form* form = formOfWindow(w);
-    if (isNavigationKey(key)) keyboardUsed_ = true;
+    if (isNavigationKey(key)) {
+        keyboardUsed_ = true;
+        inputUsed(InputKind::Keys);
+    }
     // Another arrow on the dragged control goes on with its drag; any other key but a
     // modifier ends it first.
     const bool modifier =
@@ -302,13 +317,21 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
         if (w == QApplication::focusWidget() || w == FocusRing::target()) updateRing();
         break;
-    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        inputUsed(InputKind::Touch);
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        const bool fromTouch = m->pointingDevice() &&
+                               m->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+        inputUsed(fromTouch ? InputKind::Touch : InputKind::Mouse);
         endRestingDrag();
         if (keyboardUsed_) {
             keyboardUsed_ = false;
             updateRing();
         }
         break;
+    }
     case QEvent::KeyPress:
         return keyPress(w, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
@@ -369,6 +392,14 @@ bool runClick(QWidget* w) {
 
 bool activate(QWidget* w) {
     return w && w->isVisible() && runClick(w);
+}
+
+InputKind lastInput() {
+    return lastInput_;
+}
+
+void watchInput(QObject* context, std::function<void()> changed) {
+    inputWatchers_.emplace_back(context, std::move(changed));
 }
 
 void setExitControl(QWidget* w) {

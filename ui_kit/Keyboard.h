@@ -5,7 +5,9 @@
 // rested (300 ms times the pause scale), so quick taps make one drag with one release.
 // Ctrl+Q runs the program's exit control, Escape closes a sub-window, F1 opens the guide.
 #include <QString>
+#include <functional>
 
+class QObject;
 class QWidget;
 
 namespace kit {
@@ -32,6 +34,13 @@ void placeLastInTabOrder(QWidget* w);
 
 // Escape in a window: a sub-window closes as through its close box; the main window stays.
 void escapePressed(Form* form);
+
+// The kind of input the pupil used last: the mouse until a navigation key or a touch comes,
+// so a hint can name the input in use.
+enum class InputKind { Mouse, Keys, Touch };
+InputKind lastInput();
+// Runs `changed` whenever the kind changes, as long as `context` lives.
+void watchInput(QObject* context, std::function<void()> changed);
 
 // Installed once by the application.
 void installKeyboardAccess();

@@ -159,10 +159,8 @@ private slots:
              std::initializer_list<QWidget*>{f.Image6, f.Image22, f.Image12, f.Image7, f.Image13,
                                              f.Image14, f.Image15, f.Image16, f.Image17})
             QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
-        QCOMPARE(
-            f.Label18->caption(),
-            QString(
-                "Изображение действительное, уменьшенное и находится под главной оптической осью."));
+        QCOMPARE(f.Label18->caption(), QString("Изображение действительное, уменьшенное и "
+                                               "находится под главной оптической осью."));
         QVERIFY(isShown(f.TochkaD));
         QCOMPARE(unnamedButtons(&f), QStringList());
 

@@ -77,7 +77,7 @@ void TForm7::Image9Click() {
 
     repaintLensBackground(LensRepaint::Plain);
     Image4->Show();
-    Label12->setCaption("Переместите предмет мышкой");
+    setMoveHintObject("предмет");
     Image7->Hide();
 }
 

@@ -272,10 +272,11 @@ void createQuantitiesAndWayBack(LensBench& f, bool converging) {
                 valueLabel(f.Label11, "Label11", {64, 472, 57, 25})
                     .Align(Qt::AlignRight | Qt::AlignVCenter)
                     .Flags(Transparent),
+                // Dark blue on the light blue: readable (contrast about 12 : 1).
                 kit::label(f.Label12, "Label12", {656, 78, 217, 16}, "Переместите объект мышкой")
                     .Font(kit::font("MS Sans Serif", 11, Bold))
                     .Color(panelBlue)
-                    .FontColor(Qt::white)
+                    .FontColor(colors::clNavy)
                     .Flags(Hidden),
                 lensSymbol(f.Image4, "Image4", 312),
                 lensSymbol(f.Image5, "Image5", 309).Hint("Обозначение линзы"),
@@ -326,9 +327,24 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
                                 {&Image12->onClick, &LensBench::Image12Click},
                                 {&Button1->onClick, &LensBench::Button1Click},
                             });
+    showMoveHint();
+    kit::watchInput(this, [this] { showMoveHint(); });
     onClose = [this] { windows_.Form2->show(); };
     onShow = [this] { Edit1->setFocus(); };
     placeLastInTabOrder(Button1);
+}
+
+void LensBench::setMoveHintObject(const QString& noun) {
+    moveHintObject_ = noun;
+    showMoveHint();
+}
+
+// The hint names the input the pupil is using.
+void LensBench::showMoveHint() {
+    const char* how = "мышкой";
+    if (kit::lastInput() == kit::InputKind::Keys) how = "стрелками";
+    if (kit::lastInput() == kit::InputKind::Touch) how = "пальцем";
+    Label12->setCaption("Переместите " + moveHintObject_ + " " + how);
 }
 
 int LensBench::readRadius() {

@@ -97,6 +97,9 @@ protected:
     virtual void hideObjects() = 0;
     virtual void lensBodyBuilt(const std::vector<LensRow>& rows) { (void)rows; }
     void setMessage(const QString& text) { Label18->setCaption(text); }
+    // The hint "Переместите … мышкой" for the object named, in the words of the input in use.
+    void setMoveHintObject(const QString& noun);
+    void showMoveHint();
     // An object's images lie under it, so an image standing over its object (an object
     // pushed against the lens) never takes the pointer from it.
     static void stackUnder(QWidget* object, std::initializer_list<QWidget*> images) {
@@ -112,6 +115,7 @@ private:
 
     LensKind kind_;
     int builtRadius_ = 0;
+    QString moveHintObject_ = "объект";
 };
 
 } // namespace lens_optics
