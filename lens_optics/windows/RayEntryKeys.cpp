@@ -47,7 +47,8 @@ void RayEntryKeys::placeMarker() {
 bool RayEntryKeys::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
-        placeMarker();
+        // Only for the keyboard: the focus also passes on when a step button hides itself.
+        if (kit::lastInput() == kit::InputKind::Keys) placeMarker();
         break;
     case QEvent::FocusOut:
     case QEvent::Hide:

@@ -1,7 +1,8 @@
 #pragma once
 // Rays through a lens symbol by keyboard: Up and Down move the point where the next ray enters
 // the lens (Shift: ten pixels at a time), a small marker on the symbol shows it while the
-// symbol has the focus, and Space or Enter sends the ray there, as a click at that height does.
+// symbol has the keyboard's focus, and Space or Enter sends the ray there, as a click at that
+// height does.
 #include "ui_kit/Kit.h"
 
 #include <QObject>
