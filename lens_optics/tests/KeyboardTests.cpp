@@ -151,14 +151,26 @@ private slots:
         QVERIFY(f.isVisible());
         QCOMPARE(f.focusWidget(), f.Edit1); // the radius is asked first
         QTest::keyClicks(f.Edit1, "60");
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
+        // Every step pressed stays gone, though Tab passes the radius entry on the way.
+        QList<QWidget*> pressed;
+        const auto pressStep = [&](QWidget* w) {
             QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
+            pressed << w;
+            for (QWidget* step : pressed)
+                QVERIFY2(!isShown(step),
+                         qPrintable(step->objectName() + " after " + w->objectName()));
+        };
+        for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
+            pressStep(w);
         QVERIFY(tabTo(f.ComboBox1));
         chooseMaterial(f, 0); // glass
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{f.Image6, f.Image22, f.Image12, f.Image7, f.Image13,
-                                             f.Image14, f.Image15, f.Image16, f.Image17})
+        for (QWidget* w : std::initializer_list<QWidget*>{f.Image6, f.Image22})
+            pressStep(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{f.Image12, f.Image7})
             QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f.Image13, f.Image14, f.Image15, f.Image16, f.Image17})
+            pressStep(w);
         QCOMPARE(f.Label18->caption(), QString("Изображение действительное, уменьшенное и "
                                                "находится под главной оптической осью."));
         QVERIFY(isShown(f.TochkaD));

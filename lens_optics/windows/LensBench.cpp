@@ -367,7 +367,9 @@ void LensBench::Edit1Exit() {
     if (kind_ != LensKind::Converging) return;
     R = readRadius();
     CentreDistance = centreDistance(kind_, R);
-    Image3->Show();
+    // Leaving the entry with the radius whose circles are drawn (Tab passes it on every
+    // road) starts no new construction; a changed radius does.
+    if (Edit1->text() != circlesRadius_) Image3->Show();
 }
 
 void LensBench::Image3Click() {
@@ -380,6 +382,7 @@ void LensBench::Image3Click() {
         Edit1->setText(QString());
         return;
     }
+    circlesRadius_ = Edit1->text();
     const int e = halfCentreDistance(kind_, R);
     if (kind_ == LensKind::Converging) {
         Label1->Show();
@@ -412,6 +415,7 @@ void LensBench::Label1Click() {
     Image5->Hide();
     Image8->Hide();
     Label1->Hide();
+    circlesRadius_.clear();
     Edit1->Show();
     Edit1->setText(kind_ == LensKind::Converging ? QString() : QString("0"));
 }

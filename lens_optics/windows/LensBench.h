@@ -116,6 +116,7 @@ private:
     LensKind kind_;
     int builtRadius_ = 0;
     QString moveHintObject_ = "объект";
+    QString circlesRadius_; // the entry's text when the circles were drawn
 };
 
 } // namespace lens_optics
