@@ -227,6 +227,9 @@ private slots:
             << 282 << Bounds{437, 348, 5, 28} << Bounds{437, 360, 1, 16};
         QTest::newRow("close to the lens")
             << 20 << Bounds{494, 286, 16, 90} << Bounds{494, 325, 3, 51};
+        // d = 508: d′ = 84, the segment's width 3·84 / 508 rounds to 0, raised to 1.
+        QTest::newRow("far from the lens")
+            << 508 << Bounds{427, 358, 3, 18} << Bounds{427, 366, 1, 10};
     }
     void divergingImagePlacement() {
         QFETCH(int, d);
