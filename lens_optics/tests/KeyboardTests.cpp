@@ -19,6 +19,16 @@ void keyToList(kit::ComboBox* box, int k) {
     settle();
 }
 
+// The converging bench by keyboard from its radius (60) to the focused material box.
+void toTheMaterial(TForm7& f) {
+    f.show();
+    settle();
+    QTest::keyClicks(f.Edit1, "60");
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
+        QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
+    QVERIFY(tabTo(f.ComboBox1));
+}
+
 // Down opens the focused material box on its first item, Down moves to the item, Enter
 // chooses it.
 void chooseMaterial(TForm7& f, int item) {
@@ -58,12 +68,7 @@ private slots:
     void arrowsChooseTheHeightOfARayThroughTheSymbol() {
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         TForm7& f = fixture.program().form7();
-        f.show();
-        settle();
-        QTest::keyClicks(f.Edit1, "60");
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
-            QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
-        QVERIFY(tabTo(f.ComboBox1));
+        toTheMaterial(f);
         chooseMaterial(f, 0);
         for (QWidget* w : std::initializer_list<QWidget*>{f.Image6, f.Image22})
             QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
@@ -103,12 +108,7 @@ private slots:
         QFETCH(int, chooseKey);
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         TForm7& f = fixture.program().form7();
-        f.show();
-        settle();
-        QTest::keyClicks(f.Edit1, "60");
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
-            QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
-        QVERIFY(tabTo(f.ComboBox1));
+        toTheMaterial(f);
         key(&f, Qt::Key_Down);
         QVERIFY(isShown(f.ComboBox1));
         QVERIFY(f.ComboBox1->view()->isVisible());
