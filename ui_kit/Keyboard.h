@@ -4,6 +4,7 @@
 // draggable ones move with the arrow keys at once; the release runs once the arrows have
 // rested (300 ms times the pause scale), so quick taps make one drag with one release.
 // Ctrl+Q runs the program's exit control, Escape closes a sub-window, F1 opens the guide.
+// Ctrl+S, Ctrl+C, Ctrl+P and Ctrl+Shift+S take the window's picture or table out (ExportKeys).
 #include <QString>
 #include <functional>
 
