@@ -50,7 +50,9 @@ public:
 class TCustomParser;
 using TParserExceptionEvent = std::function<void(TCustomParser& Sender, const EMathParserError& E)>;
 
-struct ParserProgram; // the compiled operation list (ParserBuild.h)
+struct ParserProgram;     // the compiled operation list (ParserBuild.h)
+struct ParserInstruction; // one step of its evaluation (ParserSteps.h)
+template <bool kQuiet> double runSteps(const ParserInstruction* steps);
 
 class TCustomParser {
 public:
@@ -65,7 +67,7 @@ public:
     const std::string& Expression() const { return expression_; }
     // Runs the compiled program; 0 when there is none. Raises the run-time floating-point
     // errors, and the integer division-by-zero error of MOD and DIV.
-    double Value();
+    double Value() { return runSteps<true>(steps_); }
 
     // Stores the value in the named variable, creating it when it is new (the name must
     // then be an identifier, else EBadName). Returns the variable's cell.
@@ -93,11 +95,12 @@ protected:
 
 private:
     void ReleaseProgram();
-    static void CheckOperation(ParserOperation& op);
 
     std::string expression_;
     VariableTable variables_;
     std::unique_ptr<ParserProgram> program_;
+    // What Value runs: the program's steps, or those of no program.
+    const ParserInstruction* steps_;
     FunctionTable functionsOne_;
     FunctionTable functionsTwo_;
     std::vector<std::unique_ptr<double>> ownCells_; // cells of variables created here
