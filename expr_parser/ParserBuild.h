@@ -12,21 +12,23 @@ namespace expr_parser {
 
 // A compiled formula: the operations in evaluation order and the cells they own
 // (numbers of the formula and results). The last operation's result is the value.
-// The steps are what evaluation runs: one per operation whose operands are not all known
-// at compile time (the others are computed once, into their result cells). With no step,
-// the value is the result cell alone.
+// Operations whose operands are all known at compile time are computed once, into their
+// result cells; the others are the steps of the two evaluation runs (ParserSteps.h).
 struct ParserProgram {
     std::vector<ParserOperation> operations;
     std::unique_ptr<double[]> cells;
     std::size_t cellCount = 0;
     const double* result = nullptr;
-    std::vector<ParserInstruction> steps; // see prepareSteps
+    // One step per operation in program order, closed by the closing step; empty when
+    // nothing is computed.
+    std::vector<ParserInstruction> checked;
+    // The quick run's steps; or its one step that reads the result cell (nothing computed)
+    // or that hands over to the checked run (an operation depends on more than its operands).
+    std::vector<ParserInstruction> quick;
 };
 
 // Makes the steps of a linked program; `numbers` marks the cells that hold the formula's
-// numbers. The steps end with the closing step, and start with the step that runs them
-// checked unless every one depends on its operands alone. A program that computes nothing
-// has the one step that reads its result cell.
+// numbers.
 void prepareSteps(ParserProgram& program, const std::vector<bool>& numbers);
 
 struct BuildTables {

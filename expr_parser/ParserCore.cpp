@@ -25,7 +25,9 @@ bool isIdentifier(const std::string& name) {
 
 } // namespace
 
-TCustomParser::TCustomParser() : steps_(noProgramSteps()) {}
+TCustomParser::TCustomParser() {
+    ReleaseProgram();
+}
 
 TCustomParser::~TCustomParser() = default;
 
@@ -36,7 +38,9 @@ void TCustomParser::SetExpression(const std::string& text) {
     try {
         program_ = compileFormula(
             text, BuildTables{variables_, functionsOne_, functionsTwo_, DotNumberformat});
-        steps_ = program_->steps.data();
+        quick_ = program_->quick.data();
+        quickEnd_ = quick_ + program_->quick.size();
+        checked_ = program_->checked.data();
     } catch (const EMathParserError& error) {
         if (!OnParserError) throw;
         OnParserError(*this, error);
@@ -76,7 +80,9 @@ void TCustomParser::AddFunctionTwoParam(const std::string& name, ParserRoutine r
 }
 
 void TCustomParser::ReleaseProgram() {
-    steps_ = noProgramSteps();
+    quick_ = noProgramStep();
+    quickEnd_ = quick_ + 1;
+    checked_ = nullptr;
     program_.reset();
 }
 

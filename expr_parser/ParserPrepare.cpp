@@ -6,6 +6,8 @@
 
 #include <cfenv>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
 
 namespace expr_parser {
 
@@ -28,26 +30,169 @@ bool computeOnce(ParserOperation& op) {
     return done;
 }
 
+// The quick run's steps: the operations as a tree, each one's operands computed before it,
+// and pairs of operations in one step where the shapes allow.
+class QuickSteps {
+public:
+    QuickSteps(std::vector<ParserOperation>& ops,
+               const std::unordered_map<const double*, int>& producers,
+               const std::function<bool(const double*)>& isKnown)
+        : ops_(ops), producers_(producers), isKnown_(isKnown) {}
+
+    std::vector<ParserInstruction> make(int root) {
+        emit(root);
+        return std::move(steps_);
+    }
+
+private:
+    // The operation computing a cell, or -1 for a leaf.
+    int childOf(const double* cell) const {
+        const auto it = producers_.find(cell);
+        return it == producers_.end() ? -1 : it->second;
+    }
+
+    static int arithmeticIndex(const ParserOperation& op) {
+        const std::uint16_t step = stepOf(op, Source::Cell, Source::Cell);
+        return step >= kStepSum && step < kStepSum + 7 * kArithmeticCount ? (step - kStepSum) / 7
+                                                                          : -1;
+    }
+    static int unaryIndex(const ParserOperation& op) {
+        if (!isOneOperandKind(op.kind)) return -1;
+        const std::uint16_t step = stepOf(op, Source::Cell, Source::Cell);
+        return step >= kStepNegation && step < kStepNegation + 2 * kUnaryCount
+                   ? (step - kStepNegation) / 2
+                   : -1;
+    }
+    // Arithmetic of two leaves, not both constants: the source code of the pair's first part.
+    int leafSource(int n) const {
+        const ParserOperation& op = ops_[static_cast<std::size_t>(n)];
+        if (arithmeticIndex(op) < 0 || childOf(op.first) >= 0 || childOf(op.second) >= 0) return -1;
+        const bool a = isKnown_(op.first), b = isKnown_(op.second);
+        if (a && b) return -1;
+        return a ? kPairKC : b ? kPairCK : kPairCC;
+    }
+    // A unary step of a variable.
+    bool unaryOfCell(int n) const {
+        const ParserOperation& op = ops_[static_cast<std::size_t>(n)];
+        return unaryIndex(op) >= 0 && childOf(op.first) < 0 && !isKnown_(op.first);
+    }
+
+    void push(ParserInstruction step) { steps_.push_back(step); }
+
+    ParserInstruction single(int n, Source first, Source second) {
+        ParserOperation& op = ops_[static_cast<std::size_t>(n)];
+        if (isOneOperandKind(op.kind) && first == Source::Constant) first = Source::Cell;
+        if (first == Source::Constant && second == Source::Constant) first = second = Source::Cell;
+        ParserInstruction step;
+        step.first = op.first;
+        step.second = op.second;
+        step.constant = first == Source::Constant    ? *op.first
+                        : second == Source::Constant ? *op.second
+                                                     : 0.0;
+        step.result = op.result;
+        step.operation = &op;
+        step.step = stepOf(op, first, second);
+        return step;
+    }
+    Source leafOf(const double* cell) const {
+        return isKnown_(cell) ? Source::Constant : Source::Cell;
+    }
+
+    // The pair of `inner` (computed first) and `outer`, whose operand it is; the outer one's
+    // other operand is the cell or constant `other` on the given side (1: the inner result
+    // is its first operand).
+    void pair(int inner, int outer, const double* other, bool otherIsCell) {
+        const ParserOperation& in = ops_[static_cast<std::size_t>(inner)];
+        ParserOperation& out = ops_[static_cast<std::size_t>(outer)];
+        ParserInstruction step = single(
+            inner, leafOf(in.first), isOneOperandKind(in.kind) ? Source::Cell : leafOf(in.second));
+        step.result = out.result;
+        step.operation = &out;
+        const int unary = unaryIndex(out);
+        if (unary >= 0) {
+            step.step = static_cast<std::uint16_t>(
+                leafThenUnary(arithmeticIndex(in), leafSource(inner), unary));
+            push(step);
+            return;
+        }
+        const bool innerFirst = out.first == in.result;
+        const bool constant = !otherIsCell && isKnown_(other);
+        step.other = other;
+        step.otherConstant = constant ? *other : 0.0;
+        const int source =
+            innerFirst ? (constant ? kOtherLK : kOtherLC) : (constant ? kOtherKL : kOtherCL);
+        const int second = arithmeticIndex(out);
+        step.step = static_cast<std::uint16_t>(
+            unaryIndex(in) >= 0
+                ? unaryThenArithmetic(unaryIndex(in), second, source)
+                : leafThenArithmetic(arithmeticIndex(in), leafSource(inner), second, source));
+        push(step);
+    }
+    // Whether `inner` can be paired with `outer`.
+    bool pairs(int inner, int outer) const {
+        const ParserOperation& out = ops_[static_cast<std::size_t>(outer)];
+        if (unaryIndex(out) >= 0) return leafSource(inner) >= 0;
+        if (arithmeticIndex(out) < 0) return false;
+        return leafSource(inner) >= 0 || unaryOfCell(inner);
+    }
+
+    // Steps that leave the operation's value as the last result (and in its cell).
+    void emit(int n) {
+        ParserOperation& op = ops_[static_cast<std::size_t>(n)];
+        const int a = childOf(op.first);
+        if (isOneOperandKind(op.kind)) {
+            if (a < 0) return push(single(n, Source::Cell, Source::Cell));
+            if (pairs(a, n)) return pair(a, n, nullptr, false);
+            emit(a);
+            return push(single(n, Source::Last, Source::Cell));
+        }
+        const int b = childOf(op.second);
+        if (a < 0 && b < 0) return push(single(n, leafOf(op.first), leafOf(op.second)));
+        if (b < 0) {
+            if (pairs(a, n)) return pair(a, n, op.second, false);
+            emit(a);
+            return push(single(n, Source::Last, leafOf(op.second)));
+        }
+        if (a < 0) {
+            if (pairs(b, n)) return pair(b, n, op.first, false);
+            emit(b);
+            return push(single(n, leafOf(op.first), Source::Last));
+        }
+        // Both operands computed: the one that pairs with this operation comes last.
+        if (pairs(a, n) && !pairs(b, n)) {
+            emit(b);
+            return pair(a, n, op.second, true);
+        }
+        emit(a);
+        if (pairs(b, n)) return pair(b, n, op.first, true);
+        emit(b);
+        push(single(n, Source::Cell, Source::Last));
+    }
+
+    std::vector<ParserOperation>& ops_;
+    const std::unordered_map<const double*, int>& producers_;
+    const std::function<bool(const double*)>& isKnown_;
+    std::vector<ParserInstruction> steps_;
+};
+
 } // namespace
 
 void prepareSteps(ParserProgram& program, const std::vector<bool>& numbers) {
     std::vector<bool> known = numbers; // per cell: its value is fixed at compile time
     const double* const cells = program.cells.get();
-    const auto isKnown = [&](const double* cell) {
+    const std::function<bool(const double*)> isKnown = [&](const double* cell) {
         if (cell < cells || cell >= cells + program.cellCount) return false; // a variable
         return static_cast<bool>(known[static_cast<std::size_t>(cell - cells)]);
     };
     const void* const* entries = stepEntries();
-    const auto add = [&](ParserInstruction step) {
-        if (entries) step.code = entries[step.step];
-        program.steps.push_back(step);
-    };
+    program.checked.clear();
+    program.quick.clear();
+    program.checked.reserve(program.operations.size() + 1);
     const double* previous = nullptr; // the result of the step before
-    program.steps.clear();
-    program.steps.reserve(program.operations.size() + 2);
-    add(ParserInstruction{.step = kStepChecked});
     bool quick = true;
-    for (ParserOperation& op : program.operations) {
+    std::unordered_map<const double*, int> producers; // result cell -> operation
+    for (std::size_t i = 0; i < program.operations.size(); ++i) {
+        ParserOperation& op = program.operations[i];
         if (op.kind == kVariableLeaf) continue; // the placeholder: its result is its operand
         const bool oneOperand = isOneOperandKind(op.kind);
         const bool constants = isKnown(op.first) && (oneOperand || isKnown(op.second));
@@ -56,6 +201,7 @@ void prepareSteps(ParserProgram& program, const std::vector<bool>& numbers) {
             continue;
         }
         quick = quick && isPure(op);
+        producers[op.result] = static_cast<int>(i);
         const auto source = [&](const double* cell) {
             if (cell == previous) return Source::Last;
             return isKnown(cell) ? Source::Constant : Source::Cell;
@@ -75,18 +221,30 @@ void prepareSteps(ParserProgram& program, const std::vector<bool>& numbers) {
         step.result = op.result;
         step.operation = &op;
         step.step = stepOf(op, first, second);
-        add(step);
+        program.checked.push_back(step);
         previous = op.result;
     }
-    if (program.steps.size() == 1) {
+    const auto closing = [&](std::uint16_t code, const double* first = nullptr) {
+        ParserInstruction step;
+        step.step = code;
+        step.first = first;
+        if (entries) step.code = entries[code];
+        return step;
+    };
+    if (program.checked.empty()) {
         // Nothing to compute: the value is the result cell.
-        program.steps.clear();
-        add(ParserInstruction{.first = program.result, .step = kStepResult});
+        program.quick.push_back(closing(kStepResult, program.result));
         return;
     }
-    add(ParserInstruction{.step = kStepReturn});
-    // A quick program starts with its first operation.
-    if (quick) program.steps.erase(program.steps.begin());
+    program.checked.push_back(closing(kStepReturn));
+    if (!quick || !entries) {
+        program.quick.push_back(closing(kStepChecked));
+        return;
+    }
+    QuickSteps maker(program.operations, producers, isKnown);
+    program.quick = maker.make(static_cast<int>(program.operations.size()) - 1);
+    for (ParserInstruction& step : program.quick)
+        step.code = entries[step.step];
 }
 
 } // namespace expr_parser
