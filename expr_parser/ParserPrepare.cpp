@@ -6,8 +6,6 @@
 
 #include <cfenv>
 #include <cmath>
-#include <functional>
-#include <unordered_map>
 
 namespace expr_parser {
 
@@ -34,10 +32,9 @@ bool computeOnce(ParserOperation& op) {
 // and pairs of operations in one step where the shapes allow.
 class QuickSteps {
 public:
-    QuickSteps(std::vector<ParserOperation>& ops,
-               const std::unordered_map<const double*, int>& producers,
-               const std::function<bool(const double*)>& isKnown)
-        : ops_(ops), producers_(producers), isKnown_(isKnown) {}
+    QuickSteps(std::vector<ParserOperation>& ops, const double* cells,
+               const std::vector<int>& producers, const std::vector<bool>& known)
+        : ops_(ops), cells_(cells), producers_(producers), known_(known) {}
 
     std::vector<ParserInstruction> make(int root) {
         emit(root);
@@ -47,8 +44,18 @@ public:
 private:
     // The operation computing a cell, or -1 for a leaf.
     int childOf(const double* cell) const {
-        const auto it = producers_.find(cell);
-        return it == producers_.end() ? -1 : it->second;
+        const std::size_t i = index(cell);
+        return i < producers_.size() ? producers_[i] : -1;
+    }
+    bool isKnown(const double* cell) const {
+        const std::size_t i = index(cell);
+        return i < known_.size() && known_[i];
+    }
+    // The program's own cells by index; a variable's cell gives an index out of range.
+    std::size_t index(const double* cell) const {
+        return cell >= cells_ && cell < cells_ + producers_.size()
+                   ? static_cast<std::size_t>(cell - cells_)
+                   : producers_.size();
     }
 
     static int arithmeticIndex(const ParserOperation& op) {
@@ -67,14 +74,14 @@ private:
     int leafSource(int n) const {
         const ParserOperation& op = ops_[static_cast<std::size_t>(n)];
         if (arithmeticIndex(op) < 0 || childOf(op.first) >= 0 || childOf(op.second) >= 0) return -1;
-        const bool a = isKnown_(op.first), b = isKnown_(op.second);
+        const bool a = isKnown(op.first), b = isKnown(op.second);
         if (a && b) return -1;
         return a ? kPairKC : b ? kPairCK : kPairCC;
     }
     // A unary step of a variable.
     bool unaryOfCell(int n) const {
         const ParserOperation& op = ops_[static_cast<std::size_t>(n)];
-        return unaryIndex(op) >= 0 && childOf(op.first) < 0 && !isKnown_(op.first);
+        return unaryIndex(op) >= 0 && childOf(op.first) < 0 && !isKnown(op.first);
     }
 
     void push(ParserInstruction step) { steps_.push_back(step); }
@@ -95,7 +102,7 @@ private:
         return step;
     }
     Source leafOf(const double* cell) const {
-        return isKnown_(cell) ? Source::Constant : Source::Cell;
+        return isKnown(cell) ? Source::Constant : Source::Cell;
     }
 
     // The pair of `inner` (computed first) and `outer`, whose operand it is; the outer one's
@@ -116,7 +123,7 @@ private:
             return;
         }
         const bool innerFirst = out.first == in.result;
-        const bool constant = !otherIsCell && isKnown_(other);
+        const bool constant = !otherIsCell && isKnown(other);
         step.other = other;
         step.otherConstant = constant ? *other : 0.0;
         const int source =
@@ -170,8 +177,9 @@ private:
     }
 
     std::vector<ParserOperation>& ops_;
-    const std::unordered_map<const double*, int>& producers_;
-    const std::function<bool(const double*)>& isKnown_;
+    const double* cells_;
+    const std::vector<int>& producers_; // per cell: the operation computing it, or -1
+    const std::vector<bool>& known_;    // per cell: fixed at compile time
     std::vector<ParserInstruction> steps_;
 };
 
@@ -180,7 +188,7 @@ private:
 void prepareSteps(ParserProgram& program, const std::vector<bool>& numbers) {
     std::vector<bool> known = numbers; // per cell: its value is fixed at compile time
     const double* const cells = program.cells.get();
-    const std::function<bool(const double*)> isKnown = [&](const double* cell) {
+    const auto isKnown = [&](const double* cell) {
         if (cell < cells || cell >= cells + program.cellCount) return false; // a variable
         return static_cast<bool>(known[static_cast<std::size_t>(cell - cells)]);
     };
@@ -190,7 +198,7 @@ void prepareSteps(ParserProgram& program, const std::vector<bool>& numbers) {
     program.checked.reserve(program.operations.size() + 1);
     const double* previous = nullptr; // the result of the step before
     bool quick = true;
-    std::unordered_map<const double*, int> producers; // result cell -> operation
+    std::vector<int> producers(program.cellCount, -1); // per cell: the operation computing it
     for (std::size_t i = 0; i < program.operations.size(); ++i) {
         ParserOperation& op = program.operations[i];
         if (op.kind == kVariableLeaf) continue; // the placeholder: its result is its operand
@@ -201,7 +209,7 @@ void prepareSteps(ParserProgram& program, const std::vector<bool>& numbers) {
             continue;
         }
         quick = quick && isPure(op);
-        producers[op.result] = static_cast<int>(i);
+        producers[static_cast<std::size_t>(op.result - cells)] = static_cast<int>(i);
         const auto source = [&](const double* cell) {
             if (cell == previous) return Source::Last;
             return isKnown(cell) ? Source::Constant : Source::Cell;
@@ -241,7 +249,7 @@ void prepareSteps(ParserProgram& program, const std::vector<bool>& numbers) {
         program.quick.push_back(closing(kStepChecked));
         return;
     }
-    QuickSteps maker(program.operations, producers, isKnown);
+    QuickSteps maker(program.operations, cells, producers, known);
     program.quick = maker.make(static_cast<int>(program.operations.size()) - 1);
     for (ParserInstruction& step : program.quick)
         step.code = entries[step.step];
