@@ -19,18 +19,21 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 sleep 1
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
-# One start: prints "milliseconds peak_kB width height".
+# One start: prints "milliseconds peak_kB width height", the time to the first frame, and the
+# milliseconds to the application object (the part the program's own code cannot change).
 start_once() {
     local out t0
     t0=$(date +%s%N)
     out=$(LD_PRELOAD="$probe" "$@" 2>/dev/null) || true
-    awk -v t0="$t0" '/^frame/ {ms = ($2 - t0) / 1e6; w = $4; h = $5} /^peak/ {kb = $2}
-        END {if (ms == "" || kb == "") exit 1; printf "%.1f %d %d %d\n", ms, kb, w, h}' <<<"$out"
+    awk -v t0="$t0" '/^application/ {app = ($2 - t0) / 1e6}
+        /^frame/ {ms = ($2 - t0) / 1e6; w = $4; h = $5} /^peak/ {kb = $2}
+        END {if (ms == "" || kb == "") exit 1; printf "%.1f %d %d %d %.1f\n", ms, kb, w, h, app}' <<<"$out"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-printf "%-20s %10s %10s %6s %10s %10s %6s\n" program "frame ms" "empty ms" ratio "peak MB" "empty MB" ratio
+printf "%-20s %9s %9s %6s %9s %9s %6s %8s %8s\n" program "frame ms" "empty ms" ratio \
+    "peak MB" "empty MB" ratio "app ms" "empty"
 for program in lens_optics figure_area graph_intersections function_roots oscilloscope_sim lesson_suite; do
     binary="$build/$program/$program"
     [ -x "$binary" ] || continue
@@ -46,7 +49,10 @@ for program in lens_optics figure_area graph_intersections function_roots oscill
     kb=$(printf "%s\n" "${ours[@]}" | awk '{print $2}' | median)
     ems=$(printf "%s\n" "${refs[@]}" | awk '{print $1}' | median)
     ekb=$(printf "%s\n" "${refs[@]}" | awk '{print $2}' | median)
-    awk -v p="$program" -v ms="$ms" -v ems="$ems" -v kb="$kb" -v ekb="$ekb" 'BEGIN {
-        printf "%-20s %10.1f %10.1f %6.2f %10.1f %10.1f %6.2f\n", p, ms, ems, ms / ems,
-            kb / 1024, ekb / 1024, kb / ekb}'
+    app=$(printf "%s\n" "${ours[@]}" | awk '{print $5}' | median)
+    eapp=$(printf "%s\n" "${refs[@]}" | awk '{print $5}' | median)
+    awk -v p="$program" -v ms="$ms" -v ems="$ems" -v kb="$kb" -v ekb="$ekb" -v app="$app" \
+        -v eapp="$eapp" 'BEGIN {
+        printf "%-20s %9.1f %9.1f %6.2f %9.1f %9.1f %6.2f %8.1f %8.1f\n", p, ms, ems, ms / ems,
+            kb / 1024, ekb / 1024, kb / ekb, app, eapp}'
 done

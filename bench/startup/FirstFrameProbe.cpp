@@ -1,6 +1,6 @@
-// Preloaded into a program started by startup_frames.sh: when the first paint of a window
-// has been delivered, prints the wall-clock time (ns) and the window's size; 300 ms later
-// the peak resident memory (kB), then ends the program.
+// Preloaded into a program started by startup_frames.sh: prints the wall-clock time (ns) when
+// the application object is made and when the first paint of a window has been delivered,
+// with the window's size; 300 ms later the peak resident memory (kB), then ends the program.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -51,6 +51,7 @@ private:
 };
 
 void start() {
+    std::printf("application %lld\n", wallNanoseconds());
     qApp->installEventFilter(new FirstPaint);
     QTimer::singleShot(30000, [] { std::_Exit(1); });
 }
