@@ -28,6 +28,23 @@ bool computeOnce(ParserOperation& op) {
     return done;
 }
 
+// The step of one operation with its operands' sources. One constant per step: two are read
+// from their cells (their operation raises), and so is the constant operand of a unary step.
+ParserInstruction stepFor(ParserOperation& op, Source first, Source second) {
+    if (isOneOperandKind(op.kind) && first == Source::Constant) first = Source::Cell;
+    if (first == Source::Constant && second == Source::Constant) first = second = Source::Cell;
+    ParserInstruction step;
+    step.first = op.first;
+    step.second = op.second;
+    step.constant = first == Source::Constant    ? *op.first
+                    : second == Source::Constant ? *op.second
+                                                 : 0.0;
+    step.result = op.result;
+    step.operation = &op;
+    step.step = stepOf(op, first, second);
+    return step;
+}
+
 // The quick run's steps: the operations as a tree, each one's operands computed before it,
 // and pairs of operations in one step where the shapes allow.
 class QuickSteps {
@@ -87,28 +104,15 @@ private:
     void push(ParserInstruction step) { steps_.push_back(step); }
 
     ParserInstruction single(int n, Source first, Source second) {
-        ParserOperation& op = ops_[static_cast<std::size_t>(n)];
-        if (isOneOperandKind(op.kind) && first == Source::Constant) first = Source::Cell;
-        if (first == Source::Constant && second == Source::Constant) first = second = Source::Cell;
-        ParserInstruction step;
-        step.first = op.first;
-        step.second = op.second;
-        step.constant = first == Source::Constant    ? *op.first
-                        : second == Source::Constant ? *op.second
-                                                     : 0.0;
-        step.result = op.result;
-        step.operation = &op;
-        step.step = stepOf(op, first, second);
-        return step;
+        return stepFor(ops_[static_cast<std::size_t>(n)], first, second);
     }
     Source leafOf(const double* cell) const {
         return isKnown(cell) ? Source::Constant : Source::Cell;
     }
 
     // The pair of `inner` (computed first) and `outer`, whose operand it is; the outer one's
-    // other operand is the cell or constant `other` on the given side (1: the inner result
-    // is its first operand).
-    void pair(int inner, int outer, const double* other, bool otherIsCell) {
+    // other operand, if it has one, is `other`: a cell or a constant.
+    void pair(int inner, int outer, const double* other) {
         const ParserOperation& in = ops_[static_cast<std::size_t>(inner)];
         ParserOperation& out = ops_[static_cast<std::size_t>(outer)];
         ParserInstruction step = single(
@@ -123,7 +127,7 @@ private:
             return;
         }
         const bool innerFirst = out.first == in.result;
-        const bool constant = !otherIsCell && isKnown(other);
+        const bool constant = isKnown(other);
         step.other = other;
         step.otherConstant = constant ? *other : 0.0;
         const int source =
@@ -149,29 +153,29 @@ private:
         const int a = childOf(op.first);
         if (isOneOperandKind(op.kind)) {
             if (a < 0) return push(single(n, Source::Cell, Source::Cell));
-            if (pairs(a, n)) return pair(a, n, nullptr, false);
+            if (pairs(a, n)) return pair(a, n, nullptr);
             emit(a);
             return push(single(n, Source::Last, Source::Cell));
         }
         const int b = childOf(op.second);
         if (a < 0 && b < 0) return push(single(n, leafOf(op.first), leafOf(op.second)));
         if (b < 0) {
-            if (pairs(a, n)) return pair(a, n, op.second, false);
+            if (pairs(a, n)) return pair(a, n, op.second);
             emit(a);
             return push(single(n, Source::Last, leafOf(op.second)));
         }
         if (a < 0) {
-            if (pairs(b, n)) return pair(b, n, op.first, false);
+            if (pairs(b, n)) return pair(b, n, op.first);
             emit(b);
             return push(single(n, leafOf(op.first), Source::Last));
         }
         // Both operands computed: the one that pairs with this operation comes last.
         if (pairs(a, n) && !pairs(b, n)) {
             emit(b);
-            return pair(a, n, op.second, true);
+            return pair(a, n, op.second);
         }
         emit(a);
-        if (pairs(b, n)) return pair(b, n, op.first, true);
+        if (pairs(b, n)) return pair(b, n, op.first);
         emit(b);
         push(single(n, Source::Cell, Source::Last));
     }
@@ -216,20 +220,7 @@ void prepareSteps(ParserProgram& program, const std::vector<bool>& numbers) {
         };
         Source first = source(op.first);
         Source second = oneOperand ? Source::Cell : source(op.second);
-        // One constant per step: two are read from their cells (their operation raises), and
-        // so is the constant operand of a unary step.
-        if (oneOperand && first == Source::Constant) first = Source::Cell;
-        if (first == Source::Constant && second == Source::Constant) first = second = Source::Cell;
-        ParserInstruction step;
-        step.first = op.first;
-        step.second = op.second;
-        step.constant = first == Source::Constant    ? *op.first
-                        : second == Source::Constant ? *op.second
-                                                     : 0.0;
-        step.result = op.result;
-        step.operation = &op;
-        step.step = stepOf(op, first, second);
-        program.checked.push_back(step);
+        program.checked.push_back(stepFor(op, first, second));
         previous = op.result;
     }
     const auto closing = [&](std::uint16_t code, const double* first = nullptr) {
