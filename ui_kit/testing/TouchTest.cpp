@@ -1,0 +1,83 @@
+#include "ui_kit/testing/TouchTest.h"
+
+#include "ui_kit/NumberPad.h"
+#include "ui_kit/Touch.h"
+
+#include <QAbstractButton>
+
+namespace kit::testing {
+
+namespace {
+bool reachable(QWidget* c) {
+    return c && c->window()->isVisible() && c->isVisible();
+}
+
+// Points of a control in its window, fixed when the finger comes down.
+QPoint inWindow(QWidget* c, QPoint at) {
+    return c->mapTo(c->window(), at == Centre ? c->rect().center() : at);
+}
+} // namespace
+
+QPointingDevice* touchScreen() {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+bool touchDown(QWidget* c, QPoint at) {
+    if (!reachable(c)) return false;
+    QTest::touchEvent(windowHandleOf(c), touchScreen()).press(0, windowPoint(c, at));
+    return true;
+}
+
+bool touchMove(QWidget* c, QPoint at) {
+    if (!reachable(c)) return false;
+    QTest::touchEvent(windowHandleOf(c), touchScreen()).move(0, windowPoint(c, at));
+    return true;
+}
+
+bool touchUp(QWidget* c, QPoint at) {
+    if (!c || !c->window()->isVisible()) return false;
+    QTest::touchEvent(windowHandleOf(c), touchScreen()).release(0, windowPoint(c, at));
+    settle();
+    return true;
+}
+
+bool tap(QWidget* c, QPoint at) {
+    if (!touchDown(c, at)) return false;
+    return touchUp(c, at);
+}
+
+bool longPress(QWidget* c, QPoint at) {
+    if (!touchDown(c, at)) return false;
+    QTest::qWait(LongPressMs + 150);
+    return touchUp(c->window(), inWindow(c, at));
+}
+
+bool touchDrag(QWidget* c, QPoint from, QPoint to, int steps) {
+    QWidget* window = c ? c->window() : nullptr;
+    if (!window || !touchDown(c, from)) return false;
+    const QPoint a = inWindow(c, from), b = inWindow(c, to);
+    for (int i = 1; i <= steps; ++i)
+        touchMove(window, a + (b - a) * i / steps);
+    return touchUp(window, b);
+}
+
+QWidget* shownNumberPad() {
+    return NumberPad::shown();
+}
+
+bool tapPadKey(const QString& caption) {
+    QWidget* pad = NumberPad::shown();
+    if (!pad) return false;
+    for (auto* key : pad->findChildren<QAbstractButton*>())
+        if (key->text() == caption) return tap(key);
+    return false;
+}
+
+bool tapPadKeys(const QString& text) {
+    for (const QChar ch : text)
+        if (!tapPadKey(ch == '-' ? QStringLiteral("−") : QString(ch))) return false;
+    return true;
+}
+
+} // namespace kit::testing

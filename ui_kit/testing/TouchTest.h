@@ -1,0 +1,29 @@
+#pragma once
+// A finger for window tests: touch points sent through the window that shows a control (the
+// host's window when the form is scaled), by a touch-screen device, at a point of the control
+// (default: its centre; any other point in the control's own coordinates).
+#include "ui_kit/testing/KitTest.h"
+
+namespace kit::testing {
+
+QPointingDevice* touchScreen();
+
+bool touchDown(QWidget* control, QPoint at = Centre);
+bool touchMove(QWidget* control, QPoint at);
+bool touchUp(QWidget* control, QPoint at = Centre);
+// Down and up at once.
+bool tap(QWidget* control, QPoint at = Centre);
+// Down, a finger held still past the long-press time, up.
+bool longPress(QWidget* control, QPoint at = Centre);
+// Down at `from`, along to `to` in a few steps, up there (both in the control's coordinates
+// at the start, so a control that follows the finger does not move the target).
+bool touchDrag(QWidget* control, QPoint from, QPoint to, int steps = 6);
+
+// The number pad when it is shown, else nullptr; a key of it by caption ("7", ",", "−", "⌫",
+// "Ввод"), and a tap on that key.
+QWidget* shownNumberPad();
+bool tapPadKey(const QString& caption);
+// Taps every character of `text` on the shown pad ("-" is the minus key).
+bool tapPadKeys(const QString& text);
+
+} // namespace kit::testing
