@@ -9,7 +9,7 @@ namespace kit {
 
 namespace {
 QPointer<TouchRing> ring;
-constexpr int Side = 2 * TouchRing::Radius + 8;
+constexpr int Side = 2 * TouchRing::Radius + 12;
 } // namespace
 
 TouchRing::TouchRing(QWidget* parent) : QWidget(parent) {
@@ -63,11 +63,14 @@ void TouchRing::tick() {
 void TouchRing::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle(4, 4, 2 * Radius, 2 * Radius);
-    p.setPen(QPen(QColor(255, 255, 255, 200), 9));
-    p.setBrush(QColor(255, 255, 255, 70));
+    const QRectF circle(6, 6, 2 * Radius, 2 * Radius);
+    // A pale track on any picture, and the blue part that fills it.
+    p.setPen(QPen(QColor(255, 255, 255, 210), 10));
+    p.setBrush(QColor(255, 255, 255, 60));
     p.drawEllipse(circle);
-    p.setPen(QPen(QColor(0, 84, 210), 5, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(QColor(0, 0, 0, 60), 6));
+    p.drawEllipse(circle);
+    p.setPen(QPen(QColor(0, 84, 210), 6, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
     // From twelve o'clock, clockwise.
     p.drawArc(circle, 90 * 16, -int(progress() * 360 * 16));

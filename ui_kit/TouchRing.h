@@ -11,7 +11,7 @@ namespace kit {
 class TouchRing : public QWidget {
 public:
     static constexpr const char* Name = "kitTouchRing";
-    static constexpr int Radius = 26;
+    static constexpr int Radius = 36; // wider than a fingertip
     // A quick tap shows no ring: it appears once the finger has been held this long.
     static constexpr int ShowAfterMs = 150;
 

@@ -18,6 +18,12 @@ QPoint inWindow(QWidget* c, QPoint at) {
 }
 } // namespace
 
+void plainAndScaled() {
+    QTest::addColumn<QByteArray>("scale");
+    QTest::newRow("plain") << QByteArray();
+    QTest::newRow("scaled 0.8") << QByteArray("0.8");
+}
+
 QPointingDevice* touchScreen() {
     static QPointingDevice* device = QTest::createTouchDevice();
     return device;

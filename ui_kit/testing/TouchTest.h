@@ -6,6 +6,19 @@
 
 namespace kit::testing {
 
+// LESSON_SCALE for the windows shown while it lives (none when `scale` is empty); scaled
+// windows are shown through their host, as on a small screen.
+struct ForcedScale {
+    explicit ForcedScale(const QByteArray& scale) {
+        if (!scale.isEmpty()) qputenv("LESSON_SCALE", scale);
+    }
+    ~ForcedScale() { qunsetenv("LESSON_SCALE"); }
+    ForcedScale(const ForcedScale&) = delete;
+    ForcedScale& operator=(const ForcedScale&) = delete;
+};
+// The two rows of a data table for tests that run plain and scaled: column "scale".
+void plainAndScaled();
+
 QPointingDevice* touchScreen();
 
 bool touchDown(QWidget* control, QPoint at = Centre);

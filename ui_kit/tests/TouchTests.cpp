@@ -8,13 +8,6 @@ using namespace kit;
 using namespace kit::testing;
 
 namespace {
-struct ForcedScale {
-    explicit ForcedScale(const QByteArray& s) {
-        if (!s.isEmpty()) qputenv("LESSON_SCALE", s);
-    }
-    ~ForcedScale() { qunsetenv("LESSON_SCALE"); }
-};
-
 // A sub-window of a lesson: a device that is dragged and deleted by a right click, an entry
 // field, a field typed through the window's own keypad, and what each handler did, in order.
 struct Bench {
@@ -65,11 +58,7 @@ class TouchTests : public QObject {
 private slots:
     void init() { clearMessages(); }
 
-    void tapAndDragAreTheMouse_data() {
-        QTest::addColumn<QByteArray>("scale");
-        QTest::newRow("plain") << QByteArray();
-        QTest::newRow("scaled") << QByteArray("0.8");
-    }
+    void tapAndDragAreTheMouse_data() { plainAndScaled(); }
     void tapAndDragAreTheMouse() {
         QFETCH(QByteArray, scale);
         ForcedScale forced(scale);
@@ -93,7 +82,7 @@ private slots:
         QCOMPARE(b.devicePlace(), QPoint(500, 400));
     }
 
-    void longPressIsTheRightClick_data() { tapAndDragAreTheMouse_data(); }
+    void longPressIsTheRightClick_data() { plainAndScaled(); }
     void longPressIsTheRightClick() {
         QFETCH(QByteArray, scale);
         ForcedScale forced(scale);
@@ -144,7 +133,7 @@ private slots:
         QVERIFY(!shownNumberPad());
     }
 
-    void numberPadTypesNextToTheField_data() { tapAndDragAreTheMouse_data(); }
+    void numberPadTypesNextToTheField_data() { plainAndScaled(); }
     void numberPadTypesNextToTheField() {
         QFETCH(QByteArray, scale);
         ForcedScale forced(scale);
