@@ -21,3 +21,4 @@
 #include "ui_kit/ProgramIdentity.h"
 #include "ui_kit/Shape.h"
 #include "ui_kit/Timer.h"
+#include "ui_kit/Touch.h"
