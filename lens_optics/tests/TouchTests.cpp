@@ -43,9 +43,7 @@ void buildByTouch(TForm7& f, int radius) {
     typeOnPad(f.Edit1, QString::number(radius));
     for (QWidget* step : {f.Image3, f.Image8, f.Image20, f.Image21})
         QVERIFY2(tap(step), qPrintable(step->objectName()));
-    f.ComboBox1->setCurrentIndex(0);
-    emit f.ComboBox1->activated(0);
-    settle();
+    QVERIFY(tapComboItem(f.ComboBox1, 0)); // glass
     for (QWidget* step : {f.Image6, f.Image22, f.Image12})
         QVERIFY2(tap(step), qPrintable(step->objectName()));
 }

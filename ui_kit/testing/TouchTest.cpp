@@ -1,9 +1,13 @@
 #include "ui_kit/testing/TouchTest.h"
 
+#include "ui_kit/FitHost.h"
 #include "ui_kit/NumberPad.h"
 #include "ui_kit/Touch.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
 
 namespace kit::testing {
 
@@ -66,6 +70,27 @@ bool touchDrag(QWidget* c, QPoint from, QPoint to, int steps) {
     for (int i = 1; i <= steps; ++i)
         touchMove(window, a + (b - a) * i / steps);
     return touchUp(window, b);
+}
+
+bool tapComboItem(QComboBox* box, int row) {
+    // At its arrow: an editable list takes a touch on its text as a touch on an entry.
+    if (!tap(box, QPoint(box->width() - 8, box->height() / 2))) return false;
+    QAbstractItemView* items = box->view();
+    QWidget* popup = items->window();
+    if (!popup->isVisible() || row < 0 || row >= box->count()) return false;
+    const QPoint inPopup =
+        items->viewport()->mapTo(popup, items->visualRect(items->model()->index(row, 0)).center());
+    QWindow* window = popup->windowHandle();
+    QPoint at = inPopup;
+    if (QGraphicsProxyWidget* proxy = popup->graphicsProxyWidget()) {
+        FitHost* host = Form::of(box)->fitHost();
+        window = host->windowHandle();
+        at = host->windowPointOf(proxy->mapToScene(QPointF(inPopup))).toPoint();
+    }
+    QTest::touchEvent(window, touchScreen()).press(0, at);
+    QTest::touchEvent(window, touchScreen()).release(0, at);
+    settle();
+    return box->currentIndex() == row;
 }
 
 QWidget* shownNumberPad() {

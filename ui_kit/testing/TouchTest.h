@@ -4,6 +4,8 @@
 // (default: its centre; any other point in the control's own coordinates).
 #include "ui_kit/testing/KitTest.h"
 
+class QComboBox;
+
 namespace kit::testing {
 
 // LESSON_SCALE for the windows shown while it lives (none when `scale` is empty); scaled
@@ -31,6 +33,10 @@ bool longPress(QWidget* control, QPoint at = Centre);
 // Down at `from`, along to `to` in a few steps, up there (both in the control's coordinates
 // at the start, so a control that follows the finger does not move the target).
 bool touchDrag(QWidget* control, QPoint from, QPoint to, int steps = 6);
+
+// Opens a drop-down list by a tap and taps its item `row` (inside the scaled view when the
+// window is scaled).
+bool tapComboItem(QComboBox* box, int row);
 
 // The number pad when it is shown, else nullptr; a key of it by caption ("7", ",", "−", "⌫",
 // "Ввод"), and a tap on that key.

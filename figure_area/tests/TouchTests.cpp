@@ -1,0 +1,73 @@
+// The figure area window at an interactive panel, plain and scaled: the functions chosen from
+// their list by taps (their entries take no number pad), the interval and a limit typed on the
+// number pad, the x-marker dragged by a finger, and a long press where no right click is used.
+#include "figure_area/Program.h"
+#include "ui_kit/testing/ProgramFixture.h"
+#include "ui_kit/testing/TouchTest.h"
+
+using namespace kit::testing;
+using figure_area::TForm1;
+
+namespace {
+
+// Types into an entry field on the pad beside it and presses Enter.
+void typeOnPad(QLineEdit* field, const QString& text) {
+    QVERIFY(tap(field));
+    QWidget* pad = shownNumberPad();
+    QVERIFY(pad);
+    QVERIFY(!pad->geometry().intersects(field->geometry()));
+    QVERIFY(field->window()->rect().contains(pad->geometry()));
+    QVERIFY(tapPadKeys(text));
+    QVERIFY(tapPadKey("Ввод"));
+    QVERIFY(!shownNumberPad());
+    QCOMPARE(field->text(), text);
+}
+
+} // namespace
+
+class TouchTests : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { clearMessages(); }
+
+    void figureAtThePanel_data() { plainAndScaled(); }
+    void figureAtThePanel() {
+        QFETCH(QByteArray, scale);
+        ForcedScale forced(scale);
+        ProgramFixture<figure_area::Program> program;
+        TForm1* f = program->form1();
+        QCOMPARE(f->fitHost() != nullptr, !scale.isEmpty());
+
+        QVERIFY(tap(f->Label1));
+        QVERIFY(tap(f->Edit1));
+        QVERIFY(!shownNumberPad());
+        QVERIFY(tapComboItem(f->Combobox1, 0));
+        QCOMPARE(f->Edit1->text(), QString("x"));
+        QVERIFY(tap(f->Label2));
+        QVERIFY(tapComboItem(f->Combobox1, 6));
+        QCOMPARE(f->Edit2->text(), QString("x*x"));
+        QVERIFY(tap(f->Label3));
+        typeOnPad(f->Edit3, "-2");
+        QVERIFY(tap(f->Label4));
+        typeOnPad(f->Edit4, "2");
+        QVERIFY(tap(f->SpeedButton1, QPoint(96, 28)));
+        QCOMPARE(linesOf(f->ListBox1), (QStringList{"x(1)=0", "x(2)=1"}));
+
+        // The marker follows the finger and writes the left limit, as under the mouse.
+        QVERIFY(tap(f->Label5));
+        QVERIFY(isShown(f->Shape1));
+        QVERIFY(touchDrag(f->Shape1, QPoint(5, 5), QPoint(5 + 875 - 826, 5)));
+        QCOMPARE(f->Shape1->Left(), 875);
+        QCOMPARE(f->Edit5->text(), QString("1"));
+        // A long press on a control that has no right click is a press held long: its click
+        // comes when the finger lifts.
+        QVERIFY(longPress(f->Label6));
+        QVERIFY(isShown(f->Edit6));
+        typeOnPad(f->Edit6, "1,5");
+        QVERIFY(tap(f->Button1));
+        QVERIFY(messages().isEmpty());
+    }
+};
+
+KIT_TEST_MAIN(TouchTests)
+#include "TouchTests.moc"
