@@ -7,6 +7,7 @@
 #include "ui_kit/Pause.h"
 #include "ui_kit/Picture.h"
 #include "ui_kit/ProgramIdentity.h"
+#include "ui_kit/Shape.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -152,6 +153,7 @@ void Form::embed(double scale) {
     QWidget::setVisible(false);
     host_ = new FitHost(this, scale);
     host_->setBordered(border_ != Border::None);
+    resolutionChanged();
     if (wasVisible) {
         QWidget::setVisible(true);
         host_->setGeometry(QRect(wasAt, host_->size()));
@@ -200,6 +202,8 @@ void Form::resolutionChanged() {
     // Only the pictures render anew: what the pupil drew on the window stays.
     for (Picture* p : findChildren<Picture*>())
         p->resolutionChanged();
+    for (Shape* s : findChildren<Shape*>())
+        s->resolutionChanged();
 }
 
 void Form::forceRepaint() {
