@@ -1,6 +1,7 @@
 // The figure area window at an interactive panel, plain and scaled: the functions chosen from
 // their list by taps (their entries take no number pad), the interval and a limit typed on the
-// number pad, the x-marker dragged by a finger, and a long press where no right click is used.
+// number pad, the x-marker dragged by a finger, a long press where no right click is used, and
+// a figure drawn by a finger.
 #include "figure_area/Program.h"
 #include "ui_kit/testing/ProgramFixture.h"
 #include "ui_kit/testing/TouchTest.h"
@@ -65,6 +66,28 @@ private slots:
         QVERIFY(isShown(f->Edit6));
         typeOnPad(f->Edit6, "1,5");
         QVERIFY(tap(f->Button1));
+        QVERIFY(messages().isEmpty());
+    }
+
+    // A figure drawn by a finger is the figure drawn by the mouse.
+    void figureDrawnByAFinger() {
+        ProgramFixture<figure_area::Program> program;
+        TForm1* f = program->form1();
+        f->Button7->Show();
+        QVERIFY(tap(f->Button7));
+        QWidget* picture = f->Image3;
+        QVERIFY(isShown(picture));
+        QVERIFY(touchDown(picture, QPoint(100, 200)));
+        for (int x = 100; x <= 200; x += 10)
+            QVERIFY(touchMove(picture, QPoint(x, 200)));
+        for (int x = 200; x >= 100; x -= 10)
+            QVERIFY(touchMove(picture, QPoint(x, 250)));
+        QVERIFY(touchMove(picture, QPoint(100, 200)));
+        settle();
+        QVERIFY(touchUp(picture, QPoint(100, 200)));
+        QCOMPARE(f->DrawnStroke.count, 22);
+        QCOMPARE(linesOf(f->ListBox3).size(), 11);
+        QCOMPARE(linesOf(f->ListBox3).first(), QString("y1(1)=1,04"));
         QVERIFY(messages().isEmpty());
     }
 };
