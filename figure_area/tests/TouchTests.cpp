@@ -9,23 +9,6 @@
 using namespace kit::testing;
 using figure_area::TForm1;
 
-namespace {
-
-// Types into an entry field on the pad beside it and presses Enter.
-void typeOnPad(QLineEdit* field, const QString& text) {
-    QVERIFY(tap(field));
-    QWidget* pad = shownNumberPad();
-    QVERIFY(pad);
-    QVERIFY(!pad->geometry().intersects(field->geometry()));
-    QVERIFY(field->window()->rect().contains(pad->geometry()));
-    QVERIFY(tapPadKeys(text));
-    QVERIFY(tapPadKey("Ввод"));
-    QVERIFY(!shownNumberPad());
-    QCOMPARE(field->text(), text);
-}
-
-} // namespace
-
 class TouchTests : public QObject {
     Q_OBJECT
 private slots:
@@ -48,9 +31,9 @@ private slots:
         QVERIFY(tapComboItem(f->Combobox1, 6));
         QCOMPARE(f->Edit2->text(), QString("x*x"));
         QVERIFY(tap(f->Label3));
-        typeOnPad(f->Edit3, "-2");
+        QCOMPARE(typeOnNumberPad(f->Edit3, "-2"), QString());
         QVERIFY(tap(f->Label4));
-        typeOnPad(f->Edit4, "2");
+        QCOMPARE(typeOnNumberPad(f->Edit4, "2"), QString());
         QVERIFY(tap(f->SpeedButton1, QPoint(96, 28)));
         QCOMPARE(linesOf(f->ListBox1), (QStringList{"x(1)=0", "x(2)=1"}));
 
@@ -64,7 +47,7 @@ private slots:
         // comes when the finger lifts.
         QVERIFY(longPress(f->Label6));
         QVERIFY(isShown(f->Edit6));
-        typeOnPad(f->Edit6, "1,5");
+        QCOMPARE(typeOnNumberPad(f->Edit6, "1,5"), QString());
         QVERIFY(tap(f->Button1));
         QVERIFY(messages().isEmpty());
     }

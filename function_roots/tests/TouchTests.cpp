@@ -8,15 +8,6 @@
 using namespace kit::testing;
 using function_roots::TForm1;
 
-namespace {
-
-void tapAll(TForm1* f, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        QVERIFY2(tap(find(f, name)), name);
-}
-
-} // namespace
-
 class TouchTests : public QObject {
     Q_OBJECT
 private slots:
@@ -34,30 +25,22 @@ private slots:
         QWidget* x = find(f, "SpeedButton11");
         QVERIFY(touchDrag(x, x->rect().center(), x->rect().center() + QPoint(0, 60)));
         QCOMPARE(f->Edit3->text(), QString());
-        tapAll(f, {"SpeedButton11", "Label27", "SpeedButton15"});
+        QCOMPARE(tapEach(f, {"SpeedButton11", "Label27", "SpeedButton15"}), QString());
         QCOMPARE(f->Edit3->text(), QString("x^2"));
         QVERIFY(tap(f->Edit3));
         QVERIFY(!shownNumberPad());
-        tapAll(f, {"Label28", "SpeedButton1", "SpeedButton6"});
+        QCOMPARE(tapEach(f, {"Label28", "SpeedButton1", "SpeedButton6"}), QString());
         QCOMPARE(linesOf(find(f, "ListBox7")).size(), 1);
 
         // The point size: "<" takes a long press as a press held long, no right click.
-        tapAll(f, {"Label6", "Label6"});
+        QCOMPARE(tapEach(f, {"Label6", "Label6"}), QString());
         QCOMPARE(f->Label4->caption(), QString("6"));
         QVERIFY(longPress(find(f, "Label3")));
         QCOMPARE(f->Label4->caption(), QString("5"));
 
         // The tolerance on the number pad beside its entry.
         QVERIFY(tap(find(f, "StaticText17")));
-        QVERIFY(tap(f->Edit4));
-        QWidget* pad = shownNumberPad();
-        QVERIFY(pad);
-        QVERIFY(!pad->geometry().intersects(f->Edit4->geometry()));
-        QVERIFY(f->rect().contains(pad->geometry()));
-        QVERIFY(tapPadKeys("0,002"));
-        QVERIFY(tapPadKey("Ввод"));
-        QVERIFY(!shownNumberPad());
-        QCOMPARE(f->Edit4->text(), QString("0,002"));
+        QCOMPARE(typeOnNumberPad(f->Edit4, "0,002"), QString());
         QVERIFY(tap(find(f, "SpeedButton4")));
         QCOMPARE(linesOf(find(f, "ListBox7")).size(), 89);
         QVERIFY(messages().isEmpty());

@@ -11,32 +11,22 @@ using graph_intersections::TForm1;
 
 namespace {
 
-void tapAll(TForm1* f, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        QVERIFY2(tap(find(f, name)), name);
-}
-
 // sin(x)=x/2 over −5 … 5 tabulated and plotted, the f1 row picked: all by touch. The equation
 // is tapped on the keypad (touching its entry brings no pad), the start of f1 on the number
 // pad beside its entry, the other bounds on the keypad.
 void roadToTheMarker(TForm1* f) {
-    tapAll(f, {"Label7", "Label9", "SpeedButton8", "SpeedButton11", "SpeedButton9", "SpeedButton24",
-               "SpeedButton11", "SpeedButton3", "SpeedButton15"});
+    QCOMPARE(tapEach(f, {"Label7", "Label9", "SpeedButton8", "SpeedButton11", "SpeedButton9",
+                         "SpeedButton24", "SpeedButton11", "SpeedButton3", "SpeedButton15"}),
+             QString());
     QCOMPARE(textOf(f->Edit3), QString("sin(x)=x/2"));
     QVERIFY(tap(f->Edit3));
     QVERIFY(!shownNumberPad());
-    tapAll(f, {"Label28", "Label1"});
-    QVERIFY(tap(f->Edit1));
-    QWidget* pad = shownNumberPad();
-    QVERIFY(pad);
-    QVERIFY(!pad->geometry().intersects(f->Edit1->geometry()));
-    QVERIFY(f->rect().contains(pad->geometry()));
-    QVERIFY(tapPadKeys("-5"));
-    QVERIFY(tapPadKey("Ввод"));
-    QVERIFY(!shownNumberPad());
-    QCOMPARE(textOf(f->Edit1), QString("-5"));
-    tapAll(f, {"Label2", "SpeedButton18", "Label21", "SpeedButton23", "SpeedButton18", "Label22",
-               "SpeedButton18", "SpeedButton2", "SpeedButton1", "StaticText5"});
+    QCOMPARE(tapEach(f, {"Label28", "Label1"}), QString());
+    QCOMPARE(typeOnNumberPad(f->Edit1, "-5"), QString());
+    QCOMPARE(
+        tapEach(f, {"Label2", "SpeedButton18", "Label21", "SpeedButton23", "SpeedButton18",
+                    "Label22", "SpeedButton18", "SpeedButton2", "SpeedButton1", "StaticText5"}),
+        QString());
     QCOMPARE(textOf(f->Edit2) + textOf(f->Edit6) + textOf(f->Edit7), QString("5-55"));
     QVERIFY(isShown(f->Shape5));
     QVERIFY(messages().isEmpty());

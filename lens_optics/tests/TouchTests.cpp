@@ -21,26 +21,11 @@ bool blueNear(kit::Form& f, int x, int y) {
     return false;
 }
 
-// Types into an entry field on the pad beside it, erasing what it held, and presses Enter.
-void typeOnPad(QLineEdit* field, const QString& text) {
-    QVERIFY(tap(field));
-    QWidget* pad = shownNumberPad();
-    QVERIFY(pad);
-    QVERIFY(!pad->geometry().intersects(field->geometry()));
-    QVERIFY(field->window()->rect().contains(pad->geometry()));
-    for (int i = field->text().size(); i > 0; --i)
-        QVERIFY(tapPadKey("⌫"));
-    QVERIFY(tapPadKeys(text));
-    QCOMPARE(field->text(), text);
-    QVERIFY(tapPadKey("Ввод"));
-    QVERIFY(!shownNumberPad());
-}
-
 // From the radius entry to the images menu of the converging bench, glass, all by touch.
 void buildByTouch(TForm7& f, int radius) {
     f.show();
     settle();
-    typeOnPad(f.Edit1, QString::number(radius));
+    QCOMPARE(typeOnNumberPad(f.Edit1, QString::number(radius)), QString());
     for (QWidget* step : {f.Image3, f.Image8, f.Image20, f.Image21})
         QVERIFY2(tap(step), qPrintable(step->objectName()));
     QVERIFY(tapComboItem(f.ComboBox1, 0)); // glass
@@ -105,9 +90,9 @@ private slots:
         QVERIFY(tap(menu.Image4));
         TForm8& lab = fixture->form8();
         QVERIFY(lab.isVisible());
-        typeOnPad(lab.Edit1, "100");
+        QCOMPARE(typeOnNumberPad(lab.Edit1, "100"), QString());
         QVERIFY(isShown(lab.Image7));
-        typeOnPad(lab.Edit7, "5,5");
+        QCOMPARE(typeOnNumberPad(lab.Edit7, "5,5"), QString());
         // A long press on a control without a right click is a press held long: its click
         // comes on release, no ring, as the mouse would have it.
         QVERIFY(longPress(lab.Image7));

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGraphicsProxyWidget>
+#include <QLineEdit>
 
 namespace kit::testing {
 
@@ -57,6 +58,12 @@ bool tap(QWidget* c, QPoint at) {
     return touchUp(c, at);
 }
 
+QString tapEach(QWidget* window, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (!tap(find(window, QLatin1String(name)))) return QLatin1String(name);
+    return {};
+}
+
 bool longPress(QWidget* c, QPoint at) {
     if (!touchDown(c, at)) return false;
     QTest::qWait(LongPressMs + 150);
@@ -103,6 +110,21 @@ bool tapPadKey(const QString& caption) {
     for (auto* key : pad->findChildren<QAbstractButton*>())
         if (key->text() == caption) return tap(key);
     return false;
+}
+
+QString typeOnNumberPad(QLineEdit* field, const QString& text) {
+    if (!tap(field)) return "the field cannot be touched";
+    QWidget* pad = NumberPad::shown();
+    if (!pad) return "no pad";
+    if (pad->geometry().intersects(field->geometry())) return "the pad covers the field";
+    if (!field->window()->rect().contains(pad->geometry())) return "the pad is off the window";
+    for (int i = field->text().size(); i > 0; --i)
+        if (!tapPadKey("⌫")) return "no backspace";
+    if (!tapPadKeys(text)) return "a key is missing";
+    if (field->text() != text) return "the field reads " + field->text();
+    if (!tapPadKey("Ввод")) return "no Enter";
+    if (NumberPad::shown()) return "the pad stays after Enter";
+    return {};
 }
 
 bool tapPadKeys(const QString& text) {

@@ -5,6 +5,7 @@
 #include "ui_kit/testing/KitTest.h"
 
 class QComboBox;
+class QLineEdit;
 
 namespace kit::testing {
 
@@ -28,6 +29,9 @@ bool touchMove(QWidget* control, QPoint at);
 bool touchUp(QWidget* control, QPoint at = Centre);
 // Down and up at once.
 bool tap(QWidget* control, QPoint at = Centre);
+// Taps the controls of a window by objectName, in turn; the first that cannot be tapped, or
+// empty when all were.
+QString tapEach(QWidget* window, std::initializer_list<const char*> names);
 // Down, a finger held still past the long-press time, up.
 bool longPress(QWidget* control, QPoint at = Centre);
 // Down at `from`, along to `to` in a few steps, up there (both in the control's coordinates
@@ -44,5 +48,9 @@ QWidget* shownNumberPad();
 bool tapPadKey(const QString& caption);
 // Taps every character of `text` on the shown pad ("-" is the minus key).
 bool tapPadKeys(const QString& text);
+// Types a number into an entry field as at a panel: a tap on the field, the pad beside it
+// (never over it, inside the window), ⌫ for what the field held, the keys, Enter, the pad gone.
+// What went wrong, or empty when all did as it should.
+QString typeOnNumberPad(QLineEdit* field, const QString& text);
 
 } // namespace kit::testing
