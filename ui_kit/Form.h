@@ -30,8 +30,13 @@ public:
     // The form a widget belongs to, or nullptr.
     static Form* of(const QWidget* w);
 
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
-    QString caption() const { return windowTitle(); }
+    // The caption as the lesson gives it; the desktop (title bar, taskbar, screen readers) gets
+    // its words without the blanks some captions are padded with.
+    void setCaption(const QString& caption) {
+        caption_ = caption;
+        setWindowTitle(caption.trimmed());
+    }
+    QString caption() const { return caption_.isNull() ? windowTitle() : caption_; }
     void setColor(const QColor& c);
     QColor color() const { return color_; }
     void setBorder(Border b);
@@ -64,6 +69,9 @@ public:
     // Puts what has been drawn on screen now (used by pauses and display-rate flushing).
     void flushOverlay();
     static void flushAllOverlays();
+    // While held, pending clears wait for the end of the hold: a pause that reads the window
+    // system runs events, and a pause lets no pending clear happen.
+    static void holdClears(bool held);
 
     // Closing through the title bar or close(): runs before the window hides.
     std::function<void()> onClose;
@@ -86,6 +94,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { handleDoubleClick(e); }
 
 private:
+    QString caption_;
     friend class Overlay;
     void canvasChanged(const QRect& r);
     void applyPendingClear();
@@ -99,6 +108,7 @@ private:
     QColor color_;
     QRegion pendingClear_;
     bool clearPosted_ = false;
+    bool clearHeld_ = false;
     QRect dirty_;
     bool flushPosted_ = false;
     QElapsedTimer sinceFlush_;
