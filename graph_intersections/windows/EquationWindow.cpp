@@ -5,6 +5,7 @@
 #include "graph_common/Sampling.h"
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"
+#include "ui_kit/ArrowGroup.h"
 
 namespace graph_intersections {
 
@@ -129,6 +130,7 @@ TForm1::TForm1()
                       panel(Panel1, "Panel1", {8, 8, 529, 81}, clMoneyGreen, Bevel::Lowered),
                   });
     ListBox5->addLine(QString(26, ' '));
+    ListBox5->setFocusPolicy(Qt::NoFocus); // a backdrop, nothing to read
     Panel1->SetEnabled(false);
     buildKeypad();
     buildEquationEntry();
@@ -144,6 +146,23 @@ TForm1::TForm1()
     // Keyboard and screen reader: names of the markers, the way out last.
     kit::nameControls(this, {{"Shape5", "Маркер графика f1"}, {"Shape3", "Маркер графика f2"}});
     kit::setExitControl(Button3);
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, StaticText16})
+        kit::markUndoing(w);
+    // One Tab stop each: the keypad, the formula rows, the point size arrows.
+    kit::arrowGroupOf(Panel1);
+    kit::arrowGroup({RowsF1[0], RowsF2[0], RowsF1[1], RowsF2[1], RowsF1[2], RowsF2[2], RowsF1[3],
+                     RowsF2[3], RowsF1[4], RowsF2[4]});
+    kit::arrowGroup({Label3, Label6});
+    // The lesson's order: the equation with its keypad, each bound prompt followed by its entry,
+    // then the steps.
+    QList<QWidget*> order{Label7, Edit3};
+    for (QWidget* key : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        order << key;
+    order << QList<QWidget*>{Label28,      Label1,       Edit1,        Label2,       Edit2,
+                             Label21,      Edit6,        Label22,      Edit7,        SpeedButton2,
+                             SpeedButton1, SpeedButton6, SpeedButton4, StaticText17, Label8,
+                             Edit4,        Label3,       Label6};
+    kit::tabChain(order);
 }
 
 // The equation entry beside the keypad.
