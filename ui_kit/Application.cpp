@@ -1,11 +1,13 @@
 #include "ui_kit/Application.h"
 
 #include "ui_kit/Accessibility.h"
+#include "ui_kit/Chrome.h"
 #include "ui_kit/FocusRing.h"
 #include "ui_kit/Form.h"
 #include "ui_kit/Keyboard.h"
 #include "ui_kit/Messages.h"
 #include "ui_kit/ProgramIdentity.h"
+#include "ui_kit/Touch.h"
 
 #include <QFont>
 #include <QLibraryInfo>
@@ -60,6 +62,7 @@ Application::Application(int& argc, char** argv)
     installEventFilter(this);
     installKeyboardAccess();
     installAccessibility();
+    installTouchAccess();
 }
 
 Application::~Application() {
@@ -108,7 +111,7 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
         watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         if (!w->isWindow() && w->objectName() != QLatin1String("kitOverlay") &&
-            w->objectName() != QLatin1String(FocusRing::Name)) {
+            w->objectName() != QLatin1String(FocusRing::Name) && !isChrome(w)) {
             Form* f = Form::of(w);
             // A hidden control repaints nothing when it moves or resizes (a grab of the
             // window sends such events to controls never shown); hiding always does.

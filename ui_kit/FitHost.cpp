@@ -95,12 +95,7 @@ QRect FitHost::keptOnScreen(QPoint topLeft) const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize outer = outerSize();
     if (!s) return QRect(topLeft, outer);
-    const QRect area = s->availableGeometry();
-    const int x = std::clamp(topLeft.x(), area.left(),
-                             std::max(area.left(), area.right() + 1 - outer.width()));
-    const int y = std::clamp(topLeft.y(), area.top(),
-                             std::max(area.top(), area.bottom() + 1 - outer.height()));
-    return QRect(QPoint(x, y), outer);
+    return QRect(keptOnArea(topLeft, outer, s->availableGeometry()), outer);
 }
 
 void FitHost::placeAt(const QPoint& topLeft) {
@@ -141,6 +136,7 @@ void FitHost::toggleFullScreen() {
     if (!form_) return;
     if (!fullScreen_) {
         normalGeometry_ = QRect(pos(), size());
+        frameOffset_ = geometry().topLeft() - pos();
         fullScreen_ = true;
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -148,15 +144,19 @@ void FitHost::toggleFullScreen() {
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
         const QRect area = s ? s->geometry() : QRect(QPoint(0, 0), form_->size());
         applyScale(fillScale(form_->size(), area.size()));
-        showFullScreen();
-        // Without a window manager nobody else gives the window the whole screen.
+        // The whole screen first (without a window manager nobody else gives it), then the
+        // desktop's full-screen state, which puts the window above every panel. Set the other
+        // way round, the geometry would take the state away again.
         setGeometry(area);
+        showFullScreen();
     } else {
         fullScreen_ = false;
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
         applyScale(fitScale_);
         showNormal();
-        move(normalGeometry_.topLeft());
+        // Placed by its client area: the frame the window manager gives back is not known yet,
+        // and a move by the frame's corner would shift the window by the frame each time.
+        setGeometry(QRect(normalGeometry_.topLeft() + frameOffset_, size()));
     }
     form_->resolutionChanged();
     repaintLogical(form_->rect(), false);

@@ -58,6 +58,7 @@ private:
     bool bordered_ = true;
     bool fullScreen_ = false;
     QRect normalGeometry_;
+    QPoint frameOffset_; // of the client area from the frame's corner, before full screen
 };
 
 // A top-level window's frame: caption, system menu, minimise and close, or none at all.

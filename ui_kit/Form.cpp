@@ -7,6 +7,7 @@
 #include "ui_kit/Pause.h"
 #include "ui_kit/Picture.h"
 #include "ui_kit/ProgramIdentity.h"
+#include "ui_kit/Shape.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -102,44 +103,62 @@ void Form::placeCentred() {
     const QSize outer = size() + QSize(8, 34);
     // On a screen smaller than the window the caption stays on screen, so the window can
     // still be moved; what does not fit goes past the right and bottom edges.
-    move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-         area.y() + std::max(0, (area.height() - outer.height()) / 2));
+    move(keptOnScreen(QPoint(area.x() + (area.width() - outer.width()) / 2,
+                             area.y() + (area.height() - outer.height()) / 2)));
 }
 
 void Form::placeAt(int left, int top) {
     placedAt_ = QPoint(left, top);
+    // Wholly on the free area: a window past its edge may have no caption to drag it back by.
     if (host_)
         host_->placeAt(*placedAt_);
     else
-        move(left, top);
+        move(keptOnScreen(*placedAt_));
 }
 
+namespace {
+bool onRealScreen() {
+    // An offscreen screen describes no real display: tests and tools keep the layout's size
+    // (or the forced scale, whatever it is).
+    return QGuiApplication::platformName() != QLatin1String("offscreen") &&
+           QGuiApplication::primaryScreen();
+}
+} // namespace
+
 std::optional<double> Form::wantedScale() const {
-    if (const std::optional<double> forced = forcedScale())
-        return *forced == 1.0 ? std::nullopt : forced;
-    // An offscreen screen describes no real display: tests and tools keep the layout's size.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return std::nullopt;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return std::nullopt;
-    const double s =
-        fitScale(size(), frameOf(border_ != Border::None), screen->availableGeometry().size());
-    if (s >= 1.0) return std::nullopt;
+    const std::optional<double> forced = forcedScale();
+    double s = forced.value_or(1.0);
+    if (onRealScreen()) {
+        const QSize free = QGuiApplication::primaryScreen()->availableGeometry().size();
+        const QSize frame = frameOf(border_ != Border::None);
+        s = forced ? forcedScaleWithin(*forced, fitScale(size(), frame, free, 4.0))
+                   : fitScale(size(), frame, free);
+    }
+    if (s == 1.0) return std::nullopt;
     return s;
+}
+
+QPoint Form::keptOnScreen(const QPoint& topLeft) const {
+    if (!onRealScreen()) return topLeft;
+    return keptOnArea(topLeft, size() + frameOf(border_ != Border::None),
+                      QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 void Form::embed(double scale) {
     // The form becomes the host's content; it keeps its size, controls and drawings.
     const bool wasVisible = isVisible();
-    const QPoint wasAt = pos();
+    // By its client area: the new host has no frame yet to be placed by.
+    const QPoint wasAt = geometry().topLeft();
     embedding_ = true;
     // Explicitly hidden, the form is not shown by the embedding itself (the toolkit shows an
     // embedded widget that was never hidden explicitly).
     QWidget::setVisible(false);
     host_ = new FitHost(this, scale);
     host_->setBordered(border_ != Border::None);
+    resolutionChanged();
     if (wasVisible) {
         QWidget::setVisible(true);
-        host_->move(wasAt);
+        host_->setGeometry(QRect(wasAt, host_->size()));
     } else if (placedAt_) {
         host_->placeAt(*placedAt_);
     } else {
@@ -185,6 +204,8 @@ void Form::resolutionChanged() {
     // Only the pictures render anew: what the pupil drew on the window stays.
     for (Picture* p : findChildren<Picture*>())
         p->resolutionChanged();
+    for (Shape* s : findChildren<Shape*>())
+        s->resolutionChanged();
 }
 
 void Form::forceRepaint() {

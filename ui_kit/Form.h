@@ -100,6 +100,7 @@ private:
     void applyPendingClear();
     void scheduleFlush();
     std::optional<double> wantedScale() const;
+    QPoint keptOnScreen(const QPoint& topLeft) const;
     void embed(double scale);
 
     Canvas canvas_;

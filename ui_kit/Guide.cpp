@@ -35,11 +35,22 @@ const char* const KeysSection = R"(<h2>Клавиши</h2>
 <p>Программа читается экранным диктором: у каждой кнопки-картинки есть название, надписи со значениями читаются вслух.</p>
 )";
 
+// The gestures at an interactive panel, in every lesson, after the keys.
+const char* const TouchSection = R"(<h2>Касания (интерактивная панель)</h2>
+<table border="1" cellpadding="4" cellspacing="0">
+<tr><td><b>Касание</b></td><td>как щелчок мышью: нажать кнопку, картинку или надпись, выбрать строку списка</td></tr>
+<tr><td><b>Перетаскивание пальцем</b></td><td>передвинуть предмет, как мышью, с теми же границами</td></tr>
+<tr><td><b>Долгое нажатие</b> (палец неподвижен около 0,6 с)</td><td>как щелчок правой кнопкой мыши там, где урок его использует; пока палец прижат, под ним заполняется синее кольцо; когда оно заполнилось, команда выполнена, и отпускание пальца больше ничего не делает</td></tr>
+<tr><td><b>Касание поля для числа</b></td><td>рядом с полем появляется цифровая панель: цифры, запятая, минус, <b>⌫</b> (стереть) и <b>Ввод</b>; она исчезает по <b>Вводу</b>, по <b>Escape</b> или при касании в другом месте окна. Формулы набираются кнопками самой программы. При работе мышью и клавиатурой панель не появляется</td></tr>
+</table>
+)";
+
 QString pageText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QString();
     QString html = QString::fromUtf8(file.readAll());
-    html.replace(QStringLiteral("<!--keys-->"), QString::fromUtf8(KeysSection));
+    html.replace(QStringLiteral("<!--keys-->"),
+                 QString::fromUtf8(KeysSection) + QString::fromUtf8(TouchSection));
     return html;
 }
 

@@ -23,3 +23,4 @@
 #include "ui_kit/Shape.h"
 #include "ui_kit/TableExport.h"
 #include "ui_kit/Timer.h"
+#include "ui_kit/Touch.h"

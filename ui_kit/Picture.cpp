@@ -135,7 +135,9 @@ void Picture::ensureRendered() {
 }
 
 qreal Picture::renderRatio() const {
-    return devicePixelRatioF() * std::max(1.0, shownScale(this));
+    // Rendered for the pixels it is shown on: a scaled-down window would otherwise shrink the
+    // picture's one-pixel lines below a pixel.
+    return devicePixelRatioF() * shownScale(this);
 }
 
 void Picture::resolutionChanged() {

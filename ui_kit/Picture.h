@@ -55,7 +55,7 @@ private:
     // to one pixel per layout pixel before it is drawn on.
     void toLayoutPixels();
     void adoptImage(QImage image);
-    // Device pixels per layout pixel: the screen's density, times the window's scale above 1.
+    // Device pixels per layout pixel: the screen's density times the window's scale.
     qreal renderRatio() const;
     QImage keyedImage();
 

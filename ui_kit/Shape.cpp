@@ -1,6 +1,11 @@
 #include "ui_kit/Shape.h"
 
+#include "ui_kit/Chrome.h"
+#include "ui_kit/FitHost.h"
+#include "ui_kit/Form.h"
+
 #include <QPainter>
+#include <cmath>
 
 namespace kit {
 
@@ -30,12 +35,42 @@ void Shape::setBrushStyle(BrushStyle s) {
     if (s != brushStyle_) brushStyle_ = s, Invalidate();
 }
 
+void Shape::resolutionChanged() {
+    keepThinShown();
+}
+
+void Shape::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    keepThinShown(); // bounds set anew go back to one pixel
+}
+
+void Shape::keepThinShown() {
+    const double s = shownScale(this);
+    const int need = s < 1.0 ? int(std::ceil(1.0 / s - 1e-9)) : 1;
+    QSize want(std::abs(Width()), std::abs(Height()));
+    if (want.width() == 1) want.setWidth(need);
+    if (want.height() == 1) want.setHeight(need);
+    if (want != size()) withoutRepaint(this, [&] { resize(want); });
+}
+
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int pw = std::max(1, penWidth_);
+    const int lw = std::abs(Width()), lh = std::abs(Height());
+    if (lw != width() || lh != height()) {
+        // One layout pixel in a widget made thicker for a scaled-down window: a hairline (one
+        // screen pixel) along the middle of the widget, which the scaled window always shows.
+        p.setPen(QPen(penColor_, 0));
+        const QPointF mid(width() / 2.0, height() / 2.0);
+        if (lw <= 1)
+            p.drawLine(QPointF(mid.x(), 0.25), QPointF(mid.x(), lh - 0.25));
+        else
+            p.drawLine(QPointF(0.25, mid.y()), QPointF(lw - 0.25, mid.y()));
+        return;
+    }
     // The figure's box: inset by half the pen so the outline stays inside the control.
     int x = pw / 2, y = pw / 2;
-    int w = width() - pw + 1, h = height() - pw + 1;
+    int w = lw - pw + 1, h = lh - pw + 1;
     if (kind_ == ShapeKind::Square || kind_ == ShapeKind::RoundSquare ||
         kind_ == ShapeKind::Circle) {
         const int side = std::min(w, h);

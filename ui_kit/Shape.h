@@ -30,10 +30,18 @@ public:
     BrushStyle brushStyle() const { return brushStyle_; }
     void setBrushStyle(BrushStyle s);
 
+    // The window is shown at another scale: a shape one layout pixel thin gets a widget thick
+    // enough for a pixel of the scaled window (a thinner one is dropped by the toolkit when
+    // it paints through the scale); it still paints one layout pixel.
+    void resolutionChanged();
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void keepThinShown();
+
     ShapeKind kind_;
     QColor penColor_{Qt::black};
     int penWidth_ = 1;

@@ -164,6 +164,9 @@ void TForm1::createControls() {
     Image3->setMouseTracking(true); // moves without a pressed button are recorded too
     Shape3->setBrushStyle(BrushStyle::Clear);
     buildKeypad();
+    // The two functions are typed on the keypad, at a panel too: they get no number pad.
+    kit::useOwnKeypad(Edit1);
+    kit::useOwnKeypad(Edit2);
     buildActions();
     buildResultColumns();
     buildMarkers();

@@ -61,6 +61,8 @@ TForm1::TForm1()
                             panel(Panel1, "Panel1", {8, 8, 529, 81}, clMoneyGreen, Bevel::Raised),
                         });
     Edit3->setFrame(false);
+    // The function is typed on the keypad, at a panel too: it gets no number pad.
+    kit::useOwnKeypad(Edit3);
     buildKeypad();
     buildEntryButtons();
     buildCards();

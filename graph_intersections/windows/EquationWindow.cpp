@@ -134,6 +134,8 @@ TForm1::TForm1()
     Panel1->SetEnabled(false);
     buildKeypad();
     buildEquationEntry();
+    // The equation is typed on the keypad, at a panel too: it gets no number pad.
+    kit::useOwnKeypad(Edit3);
     buildIntervals();
     buildTables();
     buildResults();

@@ -53,6 +53,8 @@ FitHost* hostOf(QWidget* c) {
     return f ? f->fitHost() : nullptr;
 }
 
+} // namespace
+
 QPoint windowPoint(QWidget* c, QPoint at) {
     if (at == Centre) at = c->rect().center();
     const QPoint inWindow = c->mapTo(c->window(), at);
@@ -73,22 +75,20 @@ QPoint windowPoint(QWidget* c, QPoint at) {
     return best;
 }
 
-QWindow* handleOf(QWidget* c) {
+QWindow* windowHandleOf(QWidget* c) {
     if (FitHost* host = hostOf(c)) return host->windowHandle();
     return c->window()->windowHandle();
 }
 
-} // namespace
-
 bool press(QWidget* c, QPoint at, Qt::MouseButton b) {
     if (!reachable(c)) return false;
-    QTest::mousePress(handleOf(c), b, Qt::NoModifier, windowPoint(c, at));
+    QTest::mousePress(windowHandleOf(c), b, Qt::NoModifier, windowPoint(c, at));
     return true;
 }
 
 bool release(QWidget* c, QPoint at, Qt::MouseButton b) {
     if (!c || !c->window()->isVisible()) return false;
-    QTest::mouseRelease(handleOf(c), b, Qt::NoModifier, windowPoint(c, at));
+    QTest::mouseRelease(windowHandleOf(c), b, Qt::NoModifier, windowPoint(c, at));
     return true;
 }
 
@@ -96,7 +96,7 @@ bool moveTo(QWidget* c, QPoint at, Qt::MouseButtons) {
     if (!c || !c->window()->isVisible()) return false;
     // Through the window system's own path, so the pointer position Qt keeps is current
     // and a later release at the same point brings no extra move.
-    QTest::mouseMove(handleOf(c), windowPoint(c, at));
+    QTest::mouseMove(windowHandleOf(c), windowPoint(c, at));
     return true;
 }
 

@@ -39,6 +39,10 @@ bool press(QWidget* control, QPoint at = Centre, Qt::MouseButton b = Qt::LeftBut
 bool moveTo(QWidget* control, QPoint at, Qt::MouseButtons held = Qt::LeftButton);
 bool release(QWidget* control, QPoint at = Centre, Qt::MouseButton b = Qt::LeftButton);
 bool click(QWidget* window, const QString& name);
+// Where the pointer goes for a point of a control: the window that gets it (the host's when
+// the form is scaled) and the point in that window's coordinates.
+QWindow* windowHandleOf(QWidget* control);
+QPoint windowPoint(QWidget* control, QPoint at = Centre);
 
 // A key as the keyboard sends it: to the control of the window that has the focus (the
 // window itself when none has it). `keyDown`/`keyUp` press and release it apart.
