@@ -81,10 +81,12 @@ void setUpProcess();
 
 } // namespace kit::testing
 
-// A test main: offscreen kit application, pauses off, messages captured, fixed seed.
+// A test main: offscreen kit application, pauses off, messages captured, fixed seed. Inside
+// scripts/a11y-session the platform is the session's, so the accessibility bridge is on.
 #define KIT_TEST_MAIN(TestClass)                                                                   \
     int main(int argc, char** argv) {                                                              \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        if (!qEnvironmentVariableIsSet("LESSON_A11Y_SESSION"))                                     \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         kit::Application app(argc, argv);                                                          \
         kit::testing::setUpProcess();                                                              \
         TestClass tc;                                                                              \
