@@ -1,13 +1,14 @@
 #include "ui_kit/testing/AccessibilityAudit.h"
 
+#include "ui_kit/Accessibility.h"
 #include "ui_kit/Keyboard.h"
 
 #include <QAbstractButton>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <QHash>
 #include <QMetaEnum>
 #include <QRegularExpression>
-#include <QGuiApplication>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
@@ -27,6 +28,10 @@ QString roleName(QAccessible::Role r) {
 bool isLine(QAccessible::Role r) {
     return r == QAccessible::ListItem || r == QAccessible::Cell || r == QAccessible::Row ||
            r == QAccessible::ColumnHeader || r == QAccessible::RowHeader;
+}
+
+bool isList(QAccessible::Role r) {
+    return r == QAccessible::List || r == QAccessible::Table;
 }
 
 bool pressable(QAccessibleInterface* a) {
@@ -58,6 +63,7 @@ QString describe(QAccessibleInterface* a) {
 struct Walk {
     QStringList faults;
     QSet<const QObject*> seen;
+    QHash<QString, QString> named; // spoken name → the first object with it
 
     void visit(QAccessibleInterface* a, const QString& path, bool parentShowing) {
         const QAccessible::State st = a->state();
@@ -74,11 +80,13 @@ struct Walk {
                 faults << "no spoken name: " + here;
             else if (objectNameLike(name, object))
                 faults << "named like an objectName: " + here;
+            else if (const QString key = name.simplified().toLower(); named.contains(key))
+                faults << "named like " + named.value(key) + ": " + here;
+            else
+                named.insert(key, describe(a));
         }
         const int n = a->childCount();
-        const int read = (a->role() == QAccessible::List || a->role() == QAccessible::Table)
-                             ? std::min(n, LinesRead)
-                             : n;
+        const int read = isList(a->role()) ? std::min(n, LinesRead) : n;
         for (int i = 0; i < read; ++i)
             if (QAccessibleInterface* c = a->child(i)) visit(c, here, showing);
     }
@@ -100,7 +108,7 @@ void lines(QAccessibleInterface* a, int depth, QString& out) {
         out += " = '" + value + "'";
     out += '\n';
     const int n = a->childCount();
-    for (int i = 0; i < std::min(n, LinesRead); ++i)
+    for (int i = 0; i < (isList(a->role()) ? std::min(n, LinesRead) : n); ++i)
         if (QAccessibleInterface* c = a->child(i)) lines(c, depth + 1, out);
 }
 
@@ -115,8 +123,9 @@ QStringList accessibilityFaults(QWidget* window) {
     const QAccessible::Role role = root->role();
     if (role != QAccessible::Window && role != QAccessible::Dialog)
         walk.faults << "window role " + roleName(role) + ": " + window->objectName();
+    // A window the program gave no caption is named by the program's name, which tests lack.
     const QString title = root->text(QAccessible::Name);
-    if (title.isEmpty() || title != title.trimmed())
+    if (title != title.trimmed() || (title.isEmpty() && !window->windowTitle().trimmed().isEmpty()))
         walk.faults << "window title '" + title + "': " + window->objectName();
     walk.visit(root, QString(), true);
     for (QWidget* w : window->findChildren<QWidget*>())
@@ -141,19 +150,21 @@ QString spokenNameOf(QWidget* control) {
 AccessEvents::AccessEvents() {
     Q_ASSERT(!recorder);
     recorder = this;
-    QAccessible::installUpdateHandler(&AccessEvents::record);
-    QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
-    qDebug() << "active" << QAccessible::isActive() << QGuiApplication::platformName();
+    kit::setAccessibilitySink(&AccessEvents::record);
 }
 
 AccessEvents::~AccessEvents() {
-    QAccessible::installUpdateHandler(nullptr);
+    kit::setAccessibilitySink(nullptr);
     recorder = nullptr;
+}
+
+bool bridgeActive() {
+    if (!qEnvironmentVariableIsSet("LESSON_A11Y_SESSION")) return false;
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
 }
 
 void AccessEvents::record(QAccessibleEvent* event) {
     if (recorder) recorder->events_.append({event->object(), event->type()});
-    qDebug() << "event" << event->type() << event->object();
 }
 
 int AccessEvents::count(const QObject* object, QAccessible::Event type) const {

@@ -10,9 +10,9 @@ class QWidget;
 namespace kit::testing {
 
 // Faults of a window's accessible tree, one line each: the window without a window role or
-// with a title padded by blanks; a focusable or pressable object without a spoken name or
-// named like a control's objectName; a hidden object reported as showing; a control the pupil
-// can use that is not in the tree.
+// with a title padded by blanks; a focusable or pressable object without a spoken name,
+// named like a control's objectName or like another such object of the window; a hidden object
+// reported as showing; a control the pupil can use that is not in the tree.
 QStringList accessibilityFaults(QWidget* window);
 
 // The tree as lines "role 'name' = value", indented by depth, hidden objects left out
@@ -22,7 +22,11 @@ QString accessibleTreeText(QWidget* window);
 // The spoken name of a control, as assistive technology reads it.
 QString spokenNameOf(QWidget* control);
 
-// Records the accessibility events sent while it lives (one recorder at a time).
+// Whether the platform's accessibility bridge is on (waits for it a few seconds): only then
+// are events sent. It is on inside scripts/a11y-session.
+bool bridgeActive();
+
+// Records the accessibility events that pass the kit while it lives (one recorder at a time).
 class AccessEvents {
 public:
     AccessEvents();
