@@ -34,12 +34,12 @@ private slots:
     void theTreeHasNoFaultsAlongTheLesson() {
         ProgramFixture<Program> fixture;
         TForm1* f = fixture.program().form1();
-        QCOMPARE(accessibilityFaults(f).join("\n"), QString());
+        KIT_VERIFY_ACCESSIBLE(f);
         plotAndLimit(f);
         QVERIFY(click(find(f, "Label7")));
         QVERIFY(typeInto(find(f, "Edit7"), "2000"));
         QVERIFY(click(find(f, "Button3")));
-        QCOMPARE(accessibilityFaults(f).join("\n"), QString());
+        KIT_VERIFY_ACCESSIBLE(f);
 
         QCOMPARE(spokenNameOf(find(f, "Edit1")), QString("Первая функция f1(x)"));
         QCOMPARE(spokenNameOf(find(f, "Edit7")), QString("Число точек Монте-Карло"));

@@ -50,3 +50,10 @@ private:
 };
 
 } // namespace kit::testing
+
+// Fails the test with every fault of the window's tree, one a line.
+#define KIT_VERIFY_ACCESSIBLE(window)                                                              \
+    do {                                                                                           \
+        const QStringList faults_ = kit::testing::accessibilityFaults(window);                     \
+        QVERIFY2(faults_.isEmpty(), qPrintable("\n" + faults_.join('\n')));                        \
+    } while (false)
