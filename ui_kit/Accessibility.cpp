@@ -299,9 +299,21 @@ void announceTextChange(QWidget* w) {
     QAccessible::updateAccessibility(&event);
 }
 
+// A slider or knob changes its value as the pupil moves it: each move is a value change.
+class SliderMoves : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Move) announceValueChange(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
 void describeAsSlider(QWidget* w, double minimum, double maximum, std::function<double()> value) {
-    if (!sliders().contains(w))
+    static SliderMoves moves;
+    if (!sliders().contains(w)) {
         QObject::connect(w, &QObject::destroyed, [w] { sliders().remove(w); });
+        w->installEventFilter(&moves);
+    }
     sliders().insert(w, {minimum, maximum, std::move(value)});
 }
 

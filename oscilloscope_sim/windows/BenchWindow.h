@@ -241,6 +241,7 @@ public:
     void connectLampCircuit(); // LampCircuit.cpp
     void connectGenerator();   // Generator.cpp
     void nameControlsForKeyboard();
+    void nameToolsAndSliders();
     // lamp circuit: source switch and knobs, knife switch, rheostat sliders
     void Image54Click();
     void Image53Click();
