@@ -1,5 +1,6 @@
 #include "ui_kit/Accessibility.h"
 
+#include "ui_kit/ComboBox.h"
 #include "ui_kit/FitHost.h"
 #include "ui_kit/Form.h"
 #include "ui_kit/Keyboard.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QLineEdit>
 #include <QListView>
 #include <QPointer>
 #include <QRegularExpression>
@@ -147,6 +149,48 @@ public:
     }
 };
 
+// A drop-down box: named by the program (or by its label), its value the text it shows;
+// its list is its child, read only while it is open.
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->lineEdit())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        if (!c) return -1;
+        if (c->object() == box()->view()) return 0;
+        if (box()->lineEdit() && c->object() == box()->lineEdit()) return 1;
+        return -1;
+    }
+
+    QStringList actionNames() const override {
+        return {QAccessibleActionInterface::showMenuAction(),
+                QAccessibleActionInterface::pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (name != QAccessibleActionInterface::showMenuAction() &&
+            name != QAccessibleActionInterface::pressAction())
+            return;
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+};
+
 bool isPlainWindow(QWidget* w) {
     return w->isWindow() && (qobject_cast<Form*>(w) || w->objectName() == "GuideWindow");
 }
@@ -165,6 +209,7 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object) {
     auto* w = static_cast<QWidget*>(object);
     if (auto* host = qobject_cast<FitHost*>(w)) return new HostAccessible(host);
     if (isPlainWindow(w)) return new WindowAccessible(w);
+    if (auto* box = qobject_cast<ComboBox*>(w)) return new ComboAccessible(box);
     if (qobject_cast<ListBox*>(w) || isDropDownList(w))
         return new ListAccessible(static_cast<QListView*>(w));
     return graphicControl(w) ? new ControlAccessible(w) : nullptr;
@@ -251,6 +296,13 @@ void filterEvent(QAccessibleEvent* event) {
     }
 }
 
+// An editable drop-down box reads its text through its own entry, which bears its name too.
+void setSpokenName(QWidget* w, const QString& name) {
+    w->setAccessibleName(name);
+    if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit())
+        box->lineEdit()->setAccessibleName(name);
+}
+
 } // namespace
 
 QString spokenName(QWidget* w) {
@@ -270,7 +322,7 @@ void nameControls(QWidget* window, std::initializer_list<std::pair<const char*, 
                       ? window
                       : window->findChild<QWidget*>(QLatin1String(objectName));
         Q_ASSERT_X(w, "nameControls", objectName);
-        if (w) w->setAccessibleName(spoken);
+        if (w) setSpokenName(w, spoken);
     }
 }
 
@@ -290,7 +342,7 @@ void labelControls(QWidget* window,
         Q_ASSERT_X(control && label, "labelControls", controlName);
         if (!control || !label) continue;
         label->setBuddy(control);
-        control->setAccessibleName(spokenLine(label->text()));
+        setSpokenName(control, spokenLine(label->text()));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui_kit/Keyboard.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QHash>
@@ -65,7 +66,8 @@ struct Walk {
     QSet<const QObject*> seen;
     QHash<QString, QString> named; // spoken name → the first object with it
 
-    void visit(QAccessibleInterface* a, const QString& path, bool parentShowing) {
+    void visit(QAccessibleInterface* a, const QString& path, bool parentShowing,
+               const QString& parentName = QString()) {
         const QAccessible::State st = a->state();
         const QString here = path + " / " + describe(a);
         QObject* object = a->object();
@@ -80,7 +82,9 @@ struct Walk {
                 faults << "no spoken name: " + here;
             else if (objectNameLike(name, object))
                 faults << "named like an objectName: " + here;
-            else if (const QString key = name.simplified().toLower(); named.contains(key))
+            // A part of a control (the entry of a drop-down box) may bear the control's name.
+            else if (const QString key = name.simplified().toLower();
+                     named.contains(key) && name != parentName)
                 faults << "named like " + named.value(key) + ": " + here;
             else
                 named.insert(key, describe(a));
@@ -88,13 +92,18 @@ struct Walk {
         const int n = a->childCount();
         const int read = isList(a->role()) ? std::min(n, LinesRead) : n;
         for (int i = 0; i < read; ++i)
-            if (QAccessibleInterface* c = a->child(i)) visit(c, here, showing);
+            if (QAccessibleInterface* c = a->child(i))
+                visit(c, here, showing, a->text(QAccessible::Name));
     }
 };
 
 // A control a pupil can use: shown, enabled, and reached by Tab or by a click.
 bool usable(QWidget* w) {
     if (!w->isVisible() || !w->isEnabled()) return false;
+    // A scroll area's viewport is the area itself to the reader.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget());
+        area && area->viewport() == w)
+        return false;
     return (w->focusPolicy() & Qt::TabFocus) || isInteractive(w) ||
            qobject_cast<QAbstractButton*>(w);
 }

@@ -53,7 +53,7 @@ bool pressByKeyboard(QWidget* control);
 // Tabs to an edit and replaces its text by typing (Ctrl+A, the characters).
 bool typeByKeyboard(QWidget* edit, const QString& text);
 // Controls shown in the window (or shown once it is) with a click handler that assistive technology
-// would not read as a named push button, by objectName.
+// would not read as a named push button (or a named slider), by objectName.
 QStringList unnamedButtons(QWidget* window);
 
 // The guide's page text once F1 opened it (empty when no guide window is shown), and the
