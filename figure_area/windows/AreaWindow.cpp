@@ -106,7 +106,9 @@ void TForm1::nameFieldsAndLists() {
                              {"Edit5", "Левый предел заливки"},
                              {"Edit6", "Правый предел заливки"},
                              {"Edit7", "Число точек Монте-Карло"},
-                             {"Combobox1", "Список функций"}});
+                             {"Combobox1", "Список функций"},
+                             {"Image1", "Координатная плоскость"},
+                             {"Image2", "Таблица математических и компьютерных символов"}});
     // Two column heads are also the keys tg and ctg of the second function.
     kit::nameControls(this, {{"Label14", "Число точек фигуры, клавиша tg"},
                              {"Label15", "Площадь фигуры методом Монте-Карло, клавиша ctg"}});

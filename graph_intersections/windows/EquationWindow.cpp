@@ -175,7 +175,8 @@ void TForm1::nameForScreenReader() {
                              {"Label6", "Увеличить точки"},
                              {"Button1", "Удалить график f1"},
                              {"Button2", "Удалить график f2"},
-                             {"ListBox7", "Координаты точек пересечения"}});
+                             {"ListBox7", "Координаты точек пересечения"},
+                             {"Image1", "Координатная плоскость"}});
     graph_common::windows::nameKeypadKeys(Panel1);
 }
 

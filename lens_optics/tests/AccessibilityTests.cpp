@@ -48,6 +48,9 @@ private slots:
             w->hide();
         }
         QCOMPARE(spokenNameOf(p.form8().Edit7), QString("Толщина линзы, мм"));
+        // Formula pictures read their formula.
+        QCOMPARE(spokenNameOf(p.form8().Image10), QString("Расчётная формула: F = d·f / (d + f)"));
+        QVERIFY(spokenNameOf(f.Image23).startsWith("Формула линзы: 1/F"));
     }
 
     // A window too large for the screen is shown scaled inside a host: the host is the window
