@@ -5,6 +5,8 @@
 #include "ui_kit/testing/KitTest.h"
 #include "ui_kit/testing/ProgramFixture.h"
 
+#include <QApplication>
+
 using namespace kit::testing;
 using namespace function_roots;
 
@@ -35,6 +37,19 @@ private slots:
         QVERIFY(click(find(f, "StaticText17")));
         KIT_VERIFY_ACCESSIBLE(f);
         QCOMPARE(spokenNameOf(find(f, "Edit4")), QString("Погрешность"));
+    }
+
+    // The F1 guide is a window of its own, named by its caption.
+    void theGuideIsANamedWindow() {
+        ProgramFixture<Program> fixture;
+        key(fixture.program().form1(), Qt::Key_F1);
+        QWidget* guide = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "GuideWindow" && w->isVisible()) guide = w;
+        QVERIFY(guide);
+        KIT_VERIFY_ACCESSIBLE(guide);
+        QCOMPARE(QAccessible::queryAccessibleInterface(guide)->role(), QAccessible::Window);
+        key(guide, Qt::Key_Escape);
     }
 };
 
