@@ -1,7 +1,8 @@
 #include "bench/BenchMain.h"
-// The window's two long actions, offscreen: "Построить графики функций" for sin(x) (9601
-// samples drawn with an event pass after each) and the search of y = 0 (10000 lines in each
-// of two lists). The parser's own cost is shown beside them by tabulation alone.
+// The window's long actions, offscreen: "Построить графики функций" for sin(x) (9601
+// samples drawn with an event pass after each), the root search of sin(10x) and the search
+// of y = 0 (10000 lines in each of two lists). The parser's own cost is shown beside them by
+// tabulation alone.
 #include "function_roots/Program.h"
 
 #include <benchmark/benchmark.h>
@@ -44,6 +45,19 @@ void BM_TabulateSineOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TabulateSineOnly)->Unit(benchmark::kMillisecond);
+
+// The search with 0.002 over the plotted sin(10x): 31 crossings, most of them too steep for a
+// sample to fall near.
+void BM_SteepSineRootSearch(benchmark::State& state) {
+    enter("sin(10*x)");
+    form->SpeedButton1Click();
+    for (auto _ : state) {
+        form->SpeedButton6Click();
+        benchmark::DoNotOptimize(form->Points.size());
+    }
+    state.counters["roots"] = static_cast<double>(form->Points.size());
+}
+BENCHMARK(BM_SteepSineRootSearch)->Unit(benchmark::kMicrosecond);
 
 void BM_ZeroFunctionSearch(benchmark::State& state) {
     enter("0");

@@ -1,5 +1,12 @@
 # One way to declare a program and a benchmark, so every program folder reads the same.
 
+# lesson_add_resources(<target> <name> qt_add_resources arguments...): embedded files without
+# their file times (rcc's first format), so two builds of one commit embed the same bytes
+# whenever and wherever the sources were checked out.
+function(lesson_add_resources target name)
+  qt_add_resources(${target} "${name}" ${ARGN} OPTIONS --format-version 1)
+endfunction()
+
 # lesson_add_program(<program>
 #     [LOGIC_LIBS libs...]       what the pure logic links besides runtime
 #     [LIBS libs...]             what the windows link besides their logic and ui_kit
@@ -44,10 +51,10 @@ function(lesson_add_program program)
       continue()
     endif()
     if(P_ASSETS_AT_ROOT AND folder STREQUAL "assets")
-      qt_add_resources(${program}_lib "${program}_${folder}" PREFIX "/${program}" BASE ${folder}
+      lesson_add_resources(${program}_lib "${program}_${folder}" PREFIX "/${program}" BASE ${folder}
         FILES ${pictures})
     else()
-      qt_add_resources(${program}_lib "${program}_${folder}" PREFIX "/${program}" FILES ${pictures})
+      lesson_add_resources(${program}_lib "${program}_${folder}" PREFIX "/${program}" FILES ${pictures})
     endif()
   endforeach()
   if(EXISTS ${dir}/guide/guide.html)

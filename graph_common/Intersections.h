@@ -6,16 +6,28 @@
 
 namespace graph_common {
 
-// A sample at which the two values differ by less than the tolerance.
+// A sample at which the two values differ by less than the tolerance, or a crossing placed
+// between two samples that are not near.
 struct NearSample {
-    int index = 0;   // sample number, from 1
-    double x = 0;    // its argument
-    double midY = 0; // (y1 + y2) / 2
+    int index = 0;        // sample number, from 1 (a crossing: the sample left of it)
+    double x = 0;         // its argument
+    double midY = 0;      // (y1 + y2) / 2
+    bool between = false; // a crossing between samples: always a point of its own
 };
 
 // Samples i = 1 … n (span element i − 1) with |f1 − f2| < tolerance, strictly; n = f2.size().
 std::vector<NearSample> scanNearSamples(std::span<const double> x, std::span<const double> f1,
                                         std::span<const double> f2, double tolerance);
+
+// The near samples and, in argument order among them, the steep crossings no sample falls
+// near: where f1 − f2 changes sign between two consecutive samples that are not near, one
+// crossing placed by linear interpolation. A sign change across a pole is none: there the
+// difference grows towards the change instead of shrinking.
+std::vector<NearSample> scanCrossings(std::span<const double> x, std::span<const double> f1,
+                                      std::span<const double> f2, double tolerance);
+
+// True when there are samples and every one of them is near: the graphs coincide.
+bool everySampleNear(std::span<const double> f1, std::span<const double> f2, double tolerance);
 
 // An intersection point: how many near samples it merges, their sums and means.
 struct IntersectionPoint {
@@ -27,7 +39,7 @@ struct IntersectionPoint {
 };
 
 // Sizes of the runs of near samples with consecutive sample numbers (k, k + 1, …); a sample
-// that is not near ends a run.
+// that is not near ends a run, and a crossing between samples is a run of its own.
 std::vector<int> runSizes(std::span<const NearSample> near);
 
 // Each run of near samples with consecutive sample numbers is one point: where the graphs

@@ -8,8 +8,11 @@
 #include "ui_kit/ProgramIdentity.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QTranslator>
 
 namespace kit {
 
@@ -28,6 +31,17 @@ void substituteFonts() {
     QFont::insertSubstitution("Script", "DejaVu Serif");
 }
 
+// The toolkit's own texts (message box buttons, an entry's context menu, the usage text of
+// --help) in Russian, from the translations the system installs with the toolkit.
+void loadToolkitTranslations(QCoreApplication* app) {
+    auto* translator = new QTranslator(app);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 // The part of the form a child covers, in the form's coordinates.
 QRect rectInForm(const QWidget* w, const Form* f, const QPoint& pos, const QSize& size) {
     const QWidget* parent = w->parentWidget();
@@ -38,6 +52,7 @@ QRect rectInForm(const QWidget* w, const Form* f, const QPoint& pos, const QSize
 Application::Application(int& argc, char** argv)
     : QApplication(prepareCommandLine(argc, argv), argv) {
     substituteFonts();
+    loadToolkitTranslations(this);
     QFont base("MS Sans Serif");
     base.setPixelSize(11);
     setFont(base);

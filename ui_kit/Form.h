@@ -30,8 +30,13 @@ public:
     // The form a widget belongs to, or nullptr.
     static Form* of(const QWidget* w);
 
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
-    QString caption() const { return windowTitle(); }
+    // The caption as the lesson gives it; the desktop (title bar, taskbar, screen readers) gets
+    // its words without the blanks some captions are padded with.
+    void setCaption(const QString& caption) {
+        caption_ = caption;
+        setWindowTitle(caption.trimmed());
+    }
+    QString caption() const { return caption_.isNull() ? windowTitle() : caption_; }
     void setColor(const QColor& c);
     QColor color() const { return color_; }
     void setBorder(Border b);
@@ -86,6 +91,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override { handleDoubleClick(e); }
 
 private:
+    QString caption_;
     friend class Overlay;
     void canvasChanged(const QRect& r);
     void applyPendingClear();

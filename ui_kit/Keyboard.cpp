@@ -2,6 +2,7 @@
 
 #include "ui_kit/Application.h"
 #include "ui_kit/Buttons.h"
+#include "ui_kit/ExportKeys.h"
 #include "ui_kit/FitHost.h"
 #include "ui_kit/FocusRing.h"
 #include "ui_kit/Form.h"
@@ -203,6 +204,7 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
         return true;
     }
     if (!form) return false;
+    if (handleExportKey(form, w, e)) return true;
     if (key == Qt::Key_Q && (e->modifiers() & Qt::ControlModifier)) {
         if (exitControl_)
             runClick(exitControl_);

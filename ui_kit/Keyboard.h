@@ -3,6 +3,7 @@
 // handlers are buttons to the keyboard: Tab reaches them, Space or Enter clicks them, and
 // draggable ones move with the arrow keys (the release runs when the key is released).
 // Ctrl+Q runs the program's exit control, Escape closes a sub-window, F1 opens the guide.
+// Ctrl+S, Ctrl+C, Ctrl+P and Ctrl+Shift+S take the window's picture or table out (ExportKeys).
 #include <QString>
 
 class QWidget;

@@ -18,6 +18,8 @@
 #include "ui_kit/Panel.h"
 #include "ui_kit/Pause.h"
 #include "ui_kit/Picture.h"
+#include "ui_kit/PictureExport.h"
 #include "ui_kit/ProgramIdentity.h"
 #include "ui_kit/Shape.h"
+#include "ui_kit/TableExport.h"
 #include "ui_kit/Timer.h"

@@ -11,6 +11,9 @@
 #ifndef LESSON_VERSION
 #define LESSON_VERSION "0"
 #endif
+#ifndef LESSON_DESKTOP_PREFIX
+#define LESSON_DESKTOP_PREFIX "org.lessonsuite"
+#endif
 
 namespace kit {
 
@@ -20,6 +23,21 @@ QString& nameStore() {
     return name;
 }
 
+// Set when the command line was taken to the offscreen platform because no display is there:
+// the program may then only answer, never open its windows.
+bool answerOnly = false;
+// Set while the toolkit's notes are dropped.
+bool silenced = false;
+
+bool displayPresent() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// While a command line is only answered, the toolkit's own notes (a missing runtime folder,
+// fonts) are not the answer: they stay off the terminal.
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 void print(std::FILE* stream, const QString& text) {
     if (text.isEmpty()) return;
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -28,13 +46,23 @@ void print(std::FILE* stream, const QString& text) {
 } // namespace
 
 int& prepareCommandLine(int& argc, char** argv) {
+    bool asksOnly = false;
+    bool namesPlatform = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
-        if (a == "-h" || a == "--help" || a == "-v" || a == "--version") {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            break;
-        }
+        asksOnly = asksOnly || a == "-h" || a == "--help" || a == "-v" || a == "--version";
+        namesPlatform = namesPlatform || a == "-platform";
     }
+    // Without a display every other argument is answered too (a mistake gets the usage text),
+    // and a program asked to run says that it has no screen instead of aborting.
+    const bool noScreen = argc > 1 && !namesPlatform && !displayPresent() &&
+                          qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (asksOnly || noScreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(dropMessage);
+        silenced = true;
+    }
+    answerOnly = noScreen;
     return argc;
 }
 
@@ -69,10 +97,17 @@ std::optional<int> startProgram(const ProgramIdentity& program, const QStringLis
     print(stdout, a.out);
     print(stderr, a.err);
     if (!a.run) return a.exitCode;
+    if (answerOnly) {
+        print(stderr, program.id + ": нет дисплея, окна программы показать негде.\n");
+        return 1;
+    }
+    if (silenced) qInstallMessageHandler(nullptr);
+    silenced = false;
 
     nameStore() = program.name;
-    // The desktop entry of the same name: lets the desktop match windows to their menu entry.
-    QGuiApplication::setDesktopFileName(program.id);
+    // The program's desktop entry (<prefix>.<program>.desktop): lets the desktop match windows
+    // to their menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LESSON_DESKTOP_PREFIX ".") + program.id);
     const QString icon = ":/icons/" + program.id + ".svg";
     if (QFile::exists(icon)) QGuiApplication::setWindowIcon(QIcon(icon));
     return std::nullopt;

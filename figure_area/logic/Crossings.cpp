@@ -3,22 +3,31 @@
 #include "graph_common/Intersections.h"
 #include "runtime/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace figure_area {
 
 Crossings findCrossings(const GraphSamples& s, bool sameText, double tolerance) {
     Crossings result;
-    std::vector<graph_common::NearSample> candidates;
-    for (int i = 1; i <= s.count; ++i) {
-        const double d = s.f1[i] - s.f2[i];
-        if (sameText) {
-            if (d == 0) result.coincide = true;
-        } else if (std::fabs(d) < tolerance) {
-            candidates.push_back({i, s.x1[i], (s.f1[i] + s.f2[i]) / 2});
-        }
+    const auto n = static_cast<std::size_t>(std::max(0, s.count));
+    const auto samples = [n](const std::vector<double>& v) {
+        return std::span<const double>(v).subspan(1, n); // the arrays count from 1
+    };
+    if (sameText) {
+        for (int i = 1; i <= s.count; ++i)
+            if (s.f1[i] - s.f2[i] == 0) result.coincide = true;
+        return result;
     }
-    for (const graph_common::IntersectionPoint& p : graph_common::mergeNearSamples(candidates))
+    // Graphs written differently can still lie on each other: no single crossing stands out.
+    if (graph_common::everySampleNear(samples(s.f1), samples(s.f2), tolerance)) {
+        result.coincide = true;
+        return result;
+    }
+    const auto found =
+        graph_common::scanCrossings(samples(s.x1), samples(s.f1), samples(s.f2), tolerance);
+    for (const graph_common::IntersectionPoint& p : graph_common::mergeNearSamples(found))
         result.points.push_back(graph_common::snapToWhole(p.meanX, 0.001));
     return result;
 }

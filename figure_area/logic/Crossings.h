@@ -1,7 +1,8 @@
 #pragma once
 // Where the two plotted graphs meet: samples whose values differ by less than the
-// tolerance, each run of consecutive such samples one point; a point is the mean of its
-// arguments, snapped to a whole number within 0.001.
+// tolerance, each run of consecutive such samples one point, and a steep crossing between
+// two samples one point too; a point is the mean of its arguments, snapped to a whole number
+// within 0.001. Graphs near at every sample coincide.
 #include "figure_area/logic/Sampling.h"
 
 #include <string>
@@ -14,7 +15,7 @@ inline constexpr double kMatchTolerance = 0.003;
 struct Crossings {
     // Ascending crossing points (the group means).
     std::vector<double> points;
-    // The two formulas are the same text and the graphs lie on each other.
+    // The graphs lie on each other: the same text, or near at every sample.
     bool coincide = false;
 };
 

@@ -27,6 +27,8 @@ Function byName(const QString& name) {
     if (name == "-x") return [](double x) { return -x; };
     if (name == "0.01") return [](double) { return 0.01; };
     if (name == "0.5") return [](double) { return 0.5; };
+    if (name == "sin(10x)") return [](double x) { return std::sin(10 * x); };
+    if (name == "(x)") return [](double x) { return (x); };
     return {};
 }
 
@@ -151,6 +153,9 @@ private slots:
         QTest::newRow("x and 0.5: one crossing across the half")
             << "x"
             << "0.5" << -5.0 << 5.0 << QStringList{"0,5"};
+        QTest::newRow("sin(10x) and 0: every steep crossing")
+            << "sin(10x)"
+            << "0" << 0.1 << 1.0 << QStringList{"0,314159", "0,628319", "0,942478"};
     }
     void crossings() {
         QFETCH(QString, f1);
@@ -179,6 +184,11 @@ private slots:
         QVERIFY(c.points.empty());
         QCOMPARE(toList(crossingLines(c)), QStringList{kCoincideLine});
         QVERIFY(!findCrossings(GraphSamples{}, true).coincide);
+        // Written differently, the same graph: no single crossing at mid-range.
+        const Crossings written = findCrossings(sampled("x", "(x)", -5, 5), false);
+        QVERIFY(written.coincide);
+        QVERIFY(written.points.empty());
+        QCOMPARE(toList(crossingLines(written)), QStringList{kCoincideLine});
     }
 
     void markerAndIndices() {

@@ -94,9 +94,19 @@ private slots:
                  QColor(0, 0, 255)); // (-1, -1) on y = x
     }
 
+    void identicalFormulasShowTheSharedGraph_data() {
+        QTest::addColumn<QString>("f1");
+        QTest::addColumn<QString>("f2");
+        QTest::newRow("the same text") << "sin(x)"
+                                       << "sin(x)";
+        QTest::newRow("written differently") << "x"
+                                             << "(x)";
+    }
     void identicalFormulasShowTheSharedGraph() {
+        QFETCH(QString, f1);
+        QFETCH(QString, f2);
         Window w;
-        w.plot("sin(x)", "sin(x)", "0", "1");
+        w.plot(f1, f2, "0", "1");
         QCOMPARE(w.lines("ListBox1"), QStringList{"Графики функций совпадают"});
         QVERIFY(w.f()->Found.points.empty());
     }
@@ -136,6 +146,18 @@ private slots:
         QVERIFY(w.plotClick());
         QCOMPARE(lastMessage(), QString("Допущена ошибка ввода конечного значения аргумента."));
         QVERIFY(!isShown(w["Edit4"]) && isShown(w["Label4"]));
+        // A reversed or empty range is refused the same way.
+        for (const auto& [start, end] : {std::pair{"2", "-2"}, std::pair{"-5", "-5"}}) {
+            clearMessages();
+            QVERIFY(w.clickOn("Label3"));
+            QVERIFY(w.type("Edit3", start));
+            QVERIFY(w.clickOn("Label4"));
+            QVERIFY(w.type("Edit4", end));
+            QVERIFY(w.plotClick());
+            QCOMPARE(messages(), QStringList{"Допущена ошибка: Начальное значение аргумента "
+                                             "должно быть < конечного."});
+            QVERIFY(!isShown(w["Edit4"]) && isShown(w["Label4"]) && !isShown(w["Label5"]));
+        }
         QVERIFY(w.clickOn("Label4"));
         QVERIFY(w.type("Edit4", "5"));
         QVERIFY(w.plotClick());

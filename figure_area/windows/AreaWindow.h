@@ -148,6 +148,8 @@ private:
 inline constexpr const char* kStartValueError =
     "Допущена ошибка ввода начального значения аргумента.";
 inline constexpr const char* kEndValueError = "Допущена ошибка ввода конечного значения аргумента.";
+inline constexpr const char* kRangeOrderError =
+    "Допущена ошибка: Начальное значение аргумента должно быть < конечного.";
 inline constexpr const char* kLeftLimitError = "Допущена ошибка ввода левого предела заливки.";
 inline constexpr const char* kRightLimitError = "Допущена ошибка ввода правого предела заливки.";
 inline constexpr const char* kLimitOrderError =

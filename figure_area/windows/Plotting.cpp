@@ -154,8 +154,10 @@ Function TForm1::functionOf(expr_parser::TParser& parser) {
 void TForm1::SpeedButton1Click() {
     Label21->Show();
     ArgEnd = runtime::StrToFloat(textOf(Edit4));
-    if (outsideRange(ArgEnd)) {
-        kit::showMessage(kEndValueError);
+    // A reversed or empty range has no samples to plot: refused like a faulty end value.
+    const bool reversed = !outsideRange(ArgEnd) && ArgStart >= ArgEnd;
+    if (outsideRange(ArgEnd) || reversed) {
+        kit::showMessage(reversed ? kRangeOrderError : kEndValueError);
         Edit4->setText("");
         EntryBuffer.clear();
         Edit4->Hide();

@@ -15,8 +15,11 @@ RootSearchResult searchRoots(std::span<const double> x, std::span<const double> 
     r.tolerance = tolerance;
     const auto count = static_cast<std::size_t>(std::max(0, n));
     const std::vector<double> axis(count, 0.0);
+    // The merged search also finds the crossings too steep for a sample to fall near.
     const auto near =
-        graph_common::scanNearSamples(x.first(count), f.first(count), axis, tolerance);
+        kind == SearchKind::Merged
+            ? graph_common::scanCrossings(x.first(count), f.first(count), axis, tolerance)
+            : graph_common::scanNearSamples(x.first(count), f.first(count), axis, tolerance);
     r.candidateCount = static_cast<int>(near.size());
     if (near.empty()) {
         r.tolerance = 0;

@@ -39,6 +39,7 @@ class RootSearchTests : public QObject {
     Q_OBJECT
 private slots:
     void sineHasThreeRoots();
+    void steepSineHasEveryRoot();
     void squareMergesIntoOnePoint();
     void logarithmRootSnapsToOne();
     void constantHasNoRoots();
@@ -66,6 +67,25 @@ void RootSearchTests::sineHasThreeRoots() {
              qPrintable(points[2]));
     QCOMPARE(qlines(r.rootLines)[1], QString("x(2)=0"));
     QVERIFY(!r.coincides);
+}
+
+// sin(10x) crosses the axis 31 times on −4.8 … 4.8, mostly too steeply for a sample to fall
+// within 0.002; every crossing is one root, listed with y = 0. The entered tolerance still
+// lists the near samples only.
+void RootSearchTests::steepSineHasEveryRoot() {
+    const Store s = sampled([](double x) { return std::sin(10 * x); }, -4.8);
+    const RootSearchResult r = searchRoots(s.x, s.f, s.n, 0.002, SearchKind::Merged);
+    QCOMPARE(r.points.size(), std::size_t(31));
+    for (int k = -15; k <= 15; ++k) {
+        const auto& p = r.points[static_cast<std::size_t>(k + 15)];
+        QVERIFY2(std::fabs(p.meanX - k * M_PI / 10) < 3e-4, qPrintable(QString::number(p.meanX)));
+        QVERIFY(QString::fromStdString(r.pointLines[static_cast<std::size_t>(k + 15)])
+                    .endsWith(QString("y(%1)=0").arg(k + 16)));
+    }
+    QCOMPARE(r.countText, std::string("Количество точек пересечения: 31"));
+    const RootSearchResult near = searchRoots(s.x, s.f, s.n, 0.002, SearchKind::PerSample);
+    QCOMPARE(near.candidateCount, static_cast<int>(near.points.size()));
+    QVERIFY(near.points.size() < 31);
 }
 
 void RootSearchTests::squareMergesIntoOnePoint() {

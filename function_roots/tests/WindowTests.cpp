@@ -57,9 +57,12 @@ private slots:
     void pointSizeButtons();
     void resetEmptiesTheFunction();
     void changedFunctionWithdrawsTheSearches();
+    void newFunctionAfterToleranceSearchCanBePlotted();
     void rejectedFunctionLeavesNoSearch();
     void graphStaysInsideThePlotPicture();
     void captionsAndHeadingsShowWhole();
+    void rootsHeadingShowsWhole_data();
+    void rootsHeadingShowsWhole();
     void disabledFunctionKeysLookDisabled();
 };
 
@@ -184,12 +187,14 @@ void WindowTests::zeroFunctionHasItsOwnSearch() {
 void WindowTests::enteredToleranceListsEveryNearSample() {
     build("x^2");
     QVERIFY(click(w("SpeedButton6")));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(click(w("Label6"))); // the point enlarged to 7 pixels
     QVERIFY(click(w("StaticText17")));
     QCOMPARE(f->EntryMode, 2);
     QVERIFY(f->Panel1->isEnabled());
     QVERIFY(isShown(w("Edit4")) && isShown(w("Label8")));
     QVERIFY(f->StaticText17->isHidden());
-    // The points are erased down to the plot picture: the overlay holds the graph only.
+    // The point is erased down to the plot picture: the overlay holds the graph only.
     settle();
     int notGraph = 0;
     kit::Canvas& c = f->canvas();
@@ -233,6 +238,9 @@ void WindowTests::pointSizeButtons() {
     QVERIFY(click(w("Label3")));
     QCOMPARE(f->Label4->caption(), QString("6"));
     QVERIFY(isShown(w("Shape2")) && isShown(w("Shape4")));
+    // The bars lie on the axes of the plot picture: one x-axis, one y-axis.
+    QVERIFY(w("Shape4")->geometry().contains(700, 254));
+    QVERIFY(w("Shape2")->geometry().contains(818, 100));
     for (int i = 0; i < 4; ++i)
         QVERIFY(click(w("Label3")));
     QCOMPARE(f->Label4->caption(), QString("4"));
@@ -263,6 +271,27 @@ void WindowTests::changedFunctionWithdrawsTheSearches() {
     QVERIFY(isShown(w("Label28")));
     QVERIFY(click(w("StaticText16")));
     QVERIFY(f->SpeedButton2->isHidden());
+}
+
+// After a search with an entered tolerance, the next function's plot button is not covered
+// by the tolerance controls, and nothing of the old search is left to press.
+void WindowTests::newFunctionAfterToleranceSearchCanBePlotted() {
+    build("sin(x)");
+    QVERIFY(click(w("SpeedButton6")));
+    QVERIFY(click(w("StaticText17")));
+    QVERIFY(typeInto(w("Edit4"), "0,005"));
+    QVERIFY(click(w("SpeedButton4")));
+    QVERIFY(typeInto(w("Edit3"), "x^2"));
+    QVERIFY(click(w("Label28")));
+    for (const char* old :
+         {"SpeedButton25", "Edit4", "Label8", "Label11", "Label3", "Label6", "StaticText19"})
+        QVERIFY2(w(old)->isHidden(), old);
+    QVERIFY(click(w("SpeedButton1")));
+    QVERIFY(f->SpeedButton1->isHidden()); // plotted
+    QCOMPARE(textOf(w("Edit4")), QString("0,005"));
+    QVERIFY(isShown(w("SpeedButton6")));
+    QVERIFY(click(w("SpeedButton6")));
+    QCOMPARE(linesOf(w("ListBox8")), QStringList{"x(1)=0"});
 }
 
 void WindowTests::rejectedFunctionLeavesNoSearch() {
@@ -328,6 +357,35 @@ void WindowTests::captionsAndHeadingsShowWhole() {
         QVERIFY2(!text.isEmpty(), p.heading);
         QVERIFY2(heading->y() + text.bottom() < w(p.list)->y(), p.heading);
     }
+}
+
+void WindowTests::rootsHeadingShowsWhole_data() {
+    QTest::addColumn<QString>("function");
+    QTest::newRow("short") << "sin(x)";
+    QTest::newRow("eleven characters and more") << "sqrt(abs(x))-1";
+    QTest::newRow("long") << "sqrt(abs(x))-1+sin(x)*cos(x)/2";
+    QTest::newRow("very long") << "sqrt(abs(x))-1+sin(x)*cos(x)/2+x^2-3*x+abs(x-1)*abs(x+1)-1+x/7";
+}
+// From "Корни" to "=0", inside its box and above the roots list, whatever the function's
+// length.
+void WindowTests::rootsHeadingShowsWhole() {
+    QFETCH(QString, function);
+    build(function);
+    QVERIFY(click(w("SpeedButton6")));
+    settle();
+    QWidget* heading = w("StaticText20");
+    const QString expected = "Корни уравнения:  " + function + "=0";
+    const QString shown = textOf(heading);
+    QCOMPARE(QString(shown).remove('\n').remove(' '), QString(expected).remove(' '));
+    if (function == "sin(x)") QCOMPARE(shown, expected);
+    const QRect ink = inkBounds(heading, QColor(0, 128, 0));
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() > 0 && ink.right() < heading->width() - 1,
+             qPrintable(
+                 QString("%1 … %2 of %3").arg(ink.left()).arg(ink.right()).arg(heading->width())));
+    QVERIFY(ink.top() > 0 && ink.bottom() < heading->height() - 1);
+    QVERIFY(heading->geometry().bottom() < w("ListBox8")->y());
+    QVERIFY(heading->y() >= 500 - 12); // at most a strip of the plot's edge
 }
 
 void WindowTests::disabledFunctionKeysLookDisabled() {

@@ -5,6 +5,7 @@
 #include "graph_common/FormulaSampling.h"
 #include "graph_common/windows/KeypadLook.h"
 #include "graph_common/windows/KeypadNames.h"
+#include "graph_common/windows/PointDots.h"
 #include "graph_common/windows/WindowText.h"
 #include "runtime/NumberText.h"
 
@@ -285,7 +286,9 @@ void TForm1::buildResults() {
                           .FontColor(clBlack)
                           .Color(clBlack)
                           .Flags(Hidden),
-                      shape(Shape4, "Shape4", {578, 259, 481, 2})
+                      // On the plot picture's x-axis (y = 254), as the bar of the intersections
+                      // program lies on its own.
+                      shape(Shape4, "Shape4", {578, 253, 481, 2})
                           .FontColor(clBlack)
                           .Color(clBlack)
                           .Flags(Hidden),
@@ -406,6 +409,9 @@ void TForm1::Edit3Change() {
     computeOrigin();
     kit::hideAll({StaticText17, StaticText15, ListBox7, StaticText20, ListBox8, SpeedButton6,
                   SpeedButton4, SpeedButton2});
+    // What belongs to the last search goes too: "Удалить погрешность" would lie over the
+    // plot button, and the count and the point sizes spoke of the points of the old graph.
+    kit::hideAll({SpeedButton25, Edit4, Label8, Label11, Label3, Label6, StaticText19});
     StaticText16->Show();
     forceRepaint();
 }
@@ -445,7 +451,7 @@ void TForm1::showFamily() {
     for (Card c : r.cards)
         card(c)->Show();
     XStart = r.xStart;
-    if (r.rootsHeading) StaticText20->setCaption(qs(*r.rootsHeading));
+    if (r.rootsHeading) setRootsHeading(*r.rootsHeading);
     if (r.zeroSearch) {
         SpeedButton2->Show();
         SpeedButton6->Hide();
@@ -527,7 +533,7 @@ void TForm1::runSearch(SearchKind kind) {
     ListBox8->clear();
     kit::showAll({ListBox7, ListBox8, StaticText17, StaticText19, Label3, Label6, Label11,
                   StaticText15, StaticText20});
-    if (kind == SearchKind::Merged) StaticText20->setCaption(qs(rootsHeading(textOf(Edit3))));
+    if (kind == SearchKind::Merged) setRootsHeading(rootsHeading(textOf(Edit3)));
 
     const RootSearchResult r = searchRoots(SampleX1, SampleF1, N1, MatchTolerance, kind);
     CandidateCount = r.candidateCount;
@@ -571,7 +577,7 @@ void TForm1::SpeedButton2Click() {
     computeOrigin();
     StaticText15->setCaption("Координаты точек пересечения");
     StaticText15->Show();
-    StaticText20->setCaption(qs("Корни уравнения: y=" + textOf(Edit3)));
+    setRootsHeading("Корни уравнения: y=" + textOf(Edit3));
     StaticText20->Show();
     canvas().setPenColor(kPointYellow);
     canvas().setPenWidth(4);
@@ -603,8 +609,7 @@ void TForm1::StaticText17Click() {
     SpeedButton6->Hide();
     StaticText17->Hide();
     SpeedButton4->Hide();
-    canvas().setErasePen();
-    drawPoints(true);
+    eraseDots(canvas(), [this] { drawPoints(true); });
     Label8->Show();
     plotGraph();
 }
@@ -649,8 +654,7 @@ void TForm1::Label3MouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     canvas().setPenWidth(PointSize());
-    canvas().setErasePen();
-    drawPoints(false);
+    eraseDots(canvas(), [this] { drawPoints(false); });
     Shape4->Show();
     Shape2->Show();
 }

@@ -108,6 +108,8 @@ private:
     // Draws the points of the last search; with the test, a coincidence paints the whole axis.
     void drawPoints(bool coincidenceTest);
     void runSearch(SearchKind kind);
+    // The roots heading, whole: a smaller font or more lines for a long function.
+    void setRootsHeading(const std::string& heading);
     void setPointSize(int size);
     QList<kit::Picture*> cards() const;
     kit::Picture* card(Card c) const;

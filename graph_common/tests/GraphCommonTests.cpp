@@ -177,6 +177,36 @@ private slots:
             << "0" << -5.0 << 5.0 << QList<double>{-std::numbers::pi, 0, std::numbers::pi};
         QTest::newRow("no near samples") << "x"
                                          << "x+1" << -5.0 << 5.0 << QList<double>{};
+        QTest::newRow("sin(x) = x/2")
+            << "sin(x)"
+            << "x/2" << -5.0 << 5.0 << QList<double>{-1.895494267, 0, 1.895494267};
+        // Crossings too steep for a sample to fall within the tolerance.
+        QList<double> sineRoots;
+        for (int k = -15; k <= 15; ++k)
+            sineRoots << k * std::numbers::pi / 10;
+        QTest::newRow("sin(10x): 31 roots") << "sin(10*x)"
+                                            << "0" << -4.8 << 4.8 << sineRoots;
+        QTest::newRow("tan(x) = x")
+            << "tan(x)"
+            << "x" << -5.0 << 5.0 << QList<double>{-4.493409458, 0, 4.493409458};
+        QTest::newRow("steep cubic") << "100*(x^3-2)"
+                                     << "0" << -5.0 << 5.0 << QList<double>{std::cbrt(2.0)};
+        QTest::newRow("steep exponential")
+            << "exp(5*x)"
+            << "100" << -5.0 << 5.0 << QList<double>{std::log(100.0) / 5};
+        QTest::newRow("steep line through a sample")
+            << "1000*x"
+            << "0" << -0.002 << 1.0 << QList<double>{0}; // the third sample is exactly 0
+        QTest::newRow("steep tangent") << "1000*x^2"
+                                       << "0" << -5.0 << 5.0 << QList<double>{0};
+        // Poles: the sign changes there, but the values grow towards it.
+        QTest::newRow("1/x has no root") << "1/x"
+                                         << "0" << -5.0 << 5.0 << QList<double>{};
+        QTest::newRow("1/(x-1) has no root") << "1/(x-1)"
+                                             << "0" << -5.0 << 5.0 << QList<double>{};
+        QTest::newRow("tan(x): roots, no poles")
+            << "tan(x)"
+            << "0" << -5.0 << 5.0 << QList<double>{-std::numbers::pi, 0, std::numbers::pi};
     }
     void pointsWhereGraphsMeet() {
         QFETCH(QString, f1);
@@ -189,7 +219,7 @@ private slots:
         p2.SetExpression(f2.toStdString());
         const Samples s1 = sampleFormula(p1, start, end);
         const Samples s2 = sampleFormula(p2, start, end);
-        const auto points = mergeNearSamples(scanNearSamples(s1.x, s1.y, s2.y, 0.002));
+        const auto points = mergeNearSamples(scanCrossings(s1.x, s1.y, s2.y, 0.002));
         QCOMPARE(points.size(), std::size_t(xs.size()));
         for (std::size_t g = 0; g < points.size(); ++g) {
             const ListedPoint listed = roundForList(points[g], kSampleStep, 0.002);
@@ -199,7 +229,44 @@ private slots:
             p1.AssignVariable("x", listed.x);
             p2.AssignVariable("x", listed.x);
             QVERIFY(std::fabs(p1.Value() - p2.Value()) < 0.002);
+            QVERIFY(std::fabs(listed.y - p1.Value()) < 0.002);
         }
+    }
+
+    // A crossing between two samples is one point of one sample, placed on the straight line
+    // between them, even right after a near run.
+    void crossingBetweenSamples() {
+        const std::vector<double> x{1, 2, 3, 4, 5, 6};
+        const std::vector<double> f1{0.001, 5.5, 3.5, -2.5, -4.5, -6.5};
+        const std::vector<double> f2{0, 0.5, 0.5, 0.5, 0.5, 0.5};
+        const auto found = scanCrossings(x, f1, f2, 0.002);
+        QCOMPARE(found.size(), std::size_t(2));
+        QVERIFY(!found[0].between);
+        QVERIFY(found[1].between);
+        QCOMPARE(found[1].x, 3.5);
+        QCOMPARE(found[1].midY, 0.5);
+        const auto points = mergeNearSamples(found);
+        QCOMPARE(points.size(), std::size_t(2));
+        QCOMPARE(points[1].size, 1);
+        QCOMPARE(points[1].meanX, 3.5);
+        QCOMPARE(scanNearSamples(x, f1, f2, 0.002).size(), std::size_t(1));
+    }
+
+    void coincidingGraphs_data() {
+        QTest::addColumn<QList<double>>("f1");
+        QTest::addColumn<QList<double>>("f2");
+        QTest::addColumn<bool>("coincide");
+        QTest::newRow("every sample near")
+            << QList<double>{1, 2, 3} << QList<double>{1.001, 2, 3} << true;
+        QTest::newRow("one sample apart")
+            << QList<double>{1, 2, 3} << QList<double>{1, 2.5, 3} << false;
+        QTest::newRow("no samples") << QList<double>{} << QList<double>{} << false;
+    }
+    void coincidingGraphs() {
+        QFETCH(QList<double>, f1);
+        QFETCH(QList<double>, f2);
+        QFETCH(bool, coincide);
+        QCOMPARE(everySampleNear(f1, f2, 0.002), coincide);
     }
 
     void pointsHoldSumsAndMeans() {

@@ -11,7 +11,8 @@ SearchResult searchIntersections(std::span<const double> x1, std::span<const dou
                                  SearchVariant variant, NearSample previousFirst) {
     SearchResult r;
     r.tolerance = tolerance;
-    if (sameFormula) {
+    r.sameGraph = sameFormula || graph_common::everySampleNear(f1, f2, tolerance);
+    if (r.sameGraph) {
         if (!f2.empty() && !x1.empty() && !f1.empty()) {
             if (std::fabs(f1[0] - f2[0]) < tolerance)
                 r.near.push_back({1, x1[0], (f1[0] + f2[0]) / 2});
@@ -20,7 +21,9 @@ SearchResult searchIntersections(std::span<const double> x1, std::span<const dou
             r.tolerance = 0;
         }
     } else {
-        r.near = graph_common::scanNearSamples(x1, f1, f2, tolerance);
+        r.near = variant == SearchVariant::Merging
+                     ? graph_common::scanCrossings(x1, f1, f2, tolerance)
+                     : graph_common::scanNearSamples(x1, f1, f2, tolerance);
     }
     if (r.near.empty()) {
         r.tolerance = 0;

@@ -19,12 +19,15 @@ struct SearchResult {
     double tolerance =
         0; // the tolerance afterwards: 0 when nothing was near or the sides are equal
     bool nothingNear = false;
-    int identIndex = 2; // the sample at which the coincidence of the graphs is tested
+    int identIndex = 2;     // the sample at which the coincidence of the graphs is tested
+    bool sameGraph = false; // equal texts, or every sample near: each sample is listed
 };
 
-// x1, f1, f2 hold samples 1 … n2. With equal formula texts only the first sample counts as near
-// and the tolerance becomes 0; when even that one is not near (tolerance 0), the candidate
-// kept from the previous search (`previousFirst`) stands in, as the candidate store is reused.
+// x1, f1, f2 hold samples 1 … n2. With equal formula texts, or graphs near at every sample,
+// only the first sample counts as near and the tolerance becomes 0; when even that one is not
+// near (tolerance 0), the candidate kept from the previous search (`previousFirst`) stands in,
+// as the candidate store is reused. The merging search also finds the steep crossings between
+// two samples.
 SearchResult searchIntersections(std::span<const double> x1, std::span<const double> f1,
                                  std::span<const double> f2, double tolerance, bool sameFormula,
                                  SearchVariant variant, graph_common::NearSample previousFirst);

@@ -141,6 +141,29 @@ private slots:
         QVERIFY(!graphsCoincide(x, x, 5)); // past the samples: no coincidence, no read
     }
 
+    // A crossing too steep for a sample to fall near is a point of the merging search only;
+    // graphs near at every sample are the same graph.
+    void steepCrossingAndSameGraph() {
+        const std::vector<double> x{0, 1, 2, 3};
+        const std::vector<double> steep{-3, -1, 1, 3};
+        const std::vector<double> axis{0, 0, 0, 0};
+        auto merged = searchIntersections(x, steep, axis, 0.002, false, SearchVariant::Merging, {});
+        QCOMPARE(merged.points.size(), std::size_t(1));
+        QCOMPARE(merged.points[0].meanX, 1.5);
+        QCOMPARE(merged.points[0].size, 1);
+        QVERIFY(searchIntersections(x, steep, axis, 0.002, false, SearchVariant::PointPerSample, {})
+                    .nothingNear);
+        const std::vector<double> nearly{-3.001, -1, 1, 3.0015};
+        for (SearchVariant v : {SearchVariant::Merging, SearchVariant::PointPerSample}) {
+            auto same = searchIntersections(x, steep, nearly, 0.002, false, v, {});
+            QVERIFY(same.sameGraph);
+            QCOMPARE(same.near.size(), std::size_t(1));
+            QCOMPARE(same.tolerance, 0.0);
+        }
+        QVERIFY(!searchIntersections(x, steep, nearly, 0.001, false, SearchVariant::Merging, {})
+                     .sameGraph);
+    }
+
     void storeAllocatesAsEquationsArrive() {
         GraphStore store;
         QCOMPARE(store.allocated(), 0);

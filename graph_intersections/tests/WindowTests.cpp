@@ -126,7 +126,9 @@ private slots:
                  qPrintable(merged[1]));
         QCOMPARE(lines("ListBox3"), QStringList({"n(1)=20", "n(2)=20"}));
 
-        // Erasing the points leaves the graphs and no trace of the points.
+        // Erasing the points, enlarged to 7 pixels, leaves the graphs and no trace of them.
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(click(f, "Label6"));
         QVERIFY(click(f, "StaticText17"));
         QCOMPARE(strayPixels(f, kPlot, {kBlue, kMaroon}), 0);
         QVERIFY(click(f, "Label8"));
@@ -178,8 +180,28 @@ private slots:
         QCOMPARE(text("Label4"), "6");
     }
 
-    void sameFormulaOnBothSides() {
-        tabulateAndPlot("x*x=x*x", {"-1", "1", "-1", "1"});
+    // tan(x) = x: the crossings at ±4.4934 are too steep for a sample to fall near; the
+    // poles at ±π/2 and ±3π/2 are no roots.
+    void steepCrossingsAreListed() {
+        tabulateAndPlot("tan(x)=x");
+        QVERIFY(click(f, "SpeedButton6"));
+        const QStringList roots = lines("ListBox8");
+        QCOMPARE(roots.size(), 3);
+        QVERIFY2(roots[0].startsWith("x(1)=-4,493"), qPrintable(roots[0]));
+        QCOMPARE(roots[1], "x(2)=0");
+        QVERIFY2(roots[2].startsWith("x(3)=4,493"), qPrintable(roots[2]));
+        QCOMPARE(text("Label11"), "Количество точек пересечения: 3");
+        QCOMPARE(overlayPixel(f, 820 + 225, 386 - 225), kYellow); // (4.4934, 4.4934)
+    }
+
+    void sameGraphOnBothSides_data() {
+        QTest::addColumn<QString>("equation");
+        QTest::newRow("the same text") << "x*x=x*x";
+        QTest::newRow("written differently") << "x*x=x^2";
+    }
+    void sameGraphOnBothSides() {
+        QFETCH(QString, equation);
+        tabulateAndPlot(equation, {"-1", "1", "-1", "1"});
         QVERIFY(click(f, "SpeedButton6"));
         const QStringList coords = lines("ListBox7");
         QCOMPARE(coords.size(), 2000 + 1);

@@ -102,6 +102,7 @@ public:
     int GroupCount = 0;
     std::vector<graph_common::IntersectionPoint> Groups;
     int IdentIndex = 0;
+    bool SameGraph = false; // the last search found the graphs lying on each other
     bool Dragging = false;
     int DragStartX = 0, DragStartY = 0;
     std::array<int, GraphStore::kCapacity + 2> SelRow1{}, SelRow2{};

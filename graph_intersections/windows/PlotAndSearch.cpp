@@ -2,6 +2,7 @@
 #include "graph_intersections/windows/EquationWindow.h"
 
 #include "graph_common/Sampling.h"
+#include "graph_common/windows/PointDots.h"
 #include "graph_common/windows/WindowText.h"
 #include "graph_intersections/logic/Texts.h"
 #include "runtime/NumberText.h"
@@ -59,8 +60,8 @@ void TForm1::dot(int x, int y) {
 }
 
 bool TForm1::coincide() const {
-    return graphsCoincide(std::span<const double>(SampleF1).subspan(1),
-                          std::span<const double>(SampleF2).subspan(1), IdentIndex);
+    return SameGraph || graphsCoincide(std::span<const double>(SampleF1).subspan(1),
+                                       std::span<const double>(SampleF2).subspan(1), IdentIndex);
 }
 
 void TForm1::drawPoints(bool coincidenceTest) {
@@ -162,7 +163,7 @@ void TForm1::search(SearchVariant variant) {
     }
     kit::showAll({StaticText17, StaticText19, Label3, Label6, Label11, StaticText15, StaticText20});
 
-    // Scan, and with the same formula on both sides every sample is listed as a root.
+    // Scan, and with the same graph on both sides every sample is listed as a root.
     const bool sameFormula = Formula1 == Formula2;
     const int n = std::clamp(N2, 0, graph_common::kMaxSamples);
     const graph_common::NearSample previousFirst =
@@ -170,7 +171,8 @@ void TForm1::search(SearchVariant variant) {
     SearchResult r =
         searchIntersections(samples(SampleX1, n), samples(SampleF1, n), samples(SampleF2, n),
                             MatchTolerance, sameFormula, variant, previousFirst);
-    if (sameFormula) {
+    SameGraph = r.sameGraph;
+    if (SameGraph) {
         for (int i = 1; i <= n; ++i) {
             ListBox7->writeLine(qs(texts::sameFormulaLine(i, SampleX1[i], SampleF1[i])));
             ListBox8->writeLine(qs(texts::rootLine(i, SampleX1[i])));
@@ -232,8 +234,7 @@ void TForm1::search(SearchVariant variant) {
 void TForm1::StaticText17Click() {
     SpeedButton4->Hide();
     SpeedButton6->Hide();
-    canvas().setErasePen();
-    drawPoints(true);
+    eraseDots(canvas(), [this] { drawPoints(true); });
     Label8->Show();
     redrawBothGraphs();
 }
@@ -267,8 +268,7 @@ void TForm1::Label3MouseDown(int x, int y) {
     DragStartY = y;
     Dragging = true;
     canvas().setPenWidth(readInt(Label4));
-    canvas().setErasePen();
-    drawPoints(true);
+    eraseDots(canvas(), [this] { drawPoints(true); });
     Shape4->Show();
     Shape2->Show();
 }

@@ -5,8 +5,12 @@
 #include "lens_optics/windows/Laboratory.h"
 #include "lens_optics/windows/LensKindsMenu.h"
 #include "runtime/NumberText.h"
+#include "ui_kit/SavedFile.h"
 #include "ui_kit/testing/KitTest.h"
 #include "ui_kit/testing/ProgramFixture.h"
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 using namespace kit::testing;
 using lens_optics::Program;
@@ -200,6 +204,41 @@ private slots:
         QCOMPARE(lab.series().imageDistanceSum(), 0.06);
         QVERIFY(!isShown(lab.Label32));
         QCOMPARE(lab.Label2->text(), QString("Фокусное расстояние линзы в мм.="));
+    }
+
+    void ctrlShiftSSavesTheMeasurementsForASpreadsheet() {
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        QTemporaryDir dir;
+        QStringList asked;
+        kit::setSavePathChooser([&](const QString& suggested) {
+            asked << suggested;
+            return dir.filePath("results.csv");
+        });
+        const auto restore = qScopeGuard([] { kit::setSavePathChooser({}); });
+        const auto save = [&] { key(&lab, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); };
+        save();
+        QCOMPARE(messages(), QStringList{"Таблица результатов пока пуста: сначала вычислите "
+                                         "фокусное расстояние."});
+        QVERIFY(asked.isEmpty());
+
+        buildLens(lab);
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 579);
+        measure(lab, "200", "67");
+        measure(lab, "201", "66"); // refused: not a measurement
+        clearMessages();
+        save(); // the focus is in the f entry
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(QFileInfo(asked[0]).fileName().startsWith("Результаты лабораторной работы "));
+        QFile file(dir.filePath("results.csv"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QString("\uFEFFСерия;Измерение;d, м;f, м;F, м;D, дптр;ΔF\r\n"
+                         "1;1;0,2;0,067;0,05;20;\r\n"));
+        QVERIFY(messages().isEmpty());
     }
 
     void measurementsThatCannotBeComputedLeaveTheSeriesAsItWas() {

@@ -72,6 +72,14 @@ TForm8::TForm8(LensWindows& windows)
     createResultsTable();
     createSteps();
     wireHandlers();
+    kit::setTableExport(this, {"Сохранить результаты лабораторной работы",
+                               "Результаты лабораторной работы",
+                               [this] {
+                                   if (results_.empty()) return QByteArray();
+                                   return QByteArray::fromStdString(lab::resultsCsv(results_));
+                               },
+                               "Таблица результатов пока пуста: сначала вычислите фокусное "
+                               "расстояние."});
 }
 
 TForm8::~TForm8() {

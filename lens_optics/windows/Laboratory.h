@@ -6,6 +6,7 @@
 #include "lens_optics/Windows.h"
 #include "lens_optics/logic/LabImage.h"
 #include "lens_optics/logic/LabLens.h"
+#include "lens_optics/logic/LabResults.h"
 #include "lens_optics/logic/LabSeries.h"
 #include "lens_optics/logic/LensGeometry.h"
 #include "ui_kit/Kit.h"
@@ -151,6 +152,7 @@ private:
     std::vector<LensRow> lensRows_;        // rows of the lens last built
     std::vector<lab::Stroke> lensStrokes_; // what redraws its body
     lab::FocalSeries series_;
+    lab::LabResults results_; // every measurement of the lesson, for Ctrl+Shift+S
     bool lampDragging_ = false;
     int lampGrabX_ = 0;
     kit::Picture* screenDragging_ = nullptr;

@@ -188,6 +188,7 @@ void TForm8::Image2Click() {
         }
         return;
     }
+    results_.add(m);
 
     Label22->setCaption(text(m.round));
     Label21->SetLeft(304);

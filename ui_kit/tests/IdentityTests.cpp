@@ -29,6 +29,11 @@ private slots:
                                 << "";
         QTest::newRow("-h names both options") << QStringList{"-h"} << false << 0 << "--version"
                                                << "";
+        QTest::newRow("the toolkit's usage text in Russian")
+            << QStringList{"-hv"} << false << 0 << "Параметры:"
+            << "";
+        QTest::newRow("a value after --help") << QStringList{"--help=1"} << false << 2 << ""
+                                              << "Использование:";
         QTest::newRow("unknown option") << QStringList{"--fast"} << false << 2 << ""
                                         << "fast";
         QTest::newRow("stray argument") << QStringList{"lesson.txt"} << false << 2 << ""
@@ -58,6 +63,11 @@ private slots:
         testing::settle();
         QCOMPARE(plain.windowTitle(), QString("Пример"));
         QCOMPARE(titled.windowTitle(), QString("Своё окно"));
+        // A caption padded with blanks reaches the desktop as its words.
+        Form padded("Padded", QSize(100, 80));
+        padded.setCaption(QString(75, ' ') + "Стенд  ");
+        QCOMPARE(padded.windowTitle(), QString("Стенд"));
+        QCOMPARE(padded.caption(), QString(75, ' ') + "Стенд  ");
         for (const Form* f : {&plain, &titled}) {
             QVERIFY2(!f->windowIcon().isNull(), qPrintable(f->objectName()));
             QCOMPARE(f->windowIcon().pixmap(16).toImage().pixelColor(8, 8), QColor(29, 63, 143));
