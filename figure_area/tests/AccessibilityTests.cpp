@@ -40,7 +40,6 @@ private slots:
         QVERIFY(typeInto(find(f, "Edit7"), "2000"));
         QVERIFY(click(find(f, "Button3")));
         KIT_VERIFY_ACCESSIBLE(f);
-
         QCOMPARE(spokenNameOf(find(f, "Edit1")), QString("Первая функция f1(x)"));
         QCOMPARE(spokenNameOf(find(f, "Edit7")), QString("Число точек Монте-Карло"));
         QCOMPARE(spokenNameOf(find(f, "ListBox8")), QString("Число точек прямоугольника"));
@@ -53,6 +52,11 @@ private slots:
         QCOMPARE(list->childCount(), 1);
         QVERIFY(list->child(0)->text(QAccessible::Name).startsWith("Sфигур(1)="));
         QVERIFY(!list->child(0)->state().invisible);
+
+        // Larger points and the area by filling: more result columns, still all named.
+        for (const char* step : {"Label19", "Button4", "Button5"})
+            QVERIFY2(click(find(f, step)), step);
+        KIT_VERIFY_ACCESSIBLE(f);
     }
 
     // A Monte Carlo run tells the reader of its new line once per column, not once per point.

@@ -46,6 +46,11 @@ private slots:
         QCOMPARE(spokenNameOf(find(f, "ListBox8")), QString("Корни уравнения"));
         QAccessibleInterface* roots = QAccessible::queryAccessibleInterface(find(f, "ListBox8"));
         QCOMPARE(roots->child(1)->text(QAccessible::Name), QString("x(2)=0"));
+
+        // A stored graph picked by its formula row offers its delete button, told by side.
+        QVERIFY(click(find(f, "StaticText5")));
+        KIT_VERIFY_ACCESSIBLE(f);
+        QCOMPARE(spokenNameOf(find(f, "Button1")), QString("Удалить график f1"));
     }
 
     // The search tells its count once, however often the label is rewritten on the way.

@@ -54,6 +54,19 @@ private slots:
         QCOMPARE(knob->valueInterface()->currentValue().toDouble(), f->SourceVoltage);
     }
 
+    // The generator with the diode panel, the diode and the low-voltage lamp.
+    void theTreeHasNoFaultsInTheGeneratorExperiment() {
+        ProgramFixture<Program> fixture;
+        TForm1* f = fixture.program().form1();
+        QVERIFY(click(f->ImagVykl));
+        QVERIFY(click(f->Image8));
+        for (QWidget* tool :
+             std::initializer_list<QWidget*>{f->Image50, f->Image69, f->Image68, f->Image73})
+            QVERIFY2(click(tool), qPrintable(tool->objectName()));
+        KIT_VERIFY_ACCESSIBLE(f);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f->Image4)->role(), QAccessible::Slider);
+    }
+
     // A knob held and turned for a second tells its value and the meters a few times, not
     // at every step of the pointer, and the last value it tells is the one it stopped at.
     void aHeldKnobIsAnnouncedAFewTimesASecond() {
