@@ -134,6 +134,11 @@ void TForm1::nameToolsAndSliders() {
                           [this] { return double(Image8->Left() - ColourSlider.minLeft); });
     for (kit::Picture* knob : {Image40, Image16})
         kit::describeAsSlider(knob, 0, 24.18, [this] { return SourceVoltage; });
+    // The rheostat's slider: how far it stands from the start of its winding (0 … 150).
+    for (kit::Picture* slider : {Image3, Image27})
+        kit::describeAsSlider(slider, 0, 150, [this, slider] {
+            return double(slider->Left() - (Image28->Left() + 32));
+        });
     for (kit::Picture* knob : {Image59, Image4, Image45, Image88, Image95})
         kit::describeAsSlider(knob, 1, 201, [this] { return double(GeneratorFrequency); });
 }
