@@ -28,6 +28,8 @@ std::vector<Form*>& forms() {
     static std::vector<Form*> all;
     return all;
 }
+
+int clearHolds = 0;
 } // namespace
 
 Form::Form(const QString& objectName, const QSize& clientSize)
@@ -252,12 +254,24 @@ void Form::flushAllOverlays() {
         f->flushOverlay();
 }
 
+void Form::holdClears(bool held) {
+    clearHolds += held ? 1 : -1;
+    if (clearHolds > 0) return;
+    clearHolds = 0;
+    for (Form* f : forms())
+        if (std::exchange(f->clearHeld_, false))
+            QCoreApplication::postEvent(f, new QEvent(ClearEvent));
+}
+
 bool Form::event(QEvent* e) {
     // Before the first show: a window whose own code gave it no caption shows the program's
     // name, in the taskbar and wherever the title is copied from.
     if (e->type() == QEvent::Polish && windowTitle().isEmpty()) setWindowTitle(programName());
     if (e->type() == ClearEvent) {
-        applyPendingClear();
+        if (clearHolds > 0)
+            clearHeld_ = true;
+        else
+            applyPendingClear();
         return true;
     }
     if (e->type() == FlushEvent) {

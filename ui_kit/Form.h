@@ -69,6 +69,9 @@ public:
     // Puts what has been drawn on screen now (used by pauses and display-rate flushing).
     void flushOverlay();
     static void flushAllOverlays();
+    // While held, pending clears wait for the end of the hold: a pause that reads the window
+    // system runs events, and a pause lets no pending clear happen.
+    static void holdClears(bool held);
 
     // Closing through the title bar or close(): runs before the window hides.
     std::function<void()> onClose;
@@ -104,6 +107,7 @@ private:
     QColor color_;
     QRegion pendingClear_;
     bool clearPosted_ = false;
+    bool clearHeld_ = false;
     QRect dirty_;
     bool flushPosted_ = false;
     QElapsedTimer sinceFlush_;

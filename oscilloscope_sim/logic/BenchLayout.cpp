@@ -94,4 +94,17 @@ int draggedLeft(const DragRule& rule, int left, int pointerX, int dragStartX) {
     return rule.maxLeft && moved > *rule.maxLeft ? *rule.maxLeft : moved;
 }
 
+namespace {
+// The least shift that puts [from, from + size) inside [lo, lo + room), the near edge winning.
+int shiftInto(int from, int size, int lo, int room) {
+    if (from + size > lo + room) return std::max(lo, lo + room - size) - from;
+    return from < lo ? lo - from : 0;
+}
+} // namespace
+
+PixelPoint shiftOntoBench(const runtime::Bounds& outline, const runtime::Bounds& bench) {
+    return {shiftInto(outline.left, outline.width, bench.left, bench.width),
+            shiftInto(outline.top, outline.height, bench.top, bench.height)};
+}
+
 } // namespace oscilloscope_sim

@@ -1,6 +1,8 @@
 #pragma once
 // Bench geometry without widgets: where wires end on a terminal and how a dragged device
 // carries its parts and where its Left is cut.
+#include "runtime/Bounds.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -39,5 +41,13 @@ std::span<const DragRule> dragRules();
 
 // Left after a drag step: the pointer's travel added, then cut to the maximum if larger.
 int draggedLeft(const DragRule& rule, int left, int pointerX, int dragStartX);
+
+// Where devices may stand: the window's client area right of the tool panel's frame.
+inline constexpr runtime::Bounds Bench{126, 0, 1226 - 126, 812};
+
+// The shift that brings a device's outline (its body and every carried part at the place a
+// drag step gives them) wholly onto the bench, the least one; none when it is already there.
+// An outline wider or taller than the bench keeps its left or top edge on it.
+PixelPoint shiftOntoBench(const runtime::Bounds& outline, const runtime::Bounds& bench = Bench);
 
 } // namespace oscilloscope_sim

@@ -2,6 +2,7 @@
 
 #include "runtime/Round.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace oscilloscope_sim {
@@ -32,6 +33,10 @@ std::vector<PixelPoint> tracePoints(const TraceShape& t, const ScreenLine& scree
     return points;
 }
 
+int segmentsPerPause(int frequency) {
+    return frequency > 1 ? frequency : 1;
+}
+
 SweepRequest traceRequest(const TraceShape& t, const ScreenLine& screen, Rgb colour, int penWidth,
                           int delayMs) {
     SweepRequest r;
@@ -46,6 +51,7 @@ SweepRequest traceRequest(const TraceShape& t, const ScreenLine& screen, Rgb col
     r.colour = colour;
     r.penWidth = penWidth;
     r.delayMs = delayMs;
+    r.segmentsPerPause = segmentsPerPause(t.frequency);
     return r;
 }
 
@@ -60,11 +66,11 @@ bool SweepEngine::goesOn(const SweepRequest& r) const {
     return !stopped_ && sweepContinues(Phase, PhaseSpan, r.width, r.margin);
 }
 
-void SweepEngine::segment(const SweepRequest& r) {
+void SweepEngine::segment(const SweepRequest& r, int& drawn) {
     const PixelPoint p = r.pointAt(Phase, PhaseSpan);
     surface_.lineTo(p.x, p.y);
     ++segments_;
-    if (r.delayMs > 0) surface_.pause(r.delayMs);
+    if (r.delayMs > 0 && ++drawn % std::max(1, r.segmentsPerPause) == 0) surface_.pause(r.delayMs);
     Phase += r.step;
     surface_.yield();
     if (r.afterSegment) r.afterSegment();
@@ -92,9 +98,10 @@ void SweepEngine::run(SweepRequest request) {
     struct Active {
         SweepRequest request;
         bool begun = false;
+        int drawn = 0;
     };
     std::vector<Active> active;
-    active.push_back({std::move(request), false});
+    active.push_back({std::move(request), false, 0});
     while (!active.empty() && !stopped_) {
         if (!active.back().begun) {
             active.back().begun = true;
@@ -104,10 +111,10 @@ void SweepEngine::run(SweepRequest request) {
             active.pop_back();
             continue;
         }
-        segment(active.back().request);
+        segment(active.back().request, active.back().drawn);
         if (!deferred_.empty()) {
             for (auto it = deferred_.rbegin(); it != deferred_.rend(); ++it)
-                active.push_back({std::move(*it), false});
+                active.push_back({std::move(*it), false, 0});
             deferred_.clear();
         }
     }

@@ -53,9 +53,15 @@ struct SweepRequest {
     Rgb colour;
     int penWidth = 3;
     int delayMs = 0;
+    // The delay follows every this many segments (the last ones of a sweep wait for none).
+    int segmentsPerPause = 1;
     // Callers that keep a display up to date rewrite it here, after each segment.
     std::function<void()> afterSegment;
 };
+
+// A delayed sweep of f periods draws f segments between its delays, so it takes as long at
+// any frequency as at frequency 1 (the power-on line about one second) and keeps its shape.
+int segmentsPerPause(int frequency);
 
 // A trace sweep request: start at (left + e, centre), the trace formula per phase.
 SweepRequest traceRequest(const TraceShape& t, const ScreenLine& screen, Rgb colour, int penWidth,
@@ -102,7 +108,8 @@ public:
 private:
     void begin(const SweepRequest& r);
     bool goesOn(const SweepRequest& r) const;
-    void segment(const SweepRequest& r);
+    // `drawn` counts the sweep's segments, for its delays.
+    void segment(const SweepRequest& r, int& drawn);
 
     SweepSurface& surface_;
     int depth_ = 0;

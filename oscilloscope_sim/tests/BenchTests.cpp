@@ -1,10 +1,14 @@
 // The bench as the pupil uses it: placing, dragging, deleting, the eraser and the wires.
 #include "oscilloscope_sim/Program.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
+#include "ui_kit/FitHost.h"
 #include "ui_kit/testing/KitTest.h"
 #include "ui_kit/testing/ProgramFixture.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <cstdlib>
 #include <memory>
 
 using namespace oscilloscope_sim;
@@ -20,10 +24,45 @@ bool drawnNear(TForm1& f, int x, int y, int r = 2) {
     return false;
 }
 
+// Real pauses for one test: the wiring buttons' 700 ms pauses as the pupil waits them.
+struct RealPauses {
+    RealPauses() { kit::setPauseScale(1); }
+    ~RealPauses() { kit::setPauseScale(0); }
+};
+
+// How the pupil leaves the program, through the window system as a pupil's action comes.
+enum class Leave { ClickExit, CtrlQ, CloseBox };
+
+void leave(TForm1& f, Leave how) {
+    switch (how) {
+    case Leave::ClickExit:
+        click(f.Button1);
+        break;
+    case Leave::CtrlQ:
+        QTest::keyClick(f.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+        break;
+    case Leave::CloseBox: {
+        QCloseEvent e;
+        QCoreApplication::sendEvent(f.windowHandle(), &e);
+        break;
+    }
+    }
+}
+
 void drag(QWidget* c, QPoint from, QPoint by) {
     QVERIFY(press(c, from));
     moveTo(c, from + by, Qt::LeftButton);
     release(c, from);
+    settle();
+}
+
+// A drag let go where the pointer stopped, though the control stopped short of it (a release
+// elsewhere would bring one more movement).
+void dragAndLetGo(QWidget* c, QPoint from, QPoint by) {
+    const QPoint start = c->pos();
+    QVERIFY(press(c, from));
+    moveTo(c, from + by, Qt::LeftButton);
+    release(c, from + by + start - c->pos());
     settle();
 }
 
@@ -247,6 +286,72 @@ private slots:
         QVERIFY(!f->DragActive);
     }
 
+    // However far the pupil drags, a device stays wholly on the bench, right of the tool
+    // panel: its body and every part it carries (terminals, bulbs, delete command).
+    void devicesStayOnTheBench_data() {
+        QTest::addColumn<QStringList>("tools");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QPoint>("from"); // inside the body
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QPoint>("endsAt");
+        QTest::newRow("lamp past the top") << QStringList{"Image1"} << "Image2" << QPoint(55, 120)
+                                           << QPoint(0, -250) << QPoint(720, 0);
+        QTest::newRow("low-voltage lamp past the top, its bulb above it")
+            << QStringList{"Image73"} << "Image70" << QPoint(100, 50) << QPoint(0, -700)
+            << QPoint(392, 50);
+        QTest::newRow("knife switch past the top")
+            << QStringList{"Image17"} << "Image21" << QPoint(100, 80) << QPoint(-50, -600)
+            << QPoint(434, 0);
+        QTest::newRow("rheostat onto the tool panel, its terminal left of it")
+            << QStringList{"Image26"} << "Image25" << QPoint(120, 50) << QPoint(-500, 20)
+            << QPoint(134, 112);
+        QTest::newRow("closed knife switch past the right and the bottom")
+            << QStringList{"Image17", "Image15"} << "Image18" << QPoint(100, 60) << QPoint(800, 600)
+            << QPoint(1226 - 209, 812 - 153);
+        QTest::newRow("diode panel past the bottom")
+            << QStringList{"Image50", "Image69"} << "Image67" << QPoint(200, 300)
+            << QPoint(-20, 600) << QPoint(452, 812 - 433);
+    }
+    void devicesStayOnTheBench() {
+        QFETCH(QStringList, tools);
+        QFETCH(QString, body);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, by);
+        QFETCH(QPoint, endsAt);
+        for (const QString& t : tools)
+            QVERIFY2(click(f, t), qPrintable(t));
+        auto* device = find<Picture>(f, body);
+        // A scaled window reaches the layout's points to a pixel: pointer travel may differ
+        // by one there, while what stops at the bench's edge stops exactly.
+        const int slack = kit::shownScale(f) == 1.0 ? 0 : 1;
+        const auto near = [&](QPoint want) {
+            const QPoint at(device->Left(), device->Top());
+            return std::abs(at.x() - want.x()) <= slack && std::abs(at.y() - want.y()) <= slack
+                       ? QString()
+                       : QString("at (%1, %2)").arg(at.x()).arg(at.y());
+        };
+        dragAndLetGo(device, from, by);
+        QCOMPARE(near(endsAt), QString());
+        const QPoint at(device->Left(), device->Top());
+        QRect outline(at, QSize(device->Width(), device->Height()));
+        for (const CarriedPart& part : dragRuleFor(body.toStdString())->parts) {
+            const kit::Control* p =
+                f->control(QString::fromUtf8(part.name.data(), qsizetype(part.name.size())));
+            QVERIFY(p);
+            QCOMPARE(QPoint(p->Left(), p->Top()), at + QPoint(part.dx, part.dy));
+            outline |= QRect(p->Left(), p->Top(), p->Width(), p->Height());
+        }
+        QVERIFY2(QRect(126, 0, 1100, 812).contains(outline),
+                 qPrintable(QString("%1 %2 %3 %4")
+                                .arg(outline.left())
+                                .arg(outline.top())
+                                .arg(outline.right())
+                                .arg(outline.bottom())));
+        // Dragged back, it follows the pointer again from where it stands.
+        dragAndLetGo(device, from, QPoint(0, 0) - by / 8);
+        QCOMPARE(near(at - by / 8), QString());
+    }
+
     void diodePanelLeavesTheReversedPicturesBehind() {
         click(f->Image50);
         click(f->Image69);
@@ -340,6 +445,85 @@ private slots:
         const qint64 elapsed = clock.elapsed();
         kit::setPauseScale(0);
         QVERIFY2(elapsed >= pauses * 700 * scale, qPrintable(QString::number(elapsed)));
+    }
+
+    // Lamp, switch, rheostat and source on the bench; the wiring button shown.
+    void placeLampCircuit() {
+        QVERIFY(click(f->ImagVykl));
+        QVERIFY(click(f->Image8)); // lets the source be placed
+        for (Picture* tool : {f->Image1, f->Image17, f->Image26, f->Image41})
+            QVERIFY(click(tool));
+        settle();
+        QVERIFY(!f->Button2->isHidden());
+    }
+
+    // Leaving while a wiring button waits between its wires takes effect at once: the wires
+    // still to come are not drawn, and a click made during the pause is dropped.
+    void leavingDuringAWiringPauseIsPrompt_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Выход clicked") << int(Leave::ClickExit);
+        QTest::newRow("Ctrl+Q") << int(Leave::CtrlQ);
+        QTest::newRow("close box") << int(Leave::CloseBox);
+    }
+    void leavingDuringAWiringPauseIsPrompt() {
+        QFETCH(int, how);
+        placeLampCircuit();
+        const int devices = f->DeviceCount;
+        kit::Application::resetQuitRequest();
+        const RealPauses realPauses;
+        QElapsedTimer clock;
+        qint64 leftAt = -1;
+        QTimer::singleShot(100, f, [&] { click(f->Image1); });
+        QTimer::singleShot(300, f, [&] {
+            leftAt = clock.elapsed();
+            leave(*f, Leave(how));
+        });
+        clock.start();
+        QVERIFY(click(f->Button2));
+        const qint64 ended = clock.elapsed();
+        settle();
+        QVERIFY(f->isHidden());
+        QVERIFY(kit::Application::quitRequested());
+        kit::Application::resetQuitRequest();
+        // Heard during the first pause (0.7 s), and the drawing ended within 0.1 s.
+        QVERIFY2(leftAt >= 0 && leftAt < 600, qPrintable(QString::number(leftAt)));
+        QVERIFY2(ended - leftAt < 100, qPrintable(QString::number(ended - leftAt)));
+        const PixelPoint a = f->anchorOf(f->Image29), b = f->anchorOf(f->Image13);
+        QVERIFY(!drawnNear(*f, (a.x + b.x) / 2, (a.y + b.y) / 2)); // the second wire
+        QCOMPARE(f->DeviceCount, devices);
+    }
+
+    // Without leaving, the pauses take no input: a click made during one runs after the
+    // wiring, and what the wiring drew is cleared where it changed controls, as it always was.
+    void clicksDuringAWiringPauseRunAfterIt() {
+        placeLampCircuit();
+        const int devices = f->DeviceCount;
+        const RealPauses realPauses;
+        int devicesDuringThePause = -1;
+        qint64 lookedAt = -1;
+        QElapsedTimer clock;
+        QTimer::singleShot(100, f, [&] { click(f->Image1); });
+        QTimer::singleShot(400, f, [&] {
+            lookedAt = clock.elapsed();
+            devicesDuringThePause = f->DeviceCount;
+        });
+        clock.start();
+        QVERIFY(click(f->Button2));
+        QVERIFY2(clock.elapsed() >= 3 * 700, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(lookedAt >= 0 && lookedAt < 700); // still in the first pause
+        QCOMPARE(devicesDuringThePause, devices);
+        settle();
+        QCOMPARE(f->DeviceCount, devices + 1);
+        const PixelPoint a = f->anchorOf(f->Image19), b = f->anchorOf(f->Image35);
+        QVERIFY(drawnNear(*f, (a.x + b.x) / 2, (a.y + b.y) / 2)); // the last wire
+        // The lamp-to-switch wire crosses the switch's click area, shown before the pauses.
+        const PixelPoint l = f->anchorOf(f->Image14), s = f->anchorOf(f->Image20);
+        const auto at = [&](double t) {
+            return QPoint(int(l.x + t * (s.x - l.x)), int(l.y + t * (s.y - l.y)));
+        };
+        QVERIFY(f->Image24->geometry().contains(at(0.8)));
+        QVERIFY(!drawnNear(*f, at(0.8).x(), at(0.8).y(), 1));
+        QVERIFY(drawnNear(*f, at(0.3).x(), at(0.3).y(), 1));
     }
 
     void exitClosesTheProgram() {

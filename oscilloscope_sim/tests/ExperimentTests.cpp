@@ -254,6 +254,36 @@ private slots:
         QVERIFY(drawnBetween(*f, 218, 298) > 100);
     }
 
+    // A parked mask (one pixel high) shows nothing: the screen frame's top row, where the
+    // lower mask is parked, stays grey when the upper mask comes back over the screen, and the
+    // window's background stays white where the upper one is parked.
+    void parkedMasksLeaveTheFrameAndTheWindowAsTheyAre_data() {
+        QTest::addColumn<QStringList>("road");
+        QTest::newRow("diode clicked")
+            << QStringList{"Image68", "Button4", "Image94", "Image74", "Image96"};
+        QTest::newRow("bridge clicked") << QStringList{"Image86", "Button3", "Image92", "Image87"};
+    }
+    void parkedMasksLeaveTheFrameAndTheWindowAsTheyAre() {
+        QFETCH(QStringList, road);
+        readyScope(40);
+        for (Picture* tool : {f->Image50, f->Image69, f->Image73})
+            QVERIFY(click(tool));
+        for (const QString& step : road) {
+            QVERIFY2(click(f, step), qPrintable(step));
+            const QImage shown = f->grab().toImage();
+            const auto rowIs = [&](int y, const QColor& colour) {
+                for (int x = 900; x < 1126; ++x)
+                    if (shown.pixelColor(x, y) != colour)
+                        return QString("%1 at (%2, %3)").arg(step).arg(x).arg(y);
+                return QString();
+            };
+            QCOMPARE(rowIs(122, QColor(128, 128, 128)), QString());
+            QCOMPARE(rowIs(1, QColor(255, 255, 255)), QString());
+        }
+        QCOMPARE(f->Image81->Height(), road.last() == "Image96" ? 92 : 1);
+        QVERIFY(!f->Image55->isHidden() && !f->Image81->isHidden());
+    }
+
     void bridgeCoversTheWholeScreenUntilReversed() {
         readyScope(40);
         for (Picture* tool : {f->Image50, f->Image69, f->Image73, f->Image86})

@@ -24,7 +24,8 @@ public:
     void setPen(const Rgb& c, int) override { colour = c.red; }
     void moveTo(int, int) override {}
     void lineTo(int x, int y) override { lines.push_back({x, y, colour}); }
-    void pause(int) override {}
+    long long pausedMs = 0;
+    void pause(int ms) override { pausedMs += ms; }
     void yield() override {
         ++yields;
         if (onYield) onYield();
@@ -115,6 +116,38 @@ private slots:
                             [](const PixelPoint& p) { return p.x <= 1123; }));
     }
 
+    // The delayed sweeps (power-on: step 0.1; colour slider pressed: step 0.005; 15 ms) take
+    // as long at frequency 171 as at frequency 1, with the same segments in the same order.
+    void delayedSweepsLastAsLongAtEveryFrequency_data() {
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("fromMs");
+        QTest::addColumn<int>("toMs");
+        QTest::newRow("power-on at 1") << 0.1 << 1 << 900 << 1000;
+        QTest::newRow("power-on at 171") << 0.1 << 171 << 850 << 1000;
+        QTest::newRow("power-on at 8") << 0.1 << 8 << 850 << 1000;
+        QTest::newRow("colour slider at 1") << 0.005 << 1 << 18600 << 18900;
+        QTest::newRow("colour slider at 171") << 0.005 << 171 << 18600 << 18900;
+    }
+    void delayedSweepsLastAsLongAtEveryFrequency() {
+        QFETCH(double, step);
+        QFETCH(int, frequency);
+        QFETCH(int, fromMs);
+        QFETCH(int, toMs);
+        Recorder surface;
+        SweepEngine engine(surface);
+        const TraceShape shape{frequency, 10, step};
+        engine.run(traceRequest(shape, {}, Rgb{1, 2, 3}, 3, 15));
+        QVERIFY2(surface.pausedMs >= fromMs && surface.pausedMs <= toMs,
+                 qPrintable(QString::number(surface.pausedMs)));
+        const auto points = tracePoints(shape, {});
+        QCOMPARE(surface.lines.size(), points.size());
+        QVERIFY(std::equal(
+            points.begin(), points.end(), surface.lines.begin(),
+            [](const PixelPoint& p, const Recorder::Line& l) { return p.x == l.x && p.y == l.y; }));
+        QCOMPARE(surface.yields, int(points.size())); // input is still read after every segment
+    }
+
     void phaseSpanUsesExtendedPi() {
         QCOMPARE(phaseSpanFor(1), 6.283185307179586);
         // The product is formed in extended precision and rounded once.
@@ -194,6 +227,25 @@ private slots:
         QFETCH(int, dy);
         QCOMPARE(it->dx, dx);
         QCOMPARE(it->dy, dy);
+    }
+
+    void outlinesAreShiftedOntoTheBench_data() {
+        QTest::addColumn<QRect>("outline");
+        QTest::addColumn<QPoint>("shift");
+        QTest::newRow("on the bench") << QRect(126, 0, 200, 812) << QPoint(0, 0);
+        QTest::newRow("past the top") << QRect(700, -220, 115, 162) << QPoint(0, 220);
+        QTest::newRow("over the tool panel") << QRect(-124, 100, 241, 110) << QPoint(250, 0);
+        QTest::newRow("past the right and the bottom")
+            << QRect(1284, 1000, 209, 153) << QPoint(1017 - 1284, 659 - 1000);
+        QTest::newRow("taller than the bench keeps its top on it")
+            << QRect(300, 50, 100, 900) << QPoint(0, -50);
+    }
+    void outlinesAreShiftedOntoTheBench() {
+        QFETCH(QRect, outline);
+        QFETCH(QPoint, shift);
+        const PixelPoint s =
+            shiftOntoBench({outline.left(), outline.top(), outline.width(), outline.height()});
+        QCOMPARE(QPoint(s.x, s.y), shift);
     }
 
     void reversedPicturesStayBehind() {

@@ -240,6 +240,8 @@ public:
     // own file; the constructor calls both hooks after the bench and the oscilloscope.
     void connectLampCircuit(); // LampCircuit.cpp
     void connectGenerator();   // Generator.cpp
+    // Moves a half-screen mask (Image55, Image81) to its Top and Height (Generator.cpp).
+    void placeMask(Picture* mask, int top, int height);
     void nameControlsForKeyboard();
     void nameToolsAndSliders();
     // lamp circuit: source switch and knobs, knife switch, rheostat sliders

@@ -2,6 +2,10 @@
 // Dragging devices with their parts, and the eraser that repaints along its path.
 #include "oscilloscope_sim/windows/BenchWindow.h"
 
+#include <QRect>
+#include <utility>
+#include <vector>
+
 namespace oscilloscope_sim {
 
 void TForm1::BodyMouseDown(int x, int y) {
@@ -15,14 +19,27 @@ void TForm1::BodyMouseMove(kit::Control* body, int x, int y) {
     const DragRule* rule = dragRuleFor(body->widget()->objectName().toStdString());
     if (!rule) return;
     bufferedPainting();
-    const int left = draggedLeft(*rule, body->Left(), x, DragStartX);
-    const int top = body->Top() + y - DragStartY;
-    body->SetBounds(left, top, body->Width(), body->Height());
-    for (const CarriedPart& part : rule->parts) {
-        kit::Control* c =
-            control(QString::fromUtf8(part.name.data(), static_cast<int>(part.name.size())));
-        c->SetBounds(left + part.dx, top + part.dy, c->Width(), c->Height());
+    int left = draggedLeft(*rule, body->Left(), x, DragStartX);
+    int top = body->Top() + y - DragStartY;
+    std::vector<std::pair<kit::Control*, QPoint>> parts;
+    for (const CarriedPart& part : rule->parts)
+        parts.emplace_back(
+            control(QString::fromUtf8(part.name.data(), static_cast<int>(part.name.size()))),
+            QPoint(part.dx, part.dy));
+    // A device stays wholly on the bench, right of the tool panel: the eraser, which goes
+    // back to its panel when released, is the one thing that roams freely.
+    if (body != Image58) {
+        QRect outline(left, top, body->Width(), body->Height());
+        for (const auto& [c, offset] : parts)
+            outline |= QRect(QPoint(left, top) + offset, QSize(c->Width(), c->Height()));
+        const PixelPoint shift =
+            shiftOntoBench({outline.left(), outline.top(), outline.width(), outline.height()});
+        left += shift.x;
+        top += shift.y;
     }
+    body->SetBounds(left, top, body->Width(), body->Height());
+    for (const auto& [c, offset] : parts)
+        c->SetBounds(left + offset.x(), top + offset.y(), c->Width(), c->Height());
     if (rule->becomesOpaque) Image2->setTransparent(false);
 }
 

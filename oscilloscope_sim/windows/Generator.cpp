@@ -57,14 +57,14 @@ void drawRectified(TForm1& f, Rectifier r) {
     }
 }
 
-void place(Picture* mask, MaskPlace at) {
-    mask->SetBounds(mask->Left(), at.top, mask->Width(), at.height);
+void place(TForm1& f, Picture* mask, MaskPlace at) {
+    f.placeMask(mask, at.top, at.height);
 }
 
 void cover(TForm1& f, CoveredHalf half) {
     const MaskPlaces places = masksCovering(half);
-    place(f.Image55, places.upper);
-    place(f.Image81, places.lower);
+    place(f, f.Image55, places.upper);
+    place(f, f.Image81, places.lower);
 }
 
 void hideMasks(TForm1& f) {
@@ -102,6 +102,17 @@ void showCircuitKnob(TForm1& f, Picture* knob) {
 }
 
 } // namespace
+
+void TForm1::placeMask(Picture* mask, int top, int height) {
+    mask->SetBounds(mask->Left(), top, mask->Width(), height);
+    // Parked, a mask is one pixel high and shows no picture: squeezed into one row it would
+    // paint a strip over the screen frame's top row or the window's background.
+    const bool parked = height <= 1;
+    if (parked && mask->hasPicture())
+        mask->clearPicture();
+    else if (!parked && !mask->hasPicture())
+        mask->loadSvg(asset(mask == Image55 ? "screen-half-upper.svg" : "screen-half-lower.svg"));
+}
 
 void TForm1::connectGenerator() {
     const auto knob = [this](Picture* p, void (TForm1::*down)(int, int),

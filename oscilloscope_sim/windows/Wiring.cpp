@@ -2,7 +2,9 @@
 // Wiring: terminal clicks start a wire (move-to) or draw one from the shared pen position
 // (line-to); the three wiring buttons draw whole circuits with 700 ms pauses between wires;
 // "Удалить проводники" repaints the window.
+#include "oscilloscope_sim/logic/Generator.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
+#include "ui_kit/ListeningPause.h"
 
 namespace oscilloscope_sim {
 
@@ -12,6 +14,12 @@ constexpr int WirePauseMs = 700;
 } // namespace
 
 namespace {
+// The wiring buttons' pause: the window takes no input meanwhile, but leaving it ends the
+// drawing at once (false), and the clicks waiting behind it are dropped.
+bool pauseBetweenWires(TForm1& f) {
+    return kit::pauseHearingClose(f, WirePauseMs);
+}
+
 enum class Pen { MoveTo, LineTo };
 
 void touch(TForm1& f, const kit::Control* terminal, Pen pen, const QColor& colour) {
@@ -165,11 +173,11 @@ void TForm1::Button2Click() {
     canvas().setPenWidth(4);
     canvas().setPenColor(WireColor);
     wire(Image34, Image28);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     wire(Image29, Image13);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     wire(Image14, Image20);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     wire(Image19, Image35);
     canvas().setPenColor(TraceColor);
     wire(Image34, Image44);
@@ -186,18 +194,18 @@ void TForm1::Button3Click() {
     canvas().setPenWidth(4);
     canvas().setPenColor(WireColor);
     wire(Image48, Image82);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     wire(Image49, Image83);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     canvas().setPenColor(QColor(255, 0, 0));
     wire(Image71, Image85);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     canvas().setPenColor(QColor(0, 0, 0));
     wire(Image72, Image84);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     canvas().setPenColor(TraceColor);
     wire(Image71, Image46);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     wire(Image72, Image44);
 }
 
@@ -208,19 +216,19 @@ void TForm1::Button4Click() {
     Image94->Show();
     Image4->Show();
     // The upper mask is parked: one pixel high at the top.
-    Image55->SetBounds(Image55->Left(), 1, Image55->Width(), 1);
+    placeMask(Image55, UpperMaskParked.top, UpperMaskParked.height);
 
     canvas().setPenWidth(4);
     canvas().setPenColor(WireColor);
     wire(Image48, Image77);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     wire(Image75, Image71);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     wire(Image72, Image49);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     canvas().setPenColor(TraceColor);
     wire(Image71, Image46);
-    kit::pause(WirePauseMs);
+    if (!pauseBetweenWires(*this)) return;
     wire(Image72, Image44);
 }
 
