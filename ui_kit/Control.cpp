@@ -22,6 +22,11 @@ void Control::SetBounds(int left, int top, int width, int height) {
     if (changed) boundsChanged();
 }
 
+void Control::SetVisible(bool v) {
+    self_->setVisible(v);
+    if (v && onShown) onShown(self_);
+}
+
 void Control::Invalidate() {
     self_->update();
     if (Form* f = form()) f->invalidate(self_);

@@ -13,6 +13,10 @@ class Form;
 
 class Control : public MouseHandlers {
 public:
+    // Told of every control a handler shows, visible before or not (the keyboard takes the
+    // focus on to the step a step showed).
+    static inline void (*onShown)(QWidget* w) = nullptr;
+
     explicit Control(QWidget* self);
     virtual ~Control() = default;
 
@@ -30,8 +34,8 @@ public:
     runtime::Bounds BoundsRect() const { return {left_, top_, width_, height_}; }
 
     bool Visible() const { return !self_->isHidden(); }
-    void SetVisible(bool v) { self_->setVisible(v); }
-    void Show() { self_->show(); }
+    void SetVisible(bool v);
+    void Show() { SetVisible(true); }
     void Hide() { self_->hide(); }
     bool Enabled() const { return self_->isEnabled(); }
     void SetEnabled(bool v) { self_->setEnabled(v); }

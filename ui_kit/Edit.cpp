@@ -21,6 +21,18 @@ void Edit::setText(const QString& text) {
     QLineEdit::setText(text);
 }
 
+void Edit::insertAtCaret(const QString& keys) {
+    QString t = text();
+    int at = cursorPosition();
+    if (hasSelectedText()) {
+        at = selectionStart();
+        t.remove(at, selectedText().size());
+    }
+    t.insert(at, keys);
+    setText(t);
+    setCursorPosition(at + static_cast<int>(keys.size()));
+}
+
 void Edit::textMayHaveChanged() {
     const QString now = text();
     if (now == last_) return;
@@ -45,6 +57,12 @@ void Edit::setFontColor(const QColor& c) {
 
 void Edit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    // Tabbing into an entry puts the caret after what is typed there: the next key adds to
+    // the text instead of replacing it unseen.
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) {
+        deselect();
+        end(false);
+    }
     if (onEnter) guarded(onEnter);
 }
 

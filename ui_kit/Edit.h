@@ -15,6 +15,8 @@ public:
          const QString& text = QString());
 
     void setText(const QString& text);
+    // Types `keys` as the keyboard would: in place of the selection, else at the caret.
+    void insertAtCaret(const QString& keys);
     void setColor(const QColor& c);
     void setFontColor(const QColor& c);
 

@@ -1,7 +1,9 @@
 #include "ui_kit/Keyboard.h"
 
 #include "ui_kit/Application.h"
+#include "ui_kit/ArrowGroup.h"
 #include "ui_kit/Buttons.h"
+#include "ui_kit/Edit.h"
 #include "ui_kit/ExportKeys.h"
 #include "ui_kit/FitHost.h"
 #include "ui_kit/FocusRing.h"
@@ -22,6 +24,17 @@ namespace {
 
 QPointer<QWidget> exitControl_;
 constexpr const char* LastTabStop = "kitLastTabStop";
+constexpr const char* Undoing = "kitUndoing";
+constexpr const char* TabChains = "kitTabChains";
+
+// What a key-driven click or context request showed, and whether its handler placed the
+// focus itself.
+struct StepRecord {
+    bool active = false;
+    bool focusPlaced = false;
+    QList<QPointer<QWidget>> shown;
+};
+StepRecord step_;
 
 bool runClick(QWidget* w);
 
@@ -81,11 +94,78 @@ bool takesTab(const QWidget* w) {
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
 }
 
-// The first Tab stop after `from` in its window's order, wrapping round.
-QWidget* nextTabStop(QWidget* from) {
-    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
-        if (w->window() == from->window() && !w->isWindow() && takesTab(w)) return w;
+// The control Tab (or Backtab) moves to from `from`, wrapping round its window; a group of
+// controls is one stop, entered at the member used last.
+QWidget* tabStop(QWidget* from, bool forward) {
+    QWidget* window = from->window();
+    for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
+         w && w != from; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() != window || w->isWindow() || !takesTab(w)) continue;
+        if (groups::together(w, from)) continue;
+        if (!forward && groups::grouped(w)) {
+            // Backwards a group is entered from its end: it is one stop all the same.
+            QWidget* first = w;
+            for (QWidget* p = w->previousInFocusChain(); p && p != from && groups::together(p, w);
+                 p = p->previousInFocusChain())
+                if (takesTab(p)) first = p;
+            return groups::entry(first);
+        }
+        return groups::entry(w);
+    }
     return nullptr;
+}
+
+QWidget* nextTabStop(QWidget* from) {
+    return tabStop(from, true);
+}
+
+// A control the focus must not be handed on to after a step: one that undoes the lesson's
+// work, or a way back or out.
+bool avoided(const QWidget* w) {
+    return w->property(Undoing).toBool() || w->property(LastTabStop).toBool() || w == exitControl_;
+}
+
+// A step of the lesson: a control that acts when clicked (not an entry, list or drop-down).
+bool isStep(QWidget* w) {
+    return isInteractive(w) || qobject_cast<QAbstractButton*>(w);
+}
+
+bool wasShown(QWidget* stop) {
+    for (const QPointer<QWidget>& w : step_.shown)
+        if (w && (w == stop || w->isAncestorOf(stop) || groups::together(w, stop))) return true;
+    return false;
+}
+
+// The stops of a window in Tab order from `from` (not including it), each once.
+QList<QWidget*> stopsAfter(QWidget* from) {
+    QList<QWidget*> stops;
+    for (QWidget* w = nextTabStop(from); w && w != from && !stops.contains(w); w = nextTabStop(w))
+        stops << w;
+    return stops;
+}
+
+// Where the focus goes after a step from `control`: the first step it showed, in Tab order
+// after it; when it showed none and cannot keep the focus itself, the next stop; after a
+// control that undoes the work, the window's first stop. Never one that undoes or leaves.
+QWidget* stepAfter(QWidget* control, bool keepsFocus) {
+    if (control->property(Undoing).toBool()) {
+        // The work is undone: the lesson starts again at its first step.
+        for (QWidget* w : stopsAfter(control->window()))
+            if (!avoided(w)) return w;
+        return nullptr;
+    }
+    const QList<QWidget*> stops = stopsAfter(control);
+    for (QWidget* w : stops)
+        if (wasShown(w) && isStep(w) && !avoided(w)) return w;
+    if (keepsFocus) return nullptr;
+    for (QWidget* w : stops)
+        if (!avoided(w)) return w;
+    return nullptr;
+}
+
+bool isContextKey(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Menu || e->key() == Qt::Key_Delete ||
+           (e->key() == Qt::Key_F10 && (e->modifiers() & Qt::ShiftModifier));
 }
 
 // A pointer drag driven by the arrow keys: the pointer is kept in window coordinates, as a
@@ -111,15 +191,24 @@ private:
     bool keyPress(QWidget* w, QKeyEvent* e);
     bool keyRelease(QWidget* w, QKeyEvent* e);
     void clickByKey(QWidget* w);
+    bool contextByKey(QWidget* w);
+    bool tabByKey(Form* form, QWidget* w, bool forward);
     void dragBy(QWidget* w, QPoint step);
     void endDrag();
     void updateRing();
 
     KeyDrag drag_;
     bool keyboardUsed_ = false;
-    bool clicking_ = false;
-    bool focusSetByHandler_ = false;
 };
+
+// The control with the keyboard focus, inside a scaled window's form too (the toolkit names
+// the host's view there).
+QWidget* keyboardFocus() {
+    QWidget* w = QApplication::focusWidget();
+    if (auto* host = w ? qobject_cast<FitHost*>(w->window()) : nullptr)
+        return host->form() ? host->form()->focusWidget() : nullptr;
+    return w;
+}
 
 void KeyboardAccess::controlShown(QWidget* w) {
     if (graphicControl(w)) w->setFocusPolicy(isInteractive(w) ? Qt::TabFocus : Qt::NoFocus);
@@ -129,6 +218,11 @@ void KeyboardAccess::formShown(Form* f) {
     // Hidden controls get their policy too, so their place in the Tab order is kept.
     for (QWidget* w : f->findChildren<QWidget*>())
         controlShown(w);
+    for (const QVariant& chain : f->property(TabChains).toList()) {
+        const QList<QPointer<QWidget>> order = chain.value<QList<QPointer<QWidget>>>();
+        for (qsizetype i = 1; i < order.size(); ++i)
+            if (order[i - 1] && order[i]) QWidget::setTabOrder(order[i - 1], order[i]);
+    }
     // The ways out come last, so Tab reaches the lesson's steps first. Each is moved past
     // every later Tab stop in turn (the toolkit does not move a widget past several at once
     // before the window is on screen).
@@ -148,7 +242,7 @@ void KeyboardAccess::formShown(Form* f) {
 }
 
 void KeyboardAccess::updateRing() {
-    QWidget* w = QApplication::focusWidget();
+    QWidget* w = keyboardFocus();
     const bool ringed = w && keyboardUsed_ && Form::of(w) && w != w->window() &&
                         (graphicControl(w) || qobject_cast<PushButton*>(w));
     FocusRing::follow(ringed ? w : nullptr);
@@ -156,16 +250,44 @@ void KeyboardAccess::updateRing() {
 
 void KeyboardAccess::clickByKey(QWidget* w) {
     QPointer<QWidget> control = w;
-    clicking_ = true;
-    focusSetByHandler_ = false;
+    step_ = {true, false, {}};
     activate(w);
-    clicking_ = false;
-    // A step button usually hides itself and shows the next step: unless the handler put
-    // the focus somewhere, it goes on along the window's order to the first control that can
-    // take it now.
-    if (control && control->window()->isVisible() && !takesTab(control) && !focusSetByHandler_) {
-        if (QWidget* next = nextTabStop(control)) next->setFocus(Qt::TabFocusReason);
-    }
+    step_.active = false;
+    // A step usually shows the next one (and often hides itself): unless the handler put the
+    // focus somewhere, it goes on to that step. A key of a keypad keeps it for the next key.
+    if (!control || !control->window()->isVisible() || step_.focusPlaced) return;
+    const bool keepsFocus = takesTab(control);
+    if (keepsFocus && groups::grouped(control)) return;
+    if (QWidget* next = stepAfter(control, keepsFocus)) next->setFocus(Qt::TabFocusReason);
+}
+
+bool KeyboardAccess::contextByKey(QWidget* w) {
+    Control* c = graphicControl(w);
+    if (!c || !c->onContextPopup || !w->isVisible() || !w->isEnabled()) return false;
+    QPointer<QWidget> control = w;
+    step_ = {true, false, {}};
+    const QPoint at = w->rect().center();
+    guarded([&] { c->onContextPopup(at.x(), at.y()); });
+    step_.active = false;
+    if (!control || step_.focusPlaced) return true;
+    // The command the request offers (a delete label) takes the focus.
+    for (const QPointer<QWidget>& shown : step_.shown)
+        if (shown && takesTab(shown) && isStep(shown)) {
+            shown->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    return true;
+}
+
+bool KeyboardAccess::tabByKey(Form* form, QWidget* w, bool forward) {
+    // In a scaled window the host's view gets the key first; the form knows its focus.
+    QWidget* from = w->window() == form ? w : form->focusWidget();
+    if (!from) from = form;
+    QWidget* to = tabStop(from, forward);
+    if (!to) return true;
+    to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    updateRing();
+    return true;
 }
 
 void KeyboardAccess::dragBy(QWidget* w, QPoint step) {
@@ -220,6 +342,17 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
         escapePressed(form);
         return true;
     }
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return tabByKey(form, w, key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+    if (groups::grouped(w)) {
+        if (QWidget* to = groups::neighbour(w, key)) {
+            to->setFocus(Qt::TabFocusReason);
+            updateRing();
+            return true;
+        }
+    }
+    if (isContextKey(e) && contextByKey(w)) return true;
     const bool isPushButton = qobject_cast<PushButton*>(w) != nullptr;
     if (isPushButton && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         if (!e->isAutoRepeat()) clickByKey(w);
@@ -266,11 +399,12 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
         if (w == FocusRing::target()) updateRing();
         break;
     case QEvent::FocusIn:
-        if (clicking_ && static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
-            focusSetByHandler_ = true;
+        groups::focused(w);
+        if (step_.active && static_cast<QFocusEvent*>(event)->reason() == Qt::OtherFocusReason)
+            step_.focusPlaced = true;
         [[fallthrough]];
     case QEvent::FocusOut:
-        if (w == QApplication::focusWidget() || w == FocusRing::target()) updateRing();
+        if (w == keyboardFocus() || w == FocusRing::target()) updateRing();
         break;
     case QEvent::MouseButtonPress:
         if (keyboardUsed_) {
@@ -302,7 +436,8 @@ Control* graphicControl(QWidget* w) {
 namespace {
 bool hasPointerHandlers(const QWidget* w) {
     const Control* c = graphicControl(const_cast<QWidget*>(w));
-    return c && (c->onClick || c->onMouseDown || c->onMouseUp || c->onDblClick);
+    return c &&
+           (c->onClick || c->onMouseDown || c->onMouseUp || c->onDblClick || c->onContextPopup);
 }
 } // namespace
 
@@ -350,6 +485,28 @@ void placeLastInTabOrder(QWidget* w) {
     if (w) w->setProperty(LastTabStop, true);
 }
 
+void focusEntry(QWidget* edit) {
+    auto* e = qobject_cast<QLineEdit*>(edit);
+    if (!e) return;
+    if (step_.active) step_.focusPlaced = true;
+    e->setFocus(Qt::OtherFocusReason);
+    e->deselect();
+    e->end(false);
+}
+
+void tabChain(const QList<QWidget*>& order) {
+    if (order.isEmpty()) return;
+    QWidget* window = order.front()->window();
+    QList<QPointer<QWidget>> kept(order.begin(), order.end());
+    QVariantList chains = window->property(TabChains).toList();
+    chains << QVariant::fromValue(kept);
+    window->setProperty(TabChains, chains);
+}
+
+void markUndoing(QWidget* w) {
+    if (w) w->setProperty(Undoing, true);
+}
+
 void escapePressed(Form* form) {
     if (!form) return;
     // Full screen is left first; only then does Escape close a sub-window.
@@ -364,6 +521,9 @@ void installKeyboardAccess() {
     if (installed || !qApp) return;
     installed = true;
     qApp->installEventFilter(new KeyboardAccess(qApp));
+    Control::onShown = [](QWidget* w) {
+        if (step_.active) step_.shown << w;
+    };
 }
 
 } // namespace kit

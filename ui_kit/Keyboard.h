@@ -3,6 +3,9 @@
 // handlers are buttons to the keyboard: Tab reaches them, Space or Enter clicks them, and
 // draggable ones move with the arrow keys (the release runs when the key is released).
 // Ctrl+Q runs the program's exit control, Escape closes a sub-window, F1 opens the guide.
+// After a step the focus goes on to the step it showed. The context-menu key, Shift+F10 and
+// Delete on a control with a context request make that request and focus what it shows.
+// Keypads and tool panels are one Tab stop each (ui_kit/ArrowGroup.h).
 // Ctrl+S, Ctrl+C, Ctrl+P and Ctrl+Shift+S take the window's picture or table out (ExportKeys).
 #include <QString>
 
@@ -15,8 +18,8 @@ class Form;
 
 // The kit's graphic control behind a widget (picture, shape, label, panel), else nullptr.
 Control* graphicControl(QWidget* w);
-// A control with a click, press or release handler (not inside such a control: there it is
-// part of that button).
+// A control with a click, press, release or context handler (not inside such a control:
+// there it is part of that button).
 bool isInteractive(const QWidget* w);
 // An interactive control that follows the pointer while pressed.
 bool isDraggable(const QWidget* w);
@@ -29,6 +32,17 @@ void setExitControl(QWidget* w);
 QWidget* exitControl();
 // A window's way back (or out): the last Tab stop of its window, after the lesson's steps.
 void placeLastInTabOrder(QWidget* w);
+
+// Places the controls one after the other in their window's Tab order, in the lesson's order
+// (a prompt, the entry it opens, the step that follows), once the window is shown and its
+// controls have their Tab stops. Later chains go after earlier ones.
+void tabChain(const QList<QWidget*>& order);
+// Puts the focus into an entry a step opened: the caret at the end, nothing selected, so the
+// pupil's first key goes into it.
+void focusEntry(QWidget* edit);
+// A control that undoes the lesson's work (clears the graphs, deletes a function): after a
+// step the focus never moves on to it, nor to a way out; the pupil tabs there on purpose.
+void markUndoing(QWidget* w);
 
 // Escape in a window: a sub-window closes as through its close box; the main window stays.
 void escapePressed(Form* form);

@@ -7,7 +7,7 @@
 namespace kit {
 
 int LinesModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    return parent.isValid() ? 0 : announced_;
 }
 
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
@@ -17,28 +17,39 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
 }
 
 void LinesModel::append(const QString& l) {
-    const int row = rowCount();
-    beginInsertRows(QModelIndex(), row, row);
     lines_.push_back(l);
+    if (flushQueued_) return;
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(this, &LinesModel::flush, Qt::QueuedConnection);
+}
+
+void LinesModel::flush() {
+    flushQueued_ = false;
+    if (size() <= announced_) return;
+    beginInsertRows(QModelIndex(), announced_, size() - 1);
+    announced_ = size();
     endInsertRows();
 }
 
 void LinesModel::replace(int row, const QString& l) {
-    if (row < 0 || row >= rowCount()) return;
+    if (row < 0 || row >= size()) return;
     lines_[static_cast<std::size_t>(row)] = l;
-    emit dataChanged(index(row), index(row));
+    if (row < announced_) emit dataChanged(index(row), index(row));
 }
 
 void LinesModel::removeLine(int row) {
-    if (row < 0 || row >= rowCount()) return;
+    if (row < 0 || row >= size()) return;
+    flush();
     beginRemoveRows(QModelIndex(), row, row);
     lines_.erase(lines_.begin() + row);
+    announced_ = size();
     endRemoveRows();
 }
 
 void LinesModel::clear() {
     beginResetModel();
     lines_.clear();
+    announced_ = 0;
     endResetModel();
 }
 
@@ -85,6 +96,7 @@ int ListBox::itemIndex() const {
 }
 
 void ListBox::setItemIndex(int i) {
+    model_->flush(); // the line to select must be known to the view
     if (i < 0 || i >= count()) {
         clearSelection();
         setCurrentIndex(QModelIndex());

@@ -1,6 +1,8 @@
 #pragma once
 // A list of text lines: tens of thousands of lines in milliseconds (uniform item sizes,
-// lines appended in blocks to the model).
+// lines appended in blocks to the model). Lines appended in one go reach the view, and
+// assistive technology, as one insertion when the event loop next runs: a fill costs the
+// same with a screen reader as without.
 #include "ui_kit/Control.h"
 
 #include <QAbstractListModel>
@@ -19,10 +21,16 @@ public:
     void replace(int row, const QString& line);
     void removeLine(int row);
     void clear();
+    // Every line, those not yet announced to the views included.
+    int size() const { return static_cast<int>(lines_.size()); }
     const QString& line(int row) const { return lines_[static_cast<std::size_t>(row)]; }
+    // Announces the lines appended since the last announcement, as one insertion.
+    void flush();
 
 private:
     std::vector<QString> lines_;
+    int announced_ = 0;
+    bool flushQueued_ = false;
 };
 
 class ListBox : public QListView, public Control {
@@ -30,7 +38,7 @@ class ListBox : public QListView, public Control {
 public:
     ListBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
 
-    int count() const { return model_->rowCount(); }
+    int count() const { return model_->size(); }
     QString line(int i) const;
     QStringList lines() const;
     void addLine(const QString& line);

@@ -73,8 +73,10 @@ private slots:
         w.f()->Edit7->setText("5");
         QVERIFY(w.clickOn("SpeedButton12")); // "," only extends the buffer in mode 7
         QCOMPARE(textOf(w["Edit7"]), QString("5"));
+        // A digit goes in at the caret: the box keeps what it shows, and keys pressed for the
+        // buffer alone do not leak into it.
         QVERIFY(w.clickOn("SpeedButton13"));
-        QCOMPARE(textOf(w["Edit7"]), QString("tan,0"));
+        QCOMPARE(textOf(w["Edit7"]), QString("50"));
     }
 
     void plotsAndListsCrossings() {

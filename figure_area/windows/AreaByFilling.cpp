@@ -44,6 +44,7 @@ void TForm1::Label5Click() {
     Edit5->setText("");
     EntryBuffer.clear();
     EntryMode = 5;
+    kit::focusEntry(Edit5);
 }
 
 void TForm1::Edit5Change() {

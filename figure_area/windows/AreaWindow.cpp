@@ -5,6 +5,7 @@
 #include "figure_area/FigureColors.h"
 #include "graph_common/KeypadKeys.h"
 #include "graph_common/windows/KeypadNames.h"
+#include "ui_kit/ArrowGroup.h"
 
 #include <QStyledItemDelegate>
 
@@ -95,6 +96,13 @@ TForm1::TForm1() : kit::Form("Form1", QSize(1089, 854)) {
         this, {{"Image3", "Поле для рисования фигуры"}, {"Shape1", "Маркер границы фигуры"}});
     nameFieldsAndLists();
     kit::setExitControl(Button9);
+    kit::markUndoing(Button2);
+    kit::markUndoing(Button8);
+    kit::arrowGroupOf(Panel1);
+    // The lesson's order: each prompt followed by the entry it opens, each step by the next.
+    kit::tabChain({Label1, Edit1, Label2, Edit2, Label3, Edit3, Label4, Edit4});
+    kit::tabChain({SpeedButton1, Label21, Label5, Edit5, Label6, Edit6, Button1, Label7, Edit7,
+                   Button3, Button4, Button5, Button11, Label19, Button7, Button6, Button8});
 }
 
 // Entry fields by what they hold, the result lists by their column heads.

@@ -117,7 +117,8 @@ private:
     void buildMarkers();
     void wireHandlers();
     // Writes the entry buffer into the edit of the current entry mode (up to `lastMode`).
-    void copyBufferToEdit(int lastMode);
+    // A keypad key: typed into the edit of EntryMode when the mode is at most `lastMode`.
+    void typeKey(const QString& key, int lastMode);
     kit::Edit* editOfMode(int mode) const;
     void emptyAndShow(kit::Edit* edit);
 

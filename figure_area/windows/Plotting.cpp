@@ -25,11 +25,19 @@ kit::Edit* TForm1::editOfMode(int mode) const {
 void TForm1::emptyAndShow(kit::Edit* e) {
     e->Show();
     e->setText("");
+    kit::focusEntry(e);
 }
 
-void TForm1::copyBufferToEdit(int lastMode) {
-    if (EntryMode <= lastMode)
-        if (kit::Edit* e = editOfMode(EntryMode)) e->setText(qs(EntryBuffer));
+void TForm1::typeKey(const QString& key, int lastMode) {
+    kit::Edit* e = EntryMode <= lastMode ? editOfMode(EntryMode) : nullptr;
+    if (!e) {
+        EntryBuffer += key.toStdString();
+        return;
+    }
+    // What the pupil typed in the box stays: the key goes in at its caret, and the buffer
+    // follows what the box shows.
+    e->insertAtCaret(key);
+    EntryBuffer = e->text().toStdString();
 }
 
 void TForm1::Label1Click() {
@@ -99,8 +107,7 @@ void TForm1::Edit4Change() {
 }
 
 void TForm1::KeypadClick(const QString& key, bool digit) {
-    EntryBuffer += key.toStdString();
-    copyBufferToEdit(digit ? 7 : 6);
+    typeKey(key, digit ? 7 : 6);
 }
 
 void TForm1::Combobox1Change() {
@@ -127,13 +134,11 @@ void TForm1::Label21Click() {
 }
 
 void TForm1::Label14Click() {
-    EntryBuffer += "tan";
-    copyBufferToEdit(2);
+    typeKey("tan", 2);
 }
 
 void TForm1::Label15Click() {
-    EntryBuffer += "1/tan";
-    copyBufferToEdit(2);
+    typeKey("1/tan", 2);
 }
 
 Evaluator TForm1::evaluatorOf(expr_parser::TParser& parser) {

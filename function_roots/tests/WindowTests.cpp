@@ -88,8 +88,8 @@ void WindowTests::keypadWritesFunctionsAlwaysAndDigitsByMode() {
     key("SpeedButton12"); // ,
     key("SpeedButton14"); // 1
     QCOMPARE(textOf(w("Edit4")), QString("0,1"));
-    key("SpeedButton11"); // x
-    QCOMPARE(textOf(w("Edit3")), QString("0,1x"));
+    key("SpeedButton11"); // x goes in at the function's caret; the function stays
+    QCOMPARE(textOf(w("Edit3")), QString("sin(x)-0^x"));
     QCOMPARE(textOf(w("Edit4")), QString("0,1"));
 }
 

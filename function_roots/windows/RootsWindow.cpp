@@ -8,6 +8,7 @@
 #include "graph_common/windows/PointDots.h"
 #include "graph_common/windows/WindowText.h"
 #include "runtime/NumberText.h"
+#include "ui_kit/ArrowGroup.h"
 
 #include <QTimer>
 
@@ -93,6 +94,19 @@ TForm1::TForm1()
     // Keyboard and screen reader: the family card's name, the way out last.
     nameForScreenReader();
     kit::setExitControl(Button3);
+    kit::markUndoing(StaticText16);
+    kit::markUndoing(SpeedButton25);
+    // One Tab stop each: the keypad and the point size arrows. The lesson's order: the
+    // function with its keypad, then the steps.
+    kit::arrowGroupOf(Panel1);
+    kit::arrowGroup({Label3, Label6});
+    QList<QWidget*> order{Edit3};
+    for (QWidget* key : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        order << key;
+    order << QList<QWidget*>{Label28,       SpeedButton1, SpeedButton6, SpeedButton2,
+                             StaticText17,  Label8,       Edit4,        SpeedButton4,
+                             SpeedButton25, Label3,       Label6,       StaticText16};
+    kit::tabChain(order);
 }
 
 // The entry's buttons and texts: next, plot, delete, the tolerance and the searches.
@@ -385,22 +399,28 @@ void TForm1::computeOrigin() {
 // ---- Function entry -------------------------------------------------------------------------
 
 void TForm1::KeyClick(const KeyDef& key) {
-    EntryBuffer += key.appends;
     switch (keypadTarget(key.kind, EntryMode)) {
     case EntryTarget::FunctionEdit:
-        Edit3->setText(qs(EntryBuffer));
+        typeKey(Edit3, key.appends);
         break;
     case EntryTarget::ToleranceEdit:
-        Edit4->setText(qs(EntryBuffer));
+        typeKey(Edit4, key.appends);
         break;
     case EntryTarget::None:
+        EntryBuffer += key.appends;
         break;
     }
 }
 
+void TForm1::typeKey(kit::Edit* e, const std::string& appends) {
+    // What the pupil typed in the edit stays: the key goes in at its caret, and the buffer
+    // follows what the edit shows.
+    e->insertAtCaret(qs(appends));
+    EntryBuffer = textOf(e);
+}
+
 void TForm1::Image2Click() {
-    EntryBuffer += "^";
-    Edit3->setText(qs(EntryBuffer));
+    typeKey(Edit3, "^");
 }
 
 void TForm1::Edit3Change() {
@@ -611,6 +631,7 @@ void TForm1::StaticText17Click() {
     SpeedButton4->Hide();
     eraseDots(canvas(), [this] { drawPoints(true); });
     Label8->Show();
+    kit::focusEntry(Edit4);
     plotGraph();
 }
 
@@ -621,6 +642,7 @@ void TForm1::Label8Click() {
     Panel1->SetEnabled(true);
     SpeedButton4->Hide();
     SpeedButton6->Hide();
+    kit::focusEntry(Edit4);
 }
 
 void TForm1::Edit4Change() {
@@ -639,6 +661,7 @@ void TForm1::SpeedButton25Click() {
     SpeedButton25->Hide();
     SpeedButton4->Hide();
     SpeedButton6->Hide();
+    kit::focusEntry(Edit4);
 }
 
 void TForm1::Label6Click() {
@@ -684,6 +707,8 @@ void TForm1::StaticText16Click() {
     kit::hideAll({Label8, Label28, Label11, Edit4, StaticText17, StaticText20, SpeedButton6,
                   SpeedButton4, SpeedButton2, SpeedButton1, SpeedButton25, ListBox7, ListBox8,
                   Label3, Label6, StaticText19});
+    // The lesson starts again at the function box.
+    kit::focusEntry(Edit3);
 }
 
 void TForm1::Button3Click() {

@@ -54,6 +54,8 @@ public:
 
     // Handlers.
     void KeyClick(const KeyDef& key);
+    // A keypad key typed into the function or the tolerance edit.
+    void typeKey(kit::Edit* e, const std::string& appends);
     void Image2Click();
     void Edit3Change();
     void Label28Click();

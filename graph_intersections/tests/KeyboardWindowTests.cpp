@@ -4,6 +4,8 @@
 #include "ui_kit/testing/KitTest.h"
 #include "ui_kit/testing/ProgramFixture.h"
 
+#include <QLineEdit>
+
 using namespace kit::testing;
 using namespace graph_intersections;
 
@@ -16,6 +18,7 @@ private slots:
         ProgramFixture<Program> fixture;
         Program& p = fixture.program();
         QCOMPARE(guideRoadFault(p.form1()), QString());
+        QCOMPARE(guideCaptionsFault(p.form1(), {p.form1()}), QString());
     }
 
     void everyControlWithAClickIsANamedButton() {
@@ -25,27 +28,56 @@ private slots:
             QCOMPARE(unnamedButtons(w), QStringList());
     }
 
-    // sin(x) = x/2 from the equation to its intersection points: Tab, Space and typing only.
-    void keyboardRoadToTheIntersectionPoints() {
+    // sin(x) = x/2 from the equation to its intersection points and roots by keys alone; at
+    // every step the focus stands where the pupil goes on, each step a few Tab presses away.
+    void keyboardRoadToTheRoots_data() { addScaleRows(); }
+    void keyboardRoadToTheRoots() {
+        const RowScale scale;
         ProgramFixture<Program> fixture;
-        Program& p = fixture.program();
-        TForm1* f = p.form1();
-        QVERIFY(pressByKeyboard(find(f, "Label7")));
-        QVERIFY(typeByKeyboard(find(f, "Edit3"), "sin(x)=x/2"));
-        QVERIFY(pressByKeyboard(find(f, "Label28")));
-        const std::pair<const char*, const char*> bounds[] = {
-            {"Label1", "Edit1"}, {"Label2", "Edit2"}, {"Label21", "Edit6"}, {"Label22", "Edit7"}};
-        const char* values[] = {"-5", "5", "-5", "5"};
-        for (int i = 0; i < 4; ++i) {
-            QVERIFY2(pressByKeyboard(find(f, bounds[i].first)), bounds[i].first);
-            QVERIFY2(typeByKeyboard(find(f, bounds[i].second), values[i]), bounds[i].second);
-        }
-        for (const char* step : {"SpeedButton2", "SpeedButton1", "SpeedButton6"})
-            QVERIFY2(pressByKeyboard(find(f, step)), step);
+        TForm1* f = fixture.program().form1();
+        QCOMPARE(entryByKeys(f, "Label7", "Edit3", "sin(x)=x/2", 1), QString());
+        QCOMPARE(stepByKeys(f, "Label28", 2), QString());
+        QCOMPARE(focusName(f), "Label1");
+        QCOMPARE(entryByKeys(f, "Label1", "Edit1", "-5", 0), QString());
+        QCOMPARE(entryByKeys(f, "Label2", "Edit2", "5", 1), QString());
+        QCOMPARE(entryByKeys(f, "Label21", "Edit6", "-5", 1), QString());
+        QCOMPARE(entryByKeys(f, "Label22", "Edit7", "5", 1), QString());
+        QCOMPARE(stepByKeys(f, "SpeedButton2", 1), QString());
+        QCOMPARE(linesOf(find(f, "ListBox1")).size(), 10000);
+        QCOMPARE(focusName(f), "SpeedButton1");
+        QCOMPARE(stepByKeys(f, "SpeedButton1", 0), QString());
+        QCOMPARE(focusName(f), "SpeedButton6");
+        QCOMPARE(stepByKeys(f, "SpeedButton6", 0), QString());
         QCOMPARE(textOf(find(f, "Label11")), QString("Количество точек пересечения: 3"));
         QCOMPARE(linesOf(find(f, "ListBox8")).value(1), QString("x(2)=0"));
-        QCOMPARE(unnamedButtons(f), QStringList());
+        // The next step: a tolerance of the pupil's own.
+        QCOMPARE(focusName(f), "StaticText17");
+        // "Удалить графики" is reached on purpose; the next equation starts at its prompt.
+        QCOMPARE(stepByKeys(f, "StaticText16", 12), QString());
+        QCOMPARE(focusName(f), "Label7");
         QVERIFY(messages().isEmpty());
+    }
+
+    // A keypad key goes in at the caret: what was typed stays. The keypad, the formula rows
+    // and the point size arrows are one Tab stop each, the arrows moving inside.
+    void keypadKeysInsertAtTheCaret() {
+        ProgramFixture<Program> fixture;
+        TForm1* f = fixture.program().form1();
+        QCOMPARE(entryByKeys(find(f, "Label7"), find(f, "Edit3"), "sin(x)=x", 1), QString());
+        QVERIFY(click(find(f, "SpeedButton3")));
+        QVERIFY(click(find(f, "SpeedButton15")));
+        QCOMPARE(textOf(find(f, "Edit3")), "sin(x)=x/2");
+        key(f, Qt::Key_Home);
+        key(f, Qt::Key_Tab);
+        QCOMPARE(f->focusWidget()->parentWidget(), find(f, "Panel1"));
+        key(f, Qt::Key_Home);
+        QCOMPARE(focusName(f), "Label9");
+        key(f, Qt::Key_Space);
+        QCOMPARE(textOf(find(f, "Edit3")), "sinsin(x)=x/2");
+        key(f, Qt::Key_Down);
+        QCOMPARE(focusName(f), "SpeedButton8");
+        key(f, Qt::Key_Tab);
+        QCOMPARE(focusName(f), "Label28");
     }
 };
 

@@ -37,6 +37,7 @@ void TForm1::Label7Click() {
     Edit3->setText("");
     Panel1->Show();
     Panel1->SetEnabled(true);
+    kit::focusEntry(Edit3);
 }
 
 void TForm1::Edit3Change() {
@@ -65,6 +66,7 @@ void TForm1::Label1Click() {
     Edit1->Show();
     Edit1->setText("");
     EntryBuffer.clear();
+    kit::focusEntry(Edit1);
 }
 
 void TForm1::Edit1Change() {
@@ -88,6 +90,7 @@ void TForm1::Label2Click() {
     Edit2->Show();
     Edit2->setText("");
     EntryBuffer.clear();
+    kit::focusEntry(Edit2);
 }
 
 void TForm1::Edit2Change() {
@@ -112,6 +115,7 @@ void TForm1::Label21Click() {
     Edit6->Show();
     Edit6->setText("");
     EntryMode = 6;
+    kit::focusEntry(Edit6);
 }
 
 void TForm1::Edit6Change() {
@@ -131,7 +135,9 @@ void TForm1::Label22Click() {
         EntryBuffer.clear();
         Label22->Hide();
         Edit7->Hide();
+        return;
     }
+    kit::focusEntry(Edit7);
 }
 
 void TForm1::Edit7Change() {

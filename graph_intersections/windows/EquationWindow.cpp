@@ -7,6 +7,7 @@
 #include "graph_common/Sampling.h"
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"
+#include "ui_kit/ArrowGroup.h"
 
 namespace graph_intersections {
 
@@ -131,6 +132,7 @@ TForm1::TForm1()
                       panel(Panel1, "Panel1", {8, 8, 529, 81}, clMoneyGreen, Bevel::Lowered),
                   });
     ListBox5->addLine(QString(26, ' '));
+    ListBox5->setFocusPolicy(Qt::NoFocus); // a backdrop, nothing to read
     Panel1->SetEnabled(false);
     buildKeypad();
     buildEquationEntry();
@@ -145,6 +147,23 @@ TForm1::TForm1()
     kit::nameControls(this, {{"Shape5", "Маркер графика f1"}, {"Shape3", "Маркер графика f2"}});
     nameForScreenReader();
     kit::setExitControl(Button3);
+    for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, StaticText16})
+        kit::markUndoing(w);
+    // One Tab stop each: the keypad, the formula rows, the point size arrows.
+    kit::arrowGroupOf(Panel1);
+    kit::arrowGroup({RowsF1[0], RowsF2[0], RowsF1[1], RowsF2[1], RowsF1[2], RowsF2[2], RowsF1[3],
+                     RowsF2[3], RowsF1[4], RowsF2[4]});
+    kit::arrowGroup({Label3, Label6});
+    // The lesson's order: the equation with its keypad, each bound prompt followed by its entry,
+    // then the steps.
+    QList<QWidget*> order{Label7, Edit3};
+    for (QWidget* key : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        order << key;
+    order << QList<QWidget*>{Label28,      Label1,       Edit1,        Label2,       Edit2,
+                             Label21,      Edit6,        Label22,      Edit7,        SpeedButton2,
+                             SpeedButton1, SpeedButton6, SpeedButton4, StaticText17, Label8,
+                             Edit4,        Label3,       Label6};
+    kit::tabChain(order);
 }
 
 // Spoken names: the f1 and f2 prompts told apart, entry fields and tables by what they hold,

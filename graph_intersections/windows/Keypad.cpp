@@ -86,9 +86,15 @@ kit::Edit* TForm1::editOfMode(int mode) const {
 }
 
 void TForm1::KeyClick(const std::string& appends, bool digitKey) {
-    EntryBuffer += appends;
-    if (EntryMode != 1 && !digitKey) return;
-    if (kit::Edit* e = editOfMode(EntryMode)) e->setText(QString::fromStdString(EntryBuffer));
+    kit::Edit* e = EntryMode == 1 || digitKey ? editOfMode(EntryMode) : nullptr;
+    if (!e) {
+        EntryBuffer += appends;
+        return;
+    }
+    // What the pupil typed in the edit stays: the key goes in at its caret, and the buffer
+    // follows what the edit shows.
+    e->insertAtCaret(QString::fromStdString(appends));
+    EntryBuffer = e->text().toStdString();
 }
 
 } // namespace graph_intersections

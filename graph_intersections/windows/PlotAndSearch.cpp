@@ -243,6 +243,7 @@ void TForm1::Label8Click() {
     EntryMode = 5;
     EntryBuffer.clear();
     Edit4->Show();
+    kit::focusEntry(Edit4);
     SpeedButton4->Hide();
     drawPoints(false);
     redrawBothGraphs();

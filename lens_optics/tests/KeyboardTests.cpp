@@ -22,6 +22,10 @@ private slots:
         p.show();
         settle();
         QCOMPARE(guideRoadFault(&p.form1()), QString());
+        QList<QWidget*> forms;
+        for (const char* name : {"Form1", "Form2", "Form3", "Form7", "Form8"})
+            forms << fixture.form(name);
+        QCOMPARE(guideCaptionsFault(&p.form1(), forms), QString());
     }
 
     void everyControlWithAClickIsANamedButton() {

@@ -1,6 +1,7 @@
 // Every lesson road by keyboard alone, and what assistive technology reads of the windows.
 #include "oscilloscope_sim/Program.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
+#include "ui_kit/ArrowGroup.h"
 #include "ui_kit/testing/KitTest.h"
 #include "ui_kit/testing/ProgramFixture.h"
 
@@ -16,6 +17,7 @@ private slots:
         ProgramFixture<Program> fixture;
         Program& p = fixture.program();
         QCOMPARE(guideRoadFault(p.form1()), QString());
+        QCOMPARE(guideCaptionsFault(p.form1(), {p.form1()}), QString());
     }
 
     void everyControlWithAClickIsANamedButton() {
@@ -25,36 +27,88 @@ private slots:
             QCOMPARE(unnamedButtons(w), QStringList());
     }
 
-    // From power-on to a sine of the generator on Y1: Tab, Space and held arrow keys only.
+    // From power-on to a sine of the generator on Y1 and the generator taken off the bench
+    // again: Tab, Space, arrows and the context-menu key only; each step a few presses away.
+    void keyboardRoadToASineOnTheScreen_data() { addScaleRows(); }
     void keyboardRoadToASineOnTheScreen() {
+        const RowScale scale;
         ProgramFixture<Program> fixture;
-        Program& p = fixture.program();
-        TForm1* f = p.form1();
+        TForm1* f = fixture.program().form1();
+        // Tab presses (at most `tabs`) into the group of `c`, then arrows to it; false when
+        // it cannot be reached so.
+        const auto reach = [f](QWidget* c, int tabs) {
+            for (int i = 0;
+                 i < tabs && f->focusWidget() != c && !kit::groups::together(f->focusWidget(), c);
+                 ++i)
+                key(f, Qt::Key_Tab);
+            for (int i = 0; i < 10 && f->focusWidget() != c; ++i)
+                key(f, Qt::Key_Right);
+            return f->focusWidget() == c && ringOnFocus(f);
+        };
+        const auto step = [&](QWidget* c, int tabs) {
+            QVERIFY2(reach(c, tabs), qPrintable(c->objectName()));
+            key(f, Qt::Key_Space);
+        };
         // Holds an arrow on a focused slider or knob: one drag of `presses` steps.
-        const auto holdArrow = [&](QWidget* c, Qt::Key arrow, int presses,
-                                   Qt::KeyboardModifiers m) {
-            QVERIFY2(tabTo(c), qPrintable(c->objectName()));
+        const auto holdArrow = [&](QWidget* c, Qt::Key arrow, int presses, Qt::KeyboardModifiers m,
+                                   int tabs) {
+            QVERIFY2(reach(c, tabs), qPrintable(c->objectName()));
             for (int i = 0; i < presses; ++i)
                 keyDown(f, arrow, m);
             keyUp(f, arrow, m);
         };
-        QVERIFY(pressByKeyboard(f->ImagVykl)); // power on
-        QVERIFY(pressByKeyboard(f->Image8));   // the colour slider frees the others
-        holdArrow(f->Image9, Qt::Key_Right, 4, Qt::ShiftModifier); // gain: 40 pixels
-        QVERIFY(pressByKeyboard(f->Image50));                      // the generator on the bench
-        QVERIFY(pressByKeyboard(f->Image11));                      // switched on
-        for (QWidget* t :
-             std::initializer_list<QWidget*>{f->Image48, f->Image44, f->Image49, f->Image46})
-            QVERIFY2(pressByKeyboard(t), qPrintable(t->objectName()));
-        holdArrow(f->Image4, Qt::Key_Right, 2, Qt::NoModifier); // frequency knob
+        step(f->ImagVykl, 2); // power on
+        step(f->Image8, 3);   // the colour slider frees the others
+        holdArrow(f->Image9, Qt::Key_Right, 4, Qt::ShiftModifier, 1); // gain: 40 pixels
+        // The tool panel is one stop: Tab reaches it, the arrows pick the generator.
+        step(f->Image50, 3);
+        QCOMPARE(f->focusWidget(), f->Image50); // a tool keeps the focus for the next one
+        step(f->Image11, 12);                   // switched on
+        step(f->Image48, 12);
+        step(f->Image44, 12);
+        step(f->Image49, 12);
+        step(f->Image46, 12);
+        holdArrow(f->Image4, Qt::Key_Right, 2, Qt::NoModifier, 12); // frequency knob
         QCOMPARE(f->Label38->caption(), QString("3"));
         // A quarter period in, the sine is at its peak.
         int peak = -1;
         for (int y = 122; y < 306 && peak < 0; ++y)
             if (overlayPixel(f, 919, y) == f->TraceColor) peak = y;
         QCOMPARE(peak, 133);
-        QCOMPARE(unnamedButtons(f), QStringList());
+        // The context-menu key on the generator offers its delete command with the focus on it.
+        QVERIFY(tabsTo(f->Image47) >= 0);
+        key(f, Qt::Key_Menu);
+        QCOMPARE(f->focusWidget(), f->Label40);
+        QVERIFY(ringOnFocus(f));
+        key(f, Qt::Key_Space);
+        QVERIFY(f->Image47->isHidden());
         QVERIFY(messages().isEmpty());
+    }
+
+    // The context-menu key, Shift+F10 and Delete on a device show its delete command and
+    // focus it, also when the command was shown before.
+    void contextKeysOfferTheDeleteCommand_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+    }
+    void contextKeysOfferTheDeleteCommand() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        ProgramFixture<Program> fixture;
+        TForm1* f = fixture.program().form1();
+        QVERIFY(pressByKeyboard(f->Image1)); // the lamp on the bench
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(tabTo(f->Image2));
+            kit::testing::key(f, key, Qt::KeyboardModifiers(modifiers));
+            QVERIFY(isShown(f->Label1));
+            QCOMPARE(f->focusWidget(), f->Label1);
+        }
+        kit::testing::key(f, Qt::Key_Space);
+        QVERIFY(f->Image2->isHidden());
+        QVERIFY(f->Label1->isHidden());
     }
 };
 

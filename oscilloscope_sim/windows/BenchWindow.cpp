@@ -4,6 +4,7 @@
 #include "oscilloscope_sim/logic/FrontPanel.h"
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"
+#include "ui_kit/ArrowGroup.h"
 
 namespace oscilloscope_sim {
 
@@ -30,6 +31,18 @@ TForm1::TForm1() : kit::Form("Form1", QSize(1226, 812)) {
     connectLampCircuit();
     connectGenerator();
     nameControlsForKeyboard();
+    groupControlsForKeyboard();
+}
+
+// One Tab stop each, the arrow keys moving inside: the tool panel, the positions of the
+// frequency knob and the oscilloscope's inputs. The wire removers undo the wiring.
+void TForm1::groupControlsForKeyboard() {
+    kit::arrowGroup({Image1, ImagLastik, Image17, Image26, Image50, Image41, Image69, Image73,
+                     Image68, Image86});
+    kit::arrowGroup({Image51, Image52, Image44, Image46, Image43, Image42, Image56, Image57});
+    kit::arrowGroup(QList<QWidget*>(std::begin(KnobLabels), std::end(KnobLabels)));
+    for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button6, Button7})
+        kit::markUndoing(w);
 }
 
 // Keyboard and screen reader: names of the devices, knobs, switches and terminals (the tool
@@ -70,6 +83,7 @@ void TForm1::nameControlsForKeyboard() {
                              {"Image94", "Включить генератор"},
                              {"Image91", "Выключить генератор"},
                              {"Image92", "Включить генератор"},
+                             {"Image47", "Генератор низкой частоты"},
                              {"Image48", "Верхняя клемма генератора"},
                              {"Image49", "Нижняя клемма генератора"},
                              {"Image31", "Источник переменного напряжения"},

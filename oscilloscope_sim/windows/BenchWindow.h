@@ -244,6 +244,7 @@ public:
     void placeMask(Picture* mask, int top, int height);
     void nameControlsForKeyboard();
     void nameToolsAndSliders();
+    void groupControlsForKeyboard();
     // lamp circuit: source switch and knobs, knife switch, rheostat sliders
     void Image54Click();
     void Image53Click();

@@ -2,6 +2,7 @@
 
 #include "runtime/Random.h"
 #include "ui_kit/FitHost.h"
+#include "ui_kit/FocusRing.h"
 #include "ui_kit/Keyboard.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 
 namespace kit::testing {
@@ -138,17 +140,83 @@ void keyUp(QWidget* window, int k, Qt::KeyboardModifiers mods) {
     settle();
 }
 
-bool tabTo(QWidget* control) {
-    if (!control) return false;
+void typeText(QWidget* window, const QString& text) {
+    QTest::keyClicks(keyTarget(window), text);
+    settle();
+}
+
+int tabsTo(QWidget* control) {
+    if (!control) return -1;
     QWidget* window = control->window();
     int stops = 1;
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
         ++stops;
     for (int i = 0; i <= stops; ++i) {
-        if (window->focusWidget() == control) return true;
+        if (window->focusWidget() == control) return i;
         key(window, Qt::Key_Tab);
     }
-    return window->focusWidget() == control;
+    return window->focusWidget() == control ? stops + 1 : -1;
+}
+
+bool tabTo(QWidget* control) {
+    return tabsTo(control) >= 0;
+}
+
+bool ringOnFocus(QWidget* window) {
+    QWidget* focused = window->window()->focusWidget();
+    const FocusRing* ring = FocusRing::instance();
+    return focused && ring && ring->isVisible() && FocusRing::target() == focused &&
+           ring->geometry().contains(focused->geometry());
+}
+
+QString stepByKeys(QWidget* control, int tabs) {
+    if (!control) return "no such control";
+    const int n = tabsTo(control);
+    if (n < 0 || n > tabs)
+        return QString("%1 is %2 Tab presses away").arg(control->objectName()).arg(n);
+    if (!ringOnFocus(control)) return "no focus ring round " + control->objectName();
+    key(control->window(), Qt::Key_Space);
+    return QString();
+}
+
+QString entryByKeys(QWidget* prompt, QWidget* edit, const QString& text, int tabs) {
+    if (QString fault = stepByKeys(prompt, tabs); !fault.isEmpty()) return fault;
+    auto* e = qobject_cast<QLineEdit*>(edit);
+    if (!e || prompt->window()->focusWidget() != e)
+        return prompt->objectName() + " left the focus on " + focusName(prompt);
+    if (e->hasSelectedText()) return edit->objectName() + " opened with its text selected";
+    typeText(e->window(), text);
+    if (e->text() != text) return edit->objectName() + " reads " + e->text();
+    return QString();
+}
+
+QString stepByKeys(QWidget* window, const QString& name, int tabs) {
+    return stepByKeys(find(window, name), tabs);
+}
+
+QString entryByKeys(QWidget* window, const QString& prompt, const QString& edit,
+                    const QString& text, int tabs) {
+    return entryByKeys(find(window, prompt), find(window, edit), text, tabs);
+}
+
+void addScaleRows() {
+    QTest::addColumn<QByteArray>("scale");
+    QTest::newRow("at full size") << QByteArray("1");
+    QTest::newRow("scaled to 0.8") << QByteArray("0.8");
+}
+
+RowScale::RowScale() {
+    qputenv("LESSON_SCALE",
+            *static_cast<QByteArray*>(QTest::qData("scale", qMetaTypeId<QByteArray>())));
+}
+
+RowScale::~RowScale() {
+    qunsetenv("LESSON_SCALE");
+}
+
+QString focusName(QWidget* w) {
+    QWidget* f = w->window()->focusWidget();
+    return f ? f->objectName() : QString();
 }
 
 bool pressByKeyboard(QWidget* control) {
@@ -201,6 +269,61 @@ QString guideRoadFault(QWidget* window) {
     return QString();
 }
 
+namespace {
+// What a control shows of itself as text, blanks simplified.
+QStringList shownTexts(QWidget* w) {
+    QStringList out{w->toolTip(), w->accessibleName()};
+    if (auto* l = qobject_cast<QLabel*>(w)) out << l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) out << b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) out << e->placeholderText();
+    if (auto* p = qobject_cast<Picture*>(w)) out << p->stepCaption();
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        out << c->placeholderText() << c->currentText();
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+    }
+    for (QString& t : out)
+        t = t.simplified();
+    return out;
+}
+} // namespace
+
+QStringList guideQuotesNotShown(const QList<QWidget*>& windows) {
+    QStringList shown;
+    for (QWidget* window : windows) {
+        shown << shownTexts(window);
+        for (QWidget* w : window->findChildren<QWidget*>())
+            shown << shownTexts(w);
+    }
+    QStringList missing;
+    static const QRegularExpression quote("«([^»]+)»");
+    static const QRegularExpression letter("\\p{L}");
+    for (auto m = quote.globalMatch(guideText()); m.hasNext();) {
+        QString q = m.next().captured(1).simplified();
+        if (!q.contains(letter)) continue;
+        const bool prefix = q.endsWith(QChar(0x2026));
+        if (prefix) q = q.chopped(1).trimmed();
+        const bool found = std::any_of(shown.begin(), shown.end(), [&](const QString& t) {
+            return prefix ? t.startsWith(q) : t == q;
+        });
+        if (!found) missing << q;
+    }
+    return missing;
+}
+
+QString guideCaptionsFault(QWidget* window, const QList<QWidget*>& forms) {
+    key(window, Qt::Key_F1);
+    QWidget* guide = guideWindow();
+    if (!guide || !guide->isVisible()) return "F1 opened no guide";
+    QString fault;
+    if (!guide->screen()->availableGeometry().contains(guide->frameGeometry()))
+        fault = "the guide runs off the screen";
+    else if (const QStringList missing = guideQuotesNotShown(forms); !missing.isEmpty())
+        fault = "captions the program does not show: " + missing.join(" | ");
+    key(guide, Qt::Key_Escape);
+    return fault;
+}
+
 QStringList unnamedButtons(QWidget* window) {
     QStringList out;
     QList<QWidget*> all = window->findChildren<QWidget*>();
@@ -237,6 +360,7 @@ QString textOf(QWidget* c) {
 }
 
 QStringList linesOf(QWidget* c) {
+    if (auto* list = qobject_cast<ListBox*>(c)) return list->lines();
     QStringList out;
     auto* v = qobject_cast<QListView*>(c);
     if (!v || !v->model()) return out;

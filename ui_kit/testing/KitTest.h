@@ -48,6 +48,35 @@ void keyUp(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier
 // Presses Tab until `control` has the focus of its window; false when a full round of the
 // window's Tab order passes without reaching it.
 bool tabTo(QWidget* control);
+// Types text as the keyboard does: each character to the control that has the focus.
+void typeText(QWidget* window, const QString& text);
+// Presses Tab until `control` has the focus: the number of presses, or -1 when a full round
+// of the window's Tab order passes without reaching it.
+int tabsTo(QWidget* control);
+// Whether the focus ring is shown round the control that has the keyboard focus of `window`.
+bool ringOnFocus(QWidget* window);
+// A lesson walked by keys. `stepByKeys` tabs to a step (at most `tabs` presses, the focus ring
+// round it) and presses Space; `entryByKeys` does so on a prompt, which must put the focus into
+// its entry with nothing selected, and types the text there. What went wrong, or empty.
+QString stepByKeys(QWidget* control, int tabs);
+QString entryByKeys(QWidget* prompt, QWidget* edit, const QString& text, int tabs);
+// The same on a window's controls by objectName.
+QString stepByKeys(QWidget* window, const QString& name, int tabs);
+QString entryByKeys(QWidget* window, const QString& prompt, const QString& edit,
+                    const QString& text, int tabs);
+// The rows "at full size" and "scaled to 0.8" of a road walked at both scales (column
+// "scale"); while a RowScale lives, LESSON_SCALE holds the running row's scale, so a program
+// made meanwhile is shown through the kit's fit host.
+void addScaleRows();
+class RowScale {
+public:
+    RowScale();
+    ~RowScale();
+    RowScale(const RowScale&) = delete;
+    RowScale& operator=(const RowScale&) = delete;
+};
+// The objectName of the control with the keyboard focus in the window of `w`.
+QString focusName(QWidget* w);
 // Tabs to a control and presses Space on it.
 bool pressByKeyboard(QWidget* control);
 // Tabs to an edit and replaces its text by typing (Ctrl+A, the characters).
@@ -63,6 +92,15 @@ QStringList guideMissingPictures();
 // F1 in the window opens the lesson's guide with its steps, its keys and every picture it
 // names; Escape closes it again. What went wrong, or empty when all did as it should.
 QString guideRoadFault(QWidget* window);
+
+// The texts the open guide quotes in «…» (those with a letter) that no control of `windows`
+// shows: its caption, list items, prompt text or hint, or for a picture its name. A quote
+// ending in "…" stands for the beginning of a caption.
+QStringList guideQuotesNotShown(const QList<QWidget*>& windows);
+
+// F1 in `window` opens a guide that lies wholly on the screen's free area and quotes only
+// captions the program's `forms` show (Escape closes it again). What went wrong, or empty.
+QString guideCaptionsFault(QWidget* window, const QList<QWidget*>& forms);
 
 // Replaces an edit's text as typing would (select all, type the characters).
 bool typeInto(QWidget* edit, const QString& text);

@@ -2,6 +2,8 @@
 // Enter, arrow-key dragging, Ctrl+Q, Escape, the focus ring and the accessible names.
 #include "ui_kit/testing/KitTest.h"
 
+#include "ui_kit/ArrowGroup.h"
+
 #include <QAccessible>
 
 using namespace kit;
@@ -104,6 +106,71 @@ private slots:
         QVERIFY(tabTo(f.exit));
         key(&f.form, Qt::Key_Space);
         QCOMPARE(f.exits, 1);
+    }
+
+    // A lesson's controls: a keypad of three keys (one Tab stop), an entry, a prompt that opens
+    // it, a step that shows the next step and a clear button drawn between them.
+    void aStepHandsTheFocusOnAndAKeypadIsOneStop() {
+        Form form{"StepForm", QSize(400, 300)};
+        QList<QWidget*> keys;
+        for (int i = 0; i < 3; ++i) {
+            auto* k = new PushButton(&form, QString("Key%1").arg(i), 10 + 30 * i, 10, 25, 25,
+                                     QString::number(i));
+            keys << k;
+        }
+        auto* edit = new Edit(&form, "Entry", 10, 50, 80, 22, "sin(x)");
+        auto* prompt = new Label(&form, "Prompt", 100, 50, 80, 20, "Ввести");
+        auto* plot = new PushButton(&form, "Plot", 10, 90, 80, 25, "Построить");
+        auto* clear = new PushButton(&form, "Clear", 10, 92, 80, 25, "Удалить");
+        auto* next = new PushButton(&form, "Next", 10, 130, 80, 25, "Показать");
+        arrowGroup(keys);
+        markUndoing(clear);
+        tabChain({prompt, edit}); // the prompt, then the entry it opens
+        clear->Hide();
+        next->Hide();
+        int typed = 0;
+        for (QWidget* k : keys)
+            static_cast<PushButton*>(k)->onClick = [&typed] { ++typed; };
+        prompt->onClick = [edit] { focusEntry(edit); };
+        plot->onClick = [plot, clear, next] {
+            plot->Hide();
+            clear->Show();
+            next->Show();
+        };
+        form.show();
+        settle();
+
+        // The keypad is one stop; the arrows move inside it and a key keeps the focus.
+        key(&form, Qt::Key_Tab);
+        QCOMPARE(focusName(&form), "Key0");
+        key(&form, Qt::Key_Right);
+        key(&form, Qt::Key_Right);
+        QCOMPARE(focusName(&form), "Key2");
+        key(&form, Qt::Key_Space);
+        QCOMPARE(typed, 1);
+        QCOMPARE(focusName(&form), "Key2");
+        key(&form, Qt::Key_Tab);
+        QCOMPARE(focusName(&form), "Prompt");
+        // Back into the keypad at the key used last.
+        key(&form, Qt::Key_Backtab);
+        QCOMPARE(focusName(&form), "Key2");
+        key(&form, Qt::Key_Tab);
+        // A prompt puts the focus into its entry: caret at the end, nothing selected.
+        key(&form, Qt::Key_Space);
+        QCOMPARE(focusName(&form), "Entry");
+        QVERIFY(!edit->hasSelectedText());
+        QCOMPARE(edit->cursorPosition(), 6);
+        // An entry reached by Tab keeps its text: typing adds to it.
+        key(&form, Qt::Key_Backtab);
+        key(&form, Qt::Key_Tab);
+        QCOMPARE(focusName(&form), "Entry");
+        QVERIFY(!edit->hasSelectedText());
+        typeText(&form, "+1");
+        QCOMPARE(edit->text(), QString("sin(x)+1"));
+        // After the step the focus goes to the step it showed, past the clear button.
+        QVERIFY(tabTo(plot));
+        key(&form, Qt::Key_Space);
+        QCOMPARE(focusName(&form), "Next");
     }
 
     void arrowsDragAndTheReleaseComesWithTheKey() {

@@ -1,6 +1,8 @@
 #include "runtime/Exception.h"
 #include "ui_kit/testing/KitTest.h"
 
+#include <QSignalSpy>
+
 using namespace kit;
 using namespace kit::testing;
 
@@ -171,6 +173,31 @@ private slots:
         f.list->setItemIndex(-1);
         f.list->writeLine("d");
         QCOMPARE(linesOf(f.list), QStringList({"c", "b", "d"}));
+    }
+
+    // A screen reader hears of every change of a list's model (each insertion notice becomes
+    // an accessibility event): a fill of 10,000 lines must be one insertion, and emptying the
+    // list one reset, not one notice per line. The list reads every line at once; the view
+    // shows them once the event loop runs.
+    void listFillIsOneInsertionForTheView() {
+        Fixture f;
+        QSignalSpy inserted(f.list->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(f.list->model(), &QAbstractItemModel::modelReset);
+        for (int round = 1; round <= 2; ++round) {
+            f.list->clear();
+            for (int i = 0; i < 10000; ++i)
+                f.list->writeLine(QString::number(i));
+            QCOMPARE(f.list->count(), 10000);
+            QCOMPARE(f.list->line(9999), QString("9999"));
+            settle();
+            QCOMPARE(f.list->model()->rowCount(), 10000);
+            QCOMPARE(inserted.size(), round);
+            QCOMPARE(reset.size(), round);
+        }
+        // A line written to a selected line replaces it, as before.
+        f.list->setItemIndex(3);
+        f.list->writeLine("c");
+        QCOMPARE(linesOf(f.list).value(3), QString("c"));
     }
 
     void errorInHandlerIsShownAndTheProgramGoesOn() {
