@@ -2,7 +2,6 @@
 
 #include "expr_parser/ParserRecognisers.h"
 #include "expr_parser/ParserRoutines.h"
-#include "expr_parser/ParserSteps.h"
 
 #include <array>
 
@@ -41,7 +40,7 @@ public:
             return;
         }
         if (form.kind == kNumberLeaf) {
-            setOperand(level, slot, side, newCell(form.number));
+            setOperand(level, slot, side, newCell(form.number, true));
             return;
         }
         const int below = level + 1;
@@ -98,14 +97,9 @@ public:
                 for (int s = 1; s <= used_[static_cast<std::size_t>(level)]; ++s)
                     add(slot_(level, s));
         }
-        std::vector<ParserOperation>& ops = program->operations;
-        for (std::size_t i = 0; i < ops.size(); ++i) {
-            ParserOperation& op = ops[i];
-            const bool firstIsLast = i > 0 && op.first == ops[i - 1].result;
-            const bool secondIsLast = i > 0 && op.second && op.second == ops[i - 1].result;
-            op.step = stepOf(op, firstIsLast, secondIsLast);
-        }
-        program->result = ops.back().result;
+        program->cellCount = values_.size();
+        program->result = program->operations.back().result;
+        prepareSteps(*program, numbers_);
         return program;
     }
 
@@ -114,8 +108,9 @@ private:
         return slots_[static_cast<std::size_t>(level) * kSlots +
                       static_cast<std::size_t>(slot - 1)];
     }
-    CellRef newCell(double value) {
+    CellRef newCell(double value, bool number = false) {
         values_.push_back(value);
+        numbers_.push_back(number);
         return CellRef{nullptr, static_cast<int>(values_.size() - 1)};
     }
     void setOperand(int level, int slot, int side, const CellRef& cell) {
@@ -127,6 +122,7 @@ private:
     std::vector<OperationDraft> slots_ = std::vector<OperationDraft>(kLevels * kSlots);
     std::array<int, kLevels> used_;
     std::vector<double> values_;
+    std::vector<bool> numbers_; // per cell: holds a number of the formula
     int deepest_ = 0;
 };
 

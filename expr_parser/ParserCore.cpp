@@ -1,12 +1,7 @@
 #include "expr_parser/ParserCore.h"
 
-#include "expr_parser/FloatStatus.h"
 #include "expr_parser/ParserBuild.h"
-#include "expr_parser/ParserMath.h"
 #include "expr_parser/ParserRoutines.h"
-#include "expr_parser/ParserSteps.h"
-
-#include <cmath>
 
 namespace expr_parser {
 
@@ -30,7 +25,9 @@ bool isIdentifier(const std::string& name) {
 
 } // namespace
 
-TCustomParser::TCustomParser() = default;
+TCustomParser::TCustomParser() {
+    ReleaseProgram();
+}
 
 TCustomParser::~TCustomParser() = default;
 
@@ -41,126 +38,13 @@ void TCustomParser::SetExpression(const std::string& text) {
     try {
         program_ = compileFormula(
             text, BuildTables{variables_, functionsOne_, functionsTwo_, DotNumberformat});
+        quick_ = program_->quick.data();
+        quickEnd_ = quick_ + program_->quick.size();
+        checked_ = program_->checked.data();
     } catch (const EMathParserError& error) {
         if (!OnParserError) throw;
         OnParserError(*this, error);
     }
-}
-
-// Runs the program. The steps of the standard operations are computed here, taking an
-// operand that the previous operation has just written from a register; the others call
-// their routine. With the GNU compilers each step jumps straight to the next one.
-double TCustomParser::Value() {
-    if (!program_) return 0;
-    ParserOperation* op = program_->operations.data();
-    ParserOperation* const end = op + program_->operations.size();
-    double last = 0, r = 0;
-#define EXPR_PARSER_FINISH                                                                         \
-    *op->result = r;                                                                               \
-    last = r;                                                                                      \
-    /* every fault leaves a result that is not finite; so may an operand that is not */            \
-    if (!std::isfinite(r)) [[unlikely]]                                                            \
-        CheckOperation(*op);
-#if defined(__GNUC__)
-#define EXPR_PARSER_NEXT                                                                           \
-    if (++op == end) return r;                                                                     \
-    goto* labels[op->step];
-#define EXPR_PARSER_BINARY_LABELS(NAME, EXPRESSION) &&NAME##Cells, &&NAME##First, &&NAME##Second,
-#define EXPR_PARSER_UNARY_LABELS(NAME, EXPRESSION) &&NAME##Cells, &&NAME##First,
-    static void* const labels[] = {&&Routine,
-                                   EXPR_PARSER_BINARY_STEPS(EXPR_PARSER_BINARY_LABELS)
-                                       EXPR_PARSER_UNARY_STEPS(EXPR_PARSER_UNARY_LABELS)};
-#define EXPR_PARSER_BINARY_CODE(NAME, EXPRESSION)                                                  \
-    NAME##Cells : {                                                                                \
-        const double a = *op->first, b = *op->second;                                              \
-        r = EXPRESSION;                                                                            \
-        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                        \
-    }                                                                                              \
-    NAME##First : {                                                                                \
-        const double a = last, b = *op->second;                                                    \
-        r = EXPRESSION;                                                                            \
-        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                        \
-    }                                                                                              \
-    NAME##Second : {                                                                               \
-        const double a = *op->first, b = last;                                                     \
-        r = EXPRESSION;                                                                            \
-        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                        \
-    }
-#define EXPR_PARSER_UNARY_CODE(NAME, EXPRESSION)                                                   \
-    NAME##Cells : {                                                                                \
-        const double a = *op->first;                                                               \
-        r = EXPRESSION;                                                                            \
-        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                        \
-    }                                                                                              \
-    NAME##First : {                                                                                \
-        const double a = last;                                                                     \
-        r = EXPRESSION;                                                                            \
-        EXPR_PARSER_FINISH EXPR_PARSER_NEXT                                                        \
-    }
-    goto* labels[op->step];
-    EXPR_PARSER_BINARY_STEPS(EXPR_PARSER_BINARY_CODE)
-    EXPR_PARSER_UNARY_STEPS(EXPR_PARSER_UNARY_CODE)
-Routine:
-    op->routine(*op);
-    r = *op->result;
-    last = r;
-    if (!std::isfinite(r)) [[unlikely]]
-        CheckOperation(*op);
-    EXPR_PARSER_NEXT
-#undef EXPR_PARSER_BINARY_LABELS
-#undef EXPR_PARSER_UNARY_LABELS
-#else
-#define EXPR_PARSER_BINARY_CODE(NAME, EXPRESSION)                                                  \
-    case kStep##NAME: {                                                                            \
-        const double a = *op->first, b = *op->second;                                              \
-        r = EXPRESSION;                                                                            \
-        break;                                                                                     \
-    }                                                                                              \
-    case kStep##NAME##FirstLast: {                                                                 \
-        const double a = last, b = *op->second;                                                    \
-        r = EXPRESSION;                                                                            \
-        break;                                                                                     \
-    }                                                                                              \
-    case kStep##NAME##SecondLast: {                                                                \
-        const double a = *op->first, b = last;                                                     \
-        r = EXPRESSION;                                                                            \
-        break;                                                                                     \
-    }
-#define EXPR_PARSER_UNARY_CODE(NAME, EXPRESSION)                                                   \
-    case kStep##NAME: {                                                                            \
-        const double a = *op->first;                                                               \
-        r = EXPRESSION;                                                                            \
-        break;                                                                                     \
-    }                                                                                              \
-    case kStep##NAME##FirstLast: {                                                                 \
-        const double a = last;                                                                     \
-        r = EXPRESSION;                                                                            \
-        break;                                                                                     \
-    }
-    for (; op != end; ++op) {
-        switch (op->step) {
-            EXPR_PARSER_BINARY_STEPS(EXPR_PARSER_BINARY_CODE)
-            EXPR_PARSER_UNARY_STEPS(EXPR_PARSER_UNARY_CODE)
-        default:
-            op->routine(*op);
-            r = *op->result;
-        }
-        EXPR_PARSER_FINISH
-    }
-    return r;
-#endif
-#undef EXPR_PARSER_FINISH
-#undef EXPR_PARSER_BINARY_CODE
-#undef EXPR_PARSER_UNARY_CODE
-}
-
-// Runs the operation again with clean floating-point flags and raises the error of what it
-// set: division by zero, invalid operation or overflow. Infinities and NaNs that come from
-// the variables pass without error, as they do in the hardware.
-void TCustomParser::CheckOperation(ParserOperation& op) {
-    fpu::clearErrors();
-    op.routine(op);
-    fpu::raiseErrors(fpu::errors());
 }
 
 double* TCustomParser::AssignVariable(const std::string& name, double value) {
@@ -196,6 +80,9 @@ void TCustomParser::AddFunctionTwoParam(const std::string& name, ParserRoutine r
 }
 
 void TCustomParser::ReleaseProgram() {
+    quick_ = noProgramStep();
+    quickEnd_ = quick_ + 1;
+    checked_ = nullptr;
     program_.reset();
 }
 

@@ -50,7 +50,10 @@ public:
 class TCustomParser;
 using TParserExceptionEvent = std::function<void(TCustomParser& Sender, const EMathParserError& E)>;
 
-struct ParserProgram; // the compiled operation list (ParserBuild.h)
+struct ParserProgram;     // the compiled operation list (ParserBuild.h)
+struct ParserInstruction; // one step of its evaluation (ParserSteps.h)
+double runQuick(const ParserInstruction* begin, const ParserInstruction* end,
+                const ParserInstruction* checked);
 
 class TCustomParser {
 public:
@@ -65,7 +68,7 @@ public:
     const std::string& Expression() const { return expression_; }
     // Runs the compiled program; 0 when there is none. Raises the run-time floating-point
     // errors, and the integer division-by-zero error of MOD and DIV.
-    double Value();
+    double Value() { return runQuick(quick_, quickEnd_, checked_); }
 
     // Stores the value in the named variable, creating it when it is new (the name must
     // then be an identifier, else EBadName). Returns the variable's cell.
@@ -93,11 +96,14 @@ protected:
 
 private:
     void ReleaseProgram();
-    static void CheckOperation(ParserOperation& op);
 
     std::string expression_;
     VariableTable variables_;
     std::unique_ptr<ParserProgram> program_;
+    // What Value runs: the program's quick and checked steps, or the step of no program.
+    const ParserInstruction* quick_;
+    const ParserInstruction* quickEnd_;
+    const ParserInstruction* checked_ = nullptr;
     FunctionTable functionsOne_;
     FunctionTable functionsTwo_;
     std::vector<std::unique_ptr<double>> ownCells_; // cells of variables created here

@@ -13,9 +13,18 @@ namespace expr_parser::math {
 
 constexpr double kTwoPow63 = 9223372036854775808.0;
 
+// The functions that raise an error of their own take `Quiet`: then they raise nothing and
+// give a NaN instead, for a run that checks its results afterwards.
+template <bool Quiet, class Error> double fault() {
+    if constexpr (Quiet)
+        return std::numeric_limits<double>::quiet_NaN();
+    else
+        throw Error();
+}
+
 // a to the power n by repeated squaring; 1 / that for negative n. A power too large for
 // a 64-bit float overflows even when its reciprocal is taken.
-inline double integerPower(double a, int n) {
+template <bool Quiet = false> double integerPower(double a, int n) {
     std::uint32_t k = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
     double r = 1, base = a;
     while (k) {
@@ -23,7 +32,8 @@ inline double integerPower(double a, int n) {
         k >>= 1;
         if (k) base *= base;
     }
-    if (n < 0 && std::isinf(r) && std::isfinite(a)) throw runtime::FloatOverflow();
+    if (n < 0 && std::isinf(r) && std::isfinite(a)) [[unlikely]]
+        return fault<Quiet, runtime::FloatOverflow>();
     return n < 0 ? 1 / r : r;
 }
 
@@ -37,29 +47,34 @@ inline int exponentOf(double b) {
 
 // Exponent 0 gives 1, base 0 with a positive exponent 0, an integral exponent the integer
 // power, anything else e^(b ln a) (computed by pow, rounded once: the same errors).
-inline double realPower(double a, double b) {
+template <bool Quiet = false> double realPower(double a, double b) {
     if (b == 0) return 1;
     if (a == 0 && b > 0) return 0;
     if (std::fabs(b) <= 2147483647.0 && static_cast<double>(static_cast<int>(b)) == b)
-        return integerPower(a, static_cast<int>(b));
+        return integerPower<Quiet>(a, static_cast<int>(b));
     return std::pow(a, b);
 }
 
-// Truncation toward zero to a 64-bit integer; a value out of range is an invalid operation.
-inline std::int64_t truncToInt64(double v) {
-    if (!(v >= -kTwoPow63 && v < kTwoPow63)) throw runtime::InvalidFloatOperation();
-    return static_cast<std::int64_t>(v);
+// Truncation toward zero to 64-bit integers; a value out of range is an invalid operation.
+inline bool fitsInt64(double v) {
+    return v >= -kTwoPow63 && v < kTwoPow63;
 }
 
-inline double mod(double x, double y) {
-    const std::int64_t a = truncToInt64(x), b = truncToInt64(y);
-    if (b == 0) throw runtime::IntDivideByZero();
+template <bool Quiet = false> double mod(double x, double y) {
+    if (!fitsInt64(x) || !fitsInt64(y)) [[unlikely]]
+        return fault<Quiet, runtime::InvalidFloatOperation>();
+    const auto a = static_cast<std::int64_t>(x), b = static_cast<std::int64_t>(y);
+    if (b == 0) [[unlikely]]
+        return fault<Quiet, runtime::IntDivideByZero>();
     return static_cast<double>(b == -1 ? 0 : a % b);
 }
 
-inline double div(double x, double y) {
-    const std::int64_t a = truncToInt64(x), b = truncToInt64(y);
-    if (b == 0) throw runtime::IntDivideByZero();
+template <bool Quiet = false> double div(double x, double y) {
+    if (!fitsInt64(x) || !fitsInt64(y)) [[unlikely]]
+        return fault<Quiet, runtime::InvalidFloatOperation>();
+    const auto a = static_cast<std::int64_t>(x), b = static_cast<std::int64_t>(y);
+    if (b == 0) [[unlikely]]
+        return fault<Quiet, runtime::IntDivideByZero>();
     // The one quotient that does not fit wraps, as the hardware's does.
     const bool wraps = a == std::numeric_limits<std::int64_t>::min() && b == -1;
     return static_cast<double>(wraps ? a : a / b);

@@ -33,9 +33,6 @@ struct ParserOperation {
     double* result = nullptr;
     ParserRoutine routine = nullptr;
     std::uint8_t kind = kVariableLeaf;
-    // Evaluation shortcut set at linking (see stepOf in ParserRoutines.h): what to compute,
-    // and whether an operand is the previous operation's result.
-    std::uint8_t step = 0;
 };
 
 // True for the kinds that read only their first operand.

@@ -146,12 +146,29 @@ void Min(ParserOperation& op) {
 }
 } // namespace routines
 
-std::uint8_t stepOf(const ParserOperation& op, bool firstIsLast, bool secondIsLast) {
+namespace {
+
+// The offset of a binary step's source pair within its seven codes.
+std::uint16_t binaryOffset(Source first, Source second) {
+    switch (first) {
+    case Source::Last:
+        return second == Source::Constant ? 4 : 3;
+    case Source::Constant:
+        return second == Source::Last ? 6 : 5;
+    case Source::Cell:
+        break;
+    }
+    return second == Source::Last ? 1 : second == Source::Constant ? 2 : 0;
+}
+
+} // namespace
+
+std::uint16_t stepOf(const ParserOperation& op, Source first, Source second) {
     const auto binary = [&](ParserStep step) {
-        return static_cast<std::uint8_t>(step + (firstIsLast ? 1 : secondIsLast ? 2 : 0));
+        return static_cast<std::uint16_t>(step + binaryOffset(first, second));
     };
     const auto unary = [&](ParserStep step) {
-        return static_cast<std::uint8_t>(step + (firstIsLast ? 1 : 0));
+        return static_cast<std::uint16_t>(step + (first == Source::Last ? 1 : 0));
     };
     switch (op.kind) {
     case kSum:
@@ -162,6 +179,10 @@ std::uint8_t stepOf(const ParserOperation& op, bool firstIsLast, bool secondIsLa
         return binary(kStepProduct);
     case kQuotient:
         return binary(kStepQuotient);
+    case kMod:
+        return binary(kStepMod);
+    case kDiv:
+        return binary(kStepDiv);
     case kIntegerPower:
         return binary(kStepIntegerPower);
     case kRealPower:
@@ -191,6 +212,11 @@ std::uint8_t stepOf(const ParserOperation& op, bool firstIsLast, bool secondIsLa
     if (op.kind == kCall2 && op.routine == Max) return binary(kStepMax);
     if (op.kind == kCall2 && op.routine == Min) return binary(kStepMin);
     return kStepRoutine;
+}
+
+bool isPure(const ParserOperation& op) {
+    if (op.kind >= kNegation && op.kind <= kFourthPower) return true;
+    return stepOf(op, Source::Cell, Source::Cell) != kStepRoutine;
 }
 
 } // namespace expr_parser

@@ -8,6 +8,10 @@ namespace expr_parser {
 // nothing; kinds 14 and 15 take theirs from the function tables.
 ParserRoutine routineOfKind(std::uint8_t kind);
 
+// True when the operation's result depends on its operands alone: the operators and the
+// standard functions but RND (and functions added by a derived parser).
+bool isPure(const ParserOperation& op);
+
 // Routines of the standard functions.
 namespace routines {
 void Tan(ParserOperation& op);

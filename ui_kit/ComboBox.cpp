@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -26,6 +27,30 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, int left, int top, int 
         connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
             if (onChange) guarded(onChange);
         });
+    view()->installEventFilter(this);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    const bool arrow = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
+    if (arrow && !(e->modifiers() & Qt::AltModifier) && count() > 0) {
+        showPopup();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == view() && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space) {
+        const int row = view()->currentIndex().row();
+        if (row >= 0) {
+            hidePopup();
+            setCurrentIndex(row);
+            emit activated(row);
+        }
+        return true;
+    }
+    return QComboBox::eventFilter(watched, e);
 }
 
 void ComboBox::setText(const QString& text) {

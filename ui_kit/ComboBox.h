@@ -25,6 +25,13 @@ public:
 
     // In a scaled window the list opens inside the window's view, kept whole within it.
     void showPopup() override;
+
+protected:
+    // Up and Down on the closed box open its list rather than choose: a choice runs the change
+    // handler, which may take the box away. In the open list the arrows move, and Enter or
+    // Space chooses.
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 } // namespace kit

@@ -20,6 +20,10 @@ public:
     explicit Control(QWidget* self);
     virtual ~Control() = default;
 
+    // A key the focused control answers itself before the kit's own keys (Space clicks,
+    // arrows drag); it returns whether it took the key.
+    std::function<bool(int key, Qt::KeyboardModifiers mods)> onKey;
+
     int Left() const { return left_; }
     int Top() const { return top_; }
     int Width() const { return width_; }

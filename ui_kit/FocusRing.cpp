@@ -44,14 +44,13 @@ void FocusRing::place() {
         hide();
         return;
     }
-    setGeometry(target_->geometry().adjusted(-Margin, -Margin, Margin, Margin));
-    // Above every control, below the window's drawings.
-    if (auto* overlay =
-            parentWidget()->findChild<QWidget*>("kitOverlay", Qt::FindDirectChildrenOnly))
-        stackUnder(overlay);
-    else
-        raise();
+    setGeometry(target_->geometry()
+                    .adjusted(-Margin, -Margin, Margin, Margin)
+                    .intersected(parentWidget()->rect()));
+    // Above every control and the window's drawings (the window raises its drawings over a
+    // child when it is polished on its first show, so the ring rises after showing).
     show();
+    raise();
 }
 
 void FocusRing::paintEvent(QPaintEvent*) {
@@ -61,7 +60,11 @@ void FocusRing::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::white, 5));
     p.drawRoundedRect(frame, 5, 5);
-    p.setPen(QPen(QColor(0, 84, 210), 3));
+    p.setPen(QPen(QColor::fromRgb(Yellow), 3));
+    p.drawRoundedRect(frame, 5, 5);
+    QPen dashes(Qt::black, 3, Qt::CustomDashLine, Qt::FlatCap);
+    dashes.setDashPattern({2, 2});
+    p.setPen(dashes);
     p.drawRoundedRect(frame, 5, 5);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The focus ring: a blue frame with a white edge drawn just outside the control that has the
-// keyboard focus, so it shows on light and dark pictures alike. It lies under the window's
-// drawings and takes no pointer events; moving it repaints no drawing away.
+// The focus ring: a yellow frame with black dashes and a white edge, drawn just outside the
+// control that has the keyboard focus, so it shows on light and dark pictures alike and looks
+// like no control's own frame. It lies above the window's drawings, stays inside the window
+// (at a window edge it runs along the edge) and takes no pointer events; moving it repaints
+// no drawing away.
 #include <QPointer>
 #include <QWidget>
 
@@ -9,7 +11,8 @@ namespace kit {
 
 class FocusRing : public QWidget {
 public:
-    static constexpr int Margin = 4;
+    static constexpr int Margin = 6;
+    static constexpr QRgb Yellow = 0xffffcc00;
     static constexpr const char* Name = "kitFocusRing";
 
     // Puts the ring around `target` (nullptr hides it).

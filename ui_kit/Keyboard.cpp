@@ -11,18 +11,33 @@
 #include "ui_kit/Guide.h"
 #include "ui_kit/Label.h"
 #include "ui_kit/Panel.h"
+#include "ui_kit/Pause.h"
 #include "ui_kit/Picture.h"
 #include "ui_kit/Shape.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
+#include <cmath>
+#include <vector>
 
 namespace kit {
 
 namespace {
 
 QPointer<QWidget> exitControl_;
+InputKind lastInput_ = InputKind::Mouse;
+std::vector<std::pair<QPointer<QObject>, std::function<void()>>> inputWatchers_;
+
+void inputUsed(InputKind kind) {
+    if (kind == lastInput_) return;
+    lastInput_ = kind;
+    std::erase_if(inputWatchers_, [](const auto& w) { return w.first.isNull(); });
+    const auto watchers = inputWatchers_;
+    for (const auto& [context, changed] : watchers)
+        if (context) guarded(changed);
+}
 constexpr const char* LastTabStop = "kitLastTabStop";
 constexpr const char* Undoing = "kitUndoing";
 constexpr const char* TabChains = "kitTabChains";
@@ -35,6 +50,9 @@ struct StepRecord {
     QList<QPointer<QWidget>> shown;
 };
 StepRecord step_;
+// A key drag ends (the pointer is released) once the arrows have rested this long, so quick
+// taps make one drag and one release, as one mouse drag does.
+constexpr int ArrowRestMs = 300;
 
 bool runClick(QWidget* w);
 
@@ -180,7 +198,13 @@ struct KeyDrag {
 
 class KeyboardAccess : public QObject {
 public:
-    using QObject::QObject;
+    explicit KeyboardAccess(QObject* parent) : QObject(parent) {
+        rest_.setSingleShot(true);
+        connect(&rest_, &QTimer::timeout, this, [this] {
+            endDrag();
+            updateRing();
+        });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -195,9 +219,12 @@ private:
     bool tabByKey(Form* form, QWidget* w, bool forward);
     void dragBy(QWidget* w, QPoint step);
     void endDrag();
+    // Ends a drag whose arrows were let go before anything else happens.
+    void endRestingDrag();
     void updateRing();
 
     KeyDrag drag_;
+    QTimer rest_;
     bool keyboardUsed_ = false;
 };
 
@@ -308,7 +335,14 @@ void KeyboardAccess::dragBy(QWidget* w, QPoint step) {
     if (c->onMouseMove) guarded([&] { c->onMouseMove(Qt::LeftButton, at.x(), at.y()); });
 }
 
+void KeyboardAccess::endRestingDrag() {
+    if (!rest_.isActive()) return;
+    rest_.stop();
+    endDrag();
+}
+
 void KeyboardAccess::endDrag() {
+    rest_.stop();
     QWidget* w = drag_.control;
     drag_.control = nullptr;
     Control* c = w ? graphicControl(w) : nullptr;
@@ -320,7 +354,15 @@ void KeyboardAccess::endDrag() {
 bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
     const int key = e->key();
     Form* form = formOfWindow(w);
-    if (isNavigationKey(key)) keyboardUsed_ = true;
+    if (isNavigationKey(key)) {
+        keyboardUsed_ = true;
+        inputUsed(InputKind::Keys);
+    }
+    // Another arrow on the dragged control goes on with its drag; any other key but a
+    // modifier ends it first.
+    const bool modifier =
+        key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+    if (!modifier && (arrowStep(key, {}).isNull() || w != drag_.control)) endRestingDrag();
     if (key == Qt::Key_F1) {
         showGuide();
         return true;
@@ -362,12 +404,18 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
         if (key == Qt::Key_Tab || key == Qt::Key_Backtab) updateRing();
         return false;
     }
+    if (Control* c = graphicControl(w); c->onKey) {
+        bool taken = false;
+        runGuarded([&] { taken = c->onKey(key, e->modifiers()); });
+        if (taken) return true;
+    }
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (!e->isAutoRepeat()) clickByKey(w);
         return true;
     }
     const QPoint step = arrowStep(key, e->modifiers());
     if (!step.isNull() && isDraggable(w)) {
+        rest_.stop();
         dragBy(w, step);
         updateRing();
         return true;
@@ -377,8 +425,7 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
 
 bool KeyboardAccess::keyRelease(QWidget*, QKeyEvent* e) {
     if (!drag_.control || e->isAutoRepeat() || arrowStep(e->key(), {}).isNull()) return false;
-    endDrag();
-    updateRing();
+    rest_.start(int(std::lround(ArrowRestMs * pauseScale())));
     return true;
 }
 
@@ -406,12 +453,21 @@ bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
         if (w == keyboardFocus() || w == FocusRing::target()) updateRing();
         break;
-    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        inputUsed(InputKind::Touch);
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto* m = static_cast<QMouseEvent*>(event);
+        const bool fromTouch = m->pointingDevice() &&
+                               m->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+        inputUsed(fromTouch ? InputKind::Touch : InputKind::Mouse);
+        endRestingDrag();
         if (keyboardUsed_) {
             keyboardUsed_ = false;
             updateRing();
         }
         break;
+    }
     case QEvent::KeyPress:
         return keyPress(w, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
@@ -473,6 +529,14 @@ bool runClick(QWidget* w) {
 
 bool activate(QWidget* w) {
     return w && w->isVisible() && runClick(w);
+}
+
+InputKind lastInput() {
+    return lastInput_;
+}
+
+void watchInput(QObject* context, std::function<void()> changed) {
+    inputWatchers_.emplace_back(context, std::move(changed));
 }
 
 void setExitControl(QWidget* w) {

@@ -1,14 +1,17 @@
 #pragma once
 // Keyboard access for every kit window. Pictures, shapes, labels and panels with pointer
 // handlers are buttons to the keyboard: Tab reaches them, Space or Enter clicks them, and
-// draggable ones move with the arrow keys (the release runs when the key is released).
+// draggable ones move with the arrow keys at once; the release runs once the arrows have
+// rested (300 ms times the pause scale), so quick taps make one drag with one release.
 // Ctrl+Q runs the program's exit control, Escape closes a sub-window, F1 opens the guide.
 // After a step the focus goes on to the step it showed. The context-menu key, Shift+F10 and
 // Delete on a control with a context request make that request and focus what it shows.
 // Keypads and tool panels are one Tab stop each (ui_kit/ArrowGroup.h).
 // Ctrl+S, Ctrl+C, Ctrl+P and Ctrl+Shift+S take the window's picture or table out (ExportKeys).
 #include <QString>
+#include <functional>
 
+class QObject;
 class QWidget;
 
 namespace kit {
@@ -46,6 +49,13 @@ void markUndoing(QWidget* w);
 
 // Escape in a window: a sub-window closes as through its close box; the main window stays.
 void escapePressed(Form* form);
+
+// The kind of input the pupil used last: the mouse until a navigation key or a touch comes,
+// so a hint can name the input in use.
+enum class InputKind { Mouse, Keys, Touch };
+InputKind lastInput();
+// Runs `changed` whenever the kind changes, as long as `context` lives.
+void watchInput(QObject* context, std::function<void()> changed);
 
 // Installed once by the application.
 void installKeyboardAccess();

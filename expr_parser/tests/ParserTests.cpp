@@ -205,6 +205,17 @@ void ParserTests::formulas_data() {
     error("MOD by 0 after a clean division", "1/X+1MOD0", 1, "IntDivideByZero", "Division by zero");
     error("MOD of a huge number", "xMOD2", 1e19, "InvalidFloatOperation",
           "Invalid floating point operation");
+    // Constant parts are computed once, but their errors still come at evaluation; a fault
+    // hidden by a later operation is still reported.
+    value("constant part", "x*(2+3)-PI/2", 2, 2 * 5.0 - kPi / 2);
+    error("constant division by zero", "x+1/0", 2, "FloatDivideByZero",
+          "Floating point division by zero");
+    error("constant root of a negative number", "SQRT(-1)*x", 2, "InvalidFloatOperation",
+          "Invalid floating point operation");
+    error("a fault under HEAV", "HEAV(1/x)", 0, "FloatDivideByZero",
+          "Floating point division by zero");
+    error("an overflow made finite again", "1/EXP(x)", 1000, "FloatOverflow",
+          "Floating point overflow");
     // Choices where the text says nothing or the literal reading would be wrong.
     error("a number too large", "1E999", 0, "ESyntaxError", "Error parsing expression:\r1E999");
     error("a sign alone is no number", "x*-", 2, "ESyntaxError", "Error parsing expression:\rX\r-");

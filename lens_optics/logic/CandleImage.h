@@ -14,9 +14,9 @@ inline constexpr int CandleHeight = 106;
 inline constexpr int CandleStartLeft = 224;
 inline constexpr int CandleTop = 271; // its foot stands on the axis
 // The candle is measured from its flame tip at left + 9: dragged against the lens it stops with
-// the object distance 1, never with the tip beyond the lens centre.
+// the object distance 2, which the panel shows as 1 mm, never 0 nor the tip beyond the centre.
 inline constexpr int CandleTipX = 9;
-inline constexpr int CandleMaxLeft = LensX - CandleTipX - 1;
+inline constexpr int CandleMaxLeft = LensX - CandleTipX - 2;
 
 struct CandleReference {
     int x0 = 0;

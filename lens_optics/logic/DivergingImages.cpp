@@ -78,8 +78,10 @@ Bounds divergingCandleImage(const DivergingImage& image) {
 }
 
 Bounds divergingSegmentImage(const DivergingImage& image, int width, int height) {
-    return {LensX - image.dPrime, AxisY - image.hPrime, scaled(width, image.dPrime, image.d),
-            scaled(height, image.dPrime, image.d)};
+    return raiseSmallSides({LensX - image.dPrime, AxisY - image.hPrime,
+                            scaled(width, image.dPrime, image.d),
+                            scaled(height, image.dPrime, image.d)},
+                           1);
 }
 
 } // namespace lens_optics

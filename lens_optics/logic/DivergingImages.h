@@ -78,7 +78,8 @@ Bounds divergingPointOnRelease(const DivergingImage& image, int d5);
 Bounds divergingPointOnFinish(const DivergingImage& image);
 // Candle: height round(106·d′ / d), width round(19·d′ / d), top AxisY − h′, left LensX − d′.
 Bounds divergingCandleImage(const DivergingImage& image);
-// Segment: its size times d′ / d, top AxisY − h′, left LensX − d′.
+// Segment: its size times d′ / d, top AxisY − h′, left LensX − d′; at least one pixel a side,
+// so a far segment's image still shows.
 Bounds divergingSegmentImage(const DivergingImage& image, int width, int height);
 
 } // namespace lens_optics

@@ -5,6 +5,8 @@
 
 namespace lens_optics {
 
+const char* const RealReducedMessage =
+    "Изображение действительное, уменьшенное и находится под главной оптической осью.";
 const char* const ParallelRaysMessage = "Преломнённые лучи параллельны и изображение отсутствует.";
 
 namespace {
@@ -17,8 +19,7 @@ struct Row {
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
-        {[](int d, int f) { return d > 2 * f; },
-         "Изображение действительное, уменьшенное и находится под главной оптической осью.",
+        {[](int d, int f) { return d > 2 * f; }, RealReducedMessage,
          "Изображение действительное, уменьшенное и находится над главной оптической осью."},
         {[](int d, int f) { return d == 2 * f; },
          "Изображение действительное, равное величине предмета и находится под главной "

@@ -10,6 +10,8 @@ namespace lens_optics {
 // of a lens of focal distance F; none when h = 0 (the message is then left as it is).
 std::optional<std::string> classifyConvergingImage(int d, int focal, int h);
 
+// The sentence of a real, reduced image below the axis, which the guided steps also show.
+extern const char* const RealReducedMessage;
 // The fixed sentence for rays that leave the lens parallel (object at the focus).
 extern const char* const ParallelRaysMessage;
 

@@ -85,7 +85,8 @@ Bounds realImageBounds(const LampImage& image, int screenAxisLeft, int lampHeigh
     return b;
 }
 
-std::optional<Bounds> virtualImageBounds(const LampImage& image, int lampHeight) {
+std::optional<VirtualImageView> virtualImageView(const LampImage& image, const Bounds& bench,
+                                                 int lampHeight) {
     if (image.kind != ImageKind::Virtual) return std::nullopt;
     const int distance = std::abs(image.f);
     Bounds b;
@@ -93,8 +94,12 @@ std::optional<Bounds> virtualImageBounds(const LampImage& image, int lampHeight)
     b.width = Round(double(LampWidth) * distance / image.d);
     b.top = AxisY - b.height;
     b.left = CentreX + image.f - Round(b.width / 2.0);
-    if (b.left < 0 || b.top < 0) return std::nullopt;
-    return b;
+    const int left = std::max(b.left, bench.left);
+    const int top = std::max(b.top, bench.top);
+    const int right = std::min(b.left + b.width, bench.left + bench.width);
+    const int bottom = std::min(b.top + b.height, bench.top + bench.height);
+    if (right <= left || bottom <= top) return std::nullopt;
+    return VirtualImageView{b, {left, top, right - left, bottom - top}};
 }
 
 } // namespace lens_optics::lab

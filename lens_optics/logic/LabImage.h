@@ -8,12 +8,12 @@
 
 namespace lens_optics::lab {
 
-// The lamp picture: its size, the x of its foot inside it, and the farthest it may go right
-// (Round(background width / 2 − 10)).
+// The lamp picture: its size, the x of its foot inside it, and the farthest it may go right:
+// its foot one millimetre before the lens centre (d = 1), never on or beyond it.
 inline constexpr int LampWidth = 49;
 inline constexpr int LampHeight = 137;
 inline constexpr int LampFootX = 24;
-inline constexpr int LampMaxLeft = 490;
+inline constexpr int LampMaxLeft = 487;
 inline constexpr int LampStartLeft = 104;
 // The lamp's Left kept between the window's left edge and LampMaxLeft.
 int limitLampLeft(int left);
@@ -57,8 +57,14 @@ int screenReading(int rightHalfLeft);
 using Bounds = runtime::Bounds;
 // The bright inverted bulb hanging below the axis, centred on the screen's axis.
 Bounds realImageBounds(const LampImage& image, int screenAxisLeft, int lampHeight = LampHeight);
-// The pale upright bulb standing on the axis at 512 + f, |f| / d times the lamp; none when it
-// would not lie inside the window (left or top outside).
-std::optional<Bounds> virtualImageBounds(const LampImage& image, int lampHeight = LampHeight);
+// The pale upright bulb standing on the axis at 512 + f, |f| / d times the lamp (`whole`), and
+// the part of it that lies on the bench (`shown`); none when no part of it does.
+struct VirtualImageView {
+    Bounds whole;
+    Bounds shown;
+    bool clipped() const { return whole != shown; }
+};
+std::optional<VirtualImageView> virtualImageView(const LampImage& image, const Bounds& bench,
+                                                 int lampHeight = LampHeight);
 
 } // namespace lens_optics::lab

@@ -12,6 +12,10 @@ namespace {
 double magnification(const ConvergingImage& im) {
     return static_cast<double>(im.dPrime) / im.d;
 }
+// A real image stays visible however far the object is.
+Bounds visibleIfReal(const ConvergingImage& im, Bounds b) {
+    return im.real() ? raiseSmallSides(b, SegmentImageMinSide) : b;
+}
 } // namespace
 
 int segmentStartLeft(int focal) {
@@ -20,8 +24,8 @@ int segmentStartLeft(int focal) {
 
 Bounds segmentImage(const ConvergingImage& image, int width, int height) {
     const double m = magnification(image);
-    return {LensX + image.dPrime, AxisY + Round((image.h - height) * m), Round(width * m),
-            Round(height * m)};
+    return visibleIfReal(image, {LensX + image.dPrime, AxisY + Round((image.h - height) * m),
+                                 Round(width * m), Round(height * m)});
 }
 
 std::array<Stroke, 4> segmentStepRays(int left, const ConvergingImage& image) {
@@ -48,7 +52,7 @@ GrowingImage growingImage(const ConvergingImage& image, int width, int height) {
         g.growth.steps.push_back({x, y});
     const double m = magnification(image);
     g.penWidth = std::max(1, Round(SegmentWidth * m));
-    g.rectangle = {x - 1, AxisY, Round(width * m), Round(height * m)};
+    g.rectangle = visibleIfReal(image, {x - 1, AxisY, Round(width * m), Round(height * m)});
     return g;
 }
 

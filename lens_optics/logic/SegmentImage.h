@@ -12,6 +12,9 @@ namespace lens_optics {
 inline constexpr int SegmentWidth = 3;
 inline constexpr int SegmentHeight = 60;
 inline constexpr int SegmentStartTop = 318;
+// The narrowest real image the bar's 2-pixel outline still draws: a far object's image, which
+// the scale makes one pixel wide or none, is raised to it.
+inline constexpr int SegmentImageMinSide = 2;
 
 // Just beyond 2F: LensX − round(2.04·F).
 int segmentStartLeft(int focal);
@@ -22,7 +25,7 @@ inline int segmentTipHeight(int top) {
 
 // The segment's rectangle scaled by d′ / d: left LensX + d′, top AxisY + round((h − height)·d′ /
 // d), where its lower end is imaged. Negative sizes for a virtual image (the rectangle then ends at
-// the stored top-left point).
+// the stored top-left point). A real image's sides are at least SegmentImageMinSide.
 Bounds segmentImage(const ConvergingImage& image, int width, int height);
 
 // The guided step (h is the segment's height): the parallel ray one pixel below the upper end,
@@ -32,7 +35,8 @@ std::array<Stroke, 4> segmentStepRays(int left, const ConvergingImage& image);
 
 // The finish: the image grows upwards from the image point (LensX + d′, AxisY + h′) one pixel per
 // step up to AxisY + 1 (h′ − 1 steps, none when h′ < 2), drawn with a pen of width round(3·d′ / d)
-// (at least 1); then the image rectangle hangs from the axis at left LensX + d′ − 1.
+// (at least 1); then the image rectangle hangs from the axis at left LensX + d′ − 1, its sides at
+// least SegmentImageMinSide.
 struct GrowingImage {
     Stroke growth;
     int penWidth = 1;

@@ -76,6 +76,15 @@ void buildLens(LensBench& f, int radius, int item) {
     QVERIFY(click(f.Image12));
 }
 
+// Step controls that were pressed and are on screen or reachable by Tab again.
+QStringList returnedSteps(const QList<QWidget*>& pressed) {
+    QStringList names;
+    for (QWidget* w : pressed)
+        if (isShown(w) || (w->isVisible() && (w->focusPolicy() & Qt::TabFocus)))
+            names << w->objectName();
+    return names;
+}
+
 } // namespace
 
 class BenchConstructionTests : public QObject {
@@ -178,6 +187,60 @@ private slots:
             QVERIFY(rightClick(f.Shape1, QPoint(1, 20)));
             QCOMPARE(f.Shape1->brushColor(), QColor(Qt::white));
         }
+    }
+
+    // Every road of the benches by clicking, the radius entry holding the focus as after
+    // typing: a step button once pressed stays off the screen and out of the Tab order
+    // until its own road starts again, and nothing is drawn where it stood.
+    void pressedStepsStayGoneOnEveryRoad_data() {
+        QTest::addColumn<bool>("converging");
+        QTest::newRow("converging") << true;
+        QTest::newRow("diverging") << false;
+    }
+    void pressedStepsStayGoneOnEveryRoad() {
+        QFETCH(bool, converging);
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
+        LensBench& f = open(p, converging);
+        buildLens(f, 90, 0);
+        QList<QWidget*> lensSteps{f.Image3, f.Image8, f.Image20, f.Image21, f.Image6};
+        if (converging) lensSteps << f.Image22;
+        QCOMPARE(returnedSteps(lensSteps), QStringList());
+        // Where the circles' button stood, below the object buttons.
+        const QPoint spot(f.Image3->Left() + f.Image3->Width() / 2,
+                          f.Image3->Top() + f.Image3->Height() - 4);
+        const QColor atMenu = windowPixel(&f, spot.x(), spot.y());
+
+        auto* cf = converging ? &static_cast<TForm7&>(f) : nullptr;
+        auto* df = converging ? nullptr : &static_cast<TForm3&>(f);
+        struct Road {
+            QWidget* start;
+            QList<QWidget*> steps;
+        };
+        const QList<Road> roads{
+            {f.Image7, converging ? QList<QWidget*>{cf->Image13, cf->Image14, cf->Image15,
+                                                    cf->Image16, cf->Image17}
+                                  : QList<QWidget*>{df->Image13, df->Image14, df->Image15,
+                                                    df->Image16, df->Image17}},
+            {f.Image10, converging ? QList<QWidget*>{cf->Image18, cf->Image19}
+                                   : QList<QWidget*>{df->Image18, df->Image19}},
+            {f.Image9, converging ? QList<QWidget*>{cf->Image25, cf->Image26}
+                                  : QList<QWidget*>{f.Image23, df->Image24}},
+        };
+        for (const Road& road : roads) {
+            const QString name = road.start->objectName();
+            QVERIFY2(click(road.start), qPrintable(name));
+            QList<QWidget*> pressed = lensSteps;
+            for (QWidget* step : road.steps) {
+                QVERIFY2(click(step), qPrintable(step->objectName()));
+                pressed << step;
+                QCOMPARE(returnedSteps(pressed), QStringList());
+                QCOMPARE(windowPixel(&f, spot.x(), spot.y()), atMenu);
+            }
+            QVERIFY2(click(f.Image12), qPrintable(name));
+            QCOMPARE(returnedSteps(pressed), QStringList());
+        }
+        QVERIFY(messages().isEmpty());
     }
 
     void convergingSizesTheSymbolAndTypesTheTitle() {

@@ -11,6 +11,37 @@
 using namespace kit::testing;
 using namespace lens_optics;
 
+namespace {
+
+// A key to the open list of a drop-down box, which has the keyboard while it is open.
+void keyToList(kit::ComboBox* box, int k) {
+    QTest::keyClick(box->view(), Qt::Key(k));
+    settle();
+}
+
+// The converging bench by keyboard from its radius (60) to the focused material box.
+void toTheMaterial(TForm7& f) {
+    f.show();
+    settle();
+    QTest::keyClicks(f.Edit1, "60");
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
+        QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
+    QVERIFY(tabTo(f.ComboBox1));
+}
+
+// Down opens the focused material box on its first item, Down moves to the item, Enter
+// chooses it.
+void chooseMaterial(TForm7& f, int item) {
+    key(&f, Qt::Key_Down);
+    QVERIFY(f.ComboBox1->view()->isVisible());
+    for (int i = 0; i < item; ++i)
+        keyToList(f.ComboBox1, Qt::Key_Down);
+    keyToList(f.ComboBox1, Qt::Key_Return);
+    QCOMPARE(f.ComboBox1->currentIndex(), item);
+}
+
+} // namespace
+
 class KeyboardTests : public QObject {
     Q_OBJECT
 private slots:
@@ -36,6 +67,77 @@ private slots:
             QCOMPARE(unnamedButtons(w), QStringList());
     }
 
+    // Up and Down choose where the next ray enters the lens symbol, shown by a marker on it;
+    // Space sends the ray there, parallel to the axis and refracted through the focus.
+    void arrowsChooseTheHeightOfARayThroughTheSymbol() {
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        TForm7& f = fixture.program().form7();
+        toTheMaterial(f);
+        chooseMaterial(f, 0);
+        for (QWidget* w : std::initializer_list<QWidget*>{f.Image6, f.Image22})
+            QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
+
+        QVERIFY(tabTo(f.Image5));
+        const int middle = f.Image5->Top() + f.Image5->Height() / 2;
+        QVERIFY(isShown(f.Shape5));
+        QCOMPARE(f.Shape5->Top() + f.Shape5->Height() / 2, middle);
+        for (int i = 0; i < 3; ++i)
+            key(&f, Qt::Key_Up, Qt::ShiftModifier);
+        key(&f, Qt::Key_Down);
+        const int y = middle - 29;
+        QCOMPARE(f.Shape5->Top() + f.Shape5->Height() / 2, y);
+        key(&f, Qt::Key_Space);
+        QCOMPARE(f.Label18->caption(), QString("Лучи, параллельные главной оптической оси, после "
+                                               "преломления проходят через фокус линзы."));
+        QCOMPARE(overlayPixel(&f, 300, y), QColor(Qt::blue));
+        QCOMPARE(overlayPixel(&f, 300, AxisY).alpha(), 0); // not along the axis
+        // The marker stays on the symbol however far the arrows go, and leaves with the focus.
+        for (int i = 0; i < 30; ++i)
+            key(&f, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(f.Shape5->Top() + f.Shape5->Height() / 2,
+                 f.Image5->Top() + f.Image5->Height() - 1);
+        QVERIFY(tabTo(f.Image12));
+        QVERIFY(!isShown(f.Shape5));
+        QVERIFY(messages().isEmpty());
+    }
+
+    // Arrows on the closed material box open its list without choosing; in the list they
+    // move, and Enter or Space chooses, so diamond can be chosen too.
+    void materialListByKeyboard_data() {
+        QTest::addColumn<int>("chooseKey");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void materialListByKeyboard() {
+        QFETCH(int, chooseKey);
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        TForm7& f = fixture.program().form7();
+        toTheMaterial(f);
+        key(&f, Qt::Key_Down);
+        QVERIFY(isShown(f.ComboBox1));
+        QVERIFY(f.ComboBox1->view()->isVisible());
+        QCOMPARE(f.Label7->caption(), QString());
+        for (int k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down})
+            keyToList(f.ComboBox1, k);
+        QVERIFY(isShown(f.ComboBox1));
+        keyToList(f.ComboBox1, chooseKey);
+        QVERIFY(!isShown(f.ComboBox1));
+        QCOMPARE(f.Label7->caption(), QString("25")); // diamond, R = 60
+        QVERIFY(isShown(f.Image6));
+        QVERIFY(messages().isEmpty());
+    }
+
+    // The guide names the keys of the rays through the lens symbol.
+    void guideNamesTheRayKeys() {
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
+        p.show();
+        settle();
+        key(&p.form1(), Qt::Key_F1);
+        QVERIFY(guideText().contains("стрелки вверх и вниз выбирают, где луч входит в линзу"));
+        key(kit::guideWindow(), Qt::Key_Escape);
+    }
+
     // From ПУСК to the image of a point on the converging bench, then the point dragged with
     // the arrow keys: Tab, Space, typing and arrows only.
     void keyboardRoadToTheImageOfAPoint() {
@@ -53,19 +155,28 @@ private slots:
         QVERIFY(f.isVisible());
         QCOMPARE(f.focusWidget(), f.Edit1); // the radius is asked first
         QTest::keyClicks(f.Edit1, "60");
+        // Every step pressed stays gone, though Tab passes the radius entry on the way.
+        QList<QWidget*> pressed;
+        const auto pressStep = [&](QWidget* w) {
+            QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
+            pressed << w;
+            for (QWidget* step : pressed)
+                QVERIFY2(!isShown(step),
+                         qPrintable(step->objectName() + " after " + w->objectName()));
+        };
         for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
-            QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
+            pressStep(w);
         QVERIFY(tabTo(f.ComboBox1));
-        key(&f, Qt::Key_Down); // glass
-        QCOMPARE(f.ComboBox1->currentIndex(), 0);
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{f.Image6, f.Image22, f.Image12, f.Image7, f.Image13,
-                                             f.Image14, f.Image15, f.Image16, f.Image17})
+        chooseMaterial(f, 0); // glass
+        for (QWidget* w : std::initializer_list<QWidget*>{f.Image6, f.Image22})
+            pressStep(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{f.Image12, f.Image7})
             QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
-        QCOMPARE(
-            f.Label18->caption(),
-            QString(
-                "Изображение действительное уменьшенное и находится под главной оптической осью."));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f.Image13, f.Image14, f.Image15, f.Image16, f.Image17})
+            pressStep(w);
+        QCOMPARE(f.Label18->caption(), QString("Изображение действительное, уменьшенное и "
+                                               "находится под главной оптической осью."));
         QVERIFY(isShown(f.TochkaD));
         QCOMPARE(unnamedButtons(&f), QStringList());
 
@@ -76,6 +187,14 @@ private slots:
         QCOMPARE(f.Tochka->Left(), left - 10);
         QVERIFY(isShown(f.TochkaD));
         QVERIFY(f.TochkaD->Left() < imageLeft); // a farther object has a nearer image
+        // Quick taps move the point at once and build the image once, when the keys rest.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(f.Tochka, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(f.Tochka->Left(), left + 40);
+        QVERIFY(!isShown(f.TochkaD));
+        settle();
+        QVERIFY(isShown(f.TochkaD));
+        QVERIFY(f.TochkaD->Left() > imageLeft);
         QVERIFY(messages().isEmpty());
         // Ctrl+Q from the bench ends the program as its exit button does.
         kit::Application::resetQuitRequest();

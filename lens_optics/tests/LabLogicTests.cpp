@@ -110,8 +110,8 @@ private slots:
                                                        << "-226";
         QTest::newRow("d 0: lamp in the lens") << 488 << 50 << ImageKind::None << ""
                                                << "";
-        QTest::newRow("d -2 at the right limit") << LampMaxLeft << 50 << ImageKind::None << ""
-                                                 << "";
+        QTest::newRow("d 1 at the right limit") << LampMaxLeft << 50 << ImageKind::Virtual << "-1"
+                                                << "-137";
     }
     void lampImage() {
         QFETCH(int, lampLeft);
@@ -146,12 +146,20 @@ private slots:
         QCOMPARE(realImageBounds(real, 579), (Bounds{571, AxisY, 16, 46}));
         QCOMPARE(screenReading(579 + ScreenRightHalfOffset - ScreenAxisOffset), 579 - 514);
 
+        const Bounds bench{0, 0, 1000, 768};
         const LampImage pale = lens_optics::lab::lampImage(20, 50);
-        // f = -33: 1.65 times the lamp, standing on the axis at 512 − 33 = 479.
-        QCOMPARE(virtualImageBounds(pale), (std::optional<Bounds>{{439, AxisY - 226, 81, 226}}));
-        // Near the focus the pale image would be larger than the window: not placed.
-        QVERIFY(!virtualImageBounds(lens_optics::lab::lampImage(45, 50)));
-        QVERIFY(!virtualImageBounds(real));
+        // f = -33: 1.65 times the lamp, standing on the axis at 512 − 33 = 479, wholly shown.
+        const auto whole = virtualImageView(pale, bench);
+        QVERIFY(whole && !whole->clipped());
+        QCOMPARE(whole->shown, (Bounds{439, AxisY - 226, 81, 226}));
+        // d = 40: f = -200, H = -685; the bulb rises above the bench, its lower part is shown.
+        const auto tall = virtualImageView(lens_optics::lab::lampImage(40, 50), bench);
+        QVERIFY(tall && tall->clipped());
+        QCOMPARE(tall->whole, (Bounds{190, AxisY - 685, 245, 685}));
+        QCOMPARE(tall->shown, (Bounds{190, 0, 245, AxisY}));
+        // d = 49: f = -2450, the image lies wholly left of the bench.
+        QVERIFY(!virtualImageView(lens_optics::lab::lampImage(49, 50), bench));
+        QVERIFY(!virtualImageView(real, bench));
     }
 
     void seriesOfThreeGivesAveragesAndStartsAfresh() {
@@ -226,7 +234,7 @@ private slots:
         // The laboratory's client area is 1017 pixels wide: the screen (289 pixels with both
         // halves) may start at most at 728, its axis then at 856.
         QCOMPARE(limitLampLeft(-20), 0);
-        QCOMPARE(limitLampLeft(491), 490);
+        QCOMPARE(limitLampLeft(491), 487);
         QCOMPARE(limitScreenLeft(-5, 1017), 0);
         QCOMPARE(limitScreenLeft(900, 1017), 728);
         QCOMPARE(limitScreenLeft(700, 1017), 700);

@@ -101,17 +101,17 @@ private slots:
         QCOMPARE(lab.Edit1->text(), QString());
     }
 
-    void lensStaysWholeWhileLampAndScreenMoveAndLampStopsAt490() {
+    void lensStaysWholeWhileLampAndScreenMoveAndLampStopsAtD1() {
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         openLaboratory(p);
         TForm8& lab = p.form8();
         buildLens(lab);
-        // The lamp passes over the lens and is cut at Left 490 (d = -2).
+        // The lamp is cut at Left 487, its foot one millimetre before the lens (d = 1).
         dragLampBy(lab, 600);
-        QCOMPARE(lab.svecha->Left(), 490);
-        QCOMPARE(lab.Label9->text(), QString("-2"));
-        QCOMPARE(lab.Label11->text(), QString()); // no image with the lamp in the lens
+        QCOMPARE(lab.svecha->Left(), 487);
+        QCOMPARE(lab.Label9->text(), QString("1"));
+        QCOMPARE(lab.Label11->text(), QString("-1"));
         for (int y : {340, 384, 420})
             QCOMPARE(overlayPixel(&lab, 512, y), LensBlue);
         dragLampTo(lab, 288);
@@ -204,6 +204,41 @@ private slots:
         QCOMPARE(lab.series().imageDistanceSum(), 0.06);
         QVERIFY(!isShown(lab.Label32));
         QCOMPARE(lab.Label2->text(), QString("Фокусное расстояние линзы в мм.="));
+    }
+
+    // A short average power ("20") and a long one: the parts of the band stand one blank
+    // apart, each ≤ included.
+    void errorBandPartsStandOneBlankApart_data() {
+        QTest::addColumn<QStringList>("images");
+        QTest::newRow("short power") << QStringList{"67", "67", "67"};
+        QTest::newRow("long power") << QStringList{"67", "66", "68"};
+    }
+    void errorBandPartsStandOneBlankApart() {
+        QFETCH(QStringList, images);
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 579);
+        for (const QString& f : images)
+            measure(lab, "200", f);
+        QVERIFY(isShown(lab.Label34));
+        const int blank = lab.Label34->fontMetrics().horizontalAdvance(' ');
+        const auto right = [](const kit::Label* l) { return l->Left() + l->Width(); };
+        const auto signRight = [&](const kit::Label* less, const kit::Label* dash) {
+            return std::max(right(less), right(dash));
+        };
+        QCOMPARE(lab.Label32->Left(), lens_optics::ErrorBandLeft);
+        QCOMPARE(lab.Label33->Left() - right(lab.Label32), blank);
+        QCOMPARE(lab.Label37->Left() - right(lab.Label33), blank);
+        QCOMPARE(lab.Label35->Left(), lab.Label37->Left() + 6);
+        QCOMPARE(lab.Label34->Left() - signRight(lab.Label35, lab.Label37), blank);
+        QCOMPARE(lab.Label38->Left() - right(lab.Label34), blank);
+        QCOMPARE(lab.Label36->Left(), lab.Label38->Left() + 6);
+        QCOMPARE(lab.Label29->Left() - signRight(lab.Label36, lab.Label38), blank);
+        QCOMPARE(lab.Label31->Left() - right(lab.Label29), blank);
     }
 
     void ctrlShiftSSavesTheMeasurementsForASpreadsheet() {
@@ -378,6 +413,40 @@ private slots:
         QVERIFY(messages().isEmpty());
     }
 
+    void reenteringAfterASeriesShowsNoValueOfTheOldOnes() {
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
+        p.form2().show();
+        settle();
+        QVERIFY(click(p.form2().Image4));
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        // A whole series, then one measurement of the next.
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 579);
+        for (const char* f : {"67", "66", "68"})
+            measure(lab, "200", f);
+        dragLampTo(lab, 188);
+        dragScreenAxisTo(lab, 572);
+        measure(lab, "300", "60");
+        QVERIFY(click(lab.Button1));
+        QVERIFY(click(p.form2().Image4));
+
+        QCOMPARE(lab.Label22->text(), QString("0"));
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 lab.Image11, lab.Label17, lab.Label18, lab.Label19, lab.Label20, lab.Label24,
+                 lab.Label25, lab.Label26, lab.Label32, lab.Label39, lab.Image8, lab.Image10})
+            QVERIFY2(!isShown(w), qPrintable(w->objectName()));
+        // The first measurement of the new series stands alone in the table.
+        dragLampTo(lab, 288);
+        dragScreenAxisTo(lab, 579);
+        measure(lab, "200", "67");
+        QCOMPARE(lab.Label24->text(), QString("f1=0,067"));
+        for (kit::Label* l : {lab.Label25, lab.Label26, lab.Label17, lab.Label20, lab.Label19})
+            QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        QVERIFY(messages().isEmpty());
+    }
+
     void lampInTheFocusOrInsideItNeverFails() {
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
@@ -396,6 +465,31 @@ private slots:
                  QRect(439, 158, 81, 226));
         dragScreenAxisTo(lab, 600);
         QVERIFY(!isShown(lab.Edit2));
+        QVERIFY(messages().isEmpty());
+    }
+
+    void virtualImageIsShownClippedOrNamedBeyondTheBench() {
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
+        openLaboratory(p);
+        TForm8& lab = p.form8();
+        buildLens(lab);
+        // d = 40: f = −200, H = −685; the lower part of the pale bulb, up to the bench's top.
+        dragLampTo(lab, 448);
+        QCOMPARE(lab.Label11->text(), QString("-200"));
+        QVERIFY(isShown(lab.svechaM));
+        QCOMPARE(QRect(lab.svechaM->Left(), lab.svechaM->Top(), lab.svechaM->Width(),
+                       lab.svechaM->Height()),
+                 QRect(190, 0, 245, 384));
+        QVERIFY(!isShown(lab.Label40));
+        // d = 49: f = −2450, the image lies wholly left of the bench: a note says so.
+        dragLampTo(lab, 439);
+        QVERIFY(!isShown(lab.svechaM));
+        QVERIFY(isShown(lab.Label40));
+        QCOMPARE(lab.Label40->text(), QString(lens_optics::BeyondBenchText));
+        // The next press of the lamp takes the note away.
+        dragLampTo(lab, 468);
+        QVERIFY(!isShown(lab.Label40) && isShown(lab.svechaM));
         QVERIFY(messages().isEmpty());
     }
 };

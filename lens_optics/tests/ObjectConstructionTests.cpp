@@ -104,18 +104,18 @@ private slots:
         QVERIFY(blueNear(f, 358, 112) || blueNear(f, 434, 191));
     }
 
-    void candleAgainstTheLensKeepsTheDistanceOne() {
-        // The flame tip at left + 9 stops one pixel before the lens centre: left 501, d = 1,
-        // a tiny virtual image (d′ = round(−100 / 99) = −1).
+    void candleAgainstTheLensShowsTheDistanceOne() {
+        // The flame tip at left + 9 stops two pixels before the lens centre: left 500, d = 2,
+        // shown as 1 mm, a tiny virtual image (d′ = round(−200 / 98) = −2, shown as −1).
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
         QVERIFY(click(f.Image9));
         drag(f.Svecha, 400, 0);
-        QCOMPARE(f.Svecha->Left(), 501);
-        QCOMPARE(textOf(f.Label9), QString("0")); // round(0.5) to even
-        QCOMPARE(textOf(f.Label11), QString("0"));
+        QCOMPARE(f.Svecha->Left(), 500);
+        QCOMPARE(textOf(f.Label9), QString("1"));
+        QCOMPARE(textOf(f.Label11), QString("-1"));
         QVERIFY(isShown(f.svechaM) && !isShown(f.svechaD));
         QCOMPARE(
             message(f),
@@ -228,6 +228,19 @@ private slots:
         QCOMPARE(f.Tochka->Top(), 357);
         QCOMPARE(f.TochkaD->Top(), 394);
         QVERIFY(f.Image4->isEnabled());
+    }
+
+    void farSegmentShowsItsImage() {
+        // d = 304 > 3F: d′ = 149, h′ = 28; the bar at x 660..661 from the axis down.
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        Program& p = fixture.program();
+        TForm7& f = p.form7();
+        buildLens(f, 60);
+        QVERIFY(click(f.Image10));
+        drag(f.Otrezok, -100, 0);
+        QCOMPARE(textOf(f.Label11), QString("74"));
+        QVERIFY(isShown(f.OtrezokD));
+        QCOMPARE(windowPixel(&f, 661, 390), RayBlue);
     }
 
     void clickOnTheVirtualImageKeepsItLeftOfTheLens() {
@@ -361,6 +374,14 @@ private slots:
         QCOMPARE(message(f), QString("Изображение мнимое, неперевёрнутое, уменьшенное."));
         drag(f.Svecha, 400, 0);
         QCOMPARE(f.Svecha->Left(), 501);
+        // Its pale image overlaps it there; the candle's body is still the candle's to grab.
+        QVERIFY(isShown(f.svechaM));
+        const QPoint body(9, 90);
+        QVERIFY(press(f.Svecha, body));
+        QVERIFY(moveTo(&f, f.Svecha->pos() + body + QPoint(-100, 0)));
+        QVERIFY(release(f.Svecha, body));
+        settle();
+        QCOMPARE(f.Svecha->Left(), 401);
 
         QVERIFY(click(f.Image12));
         QVERIFY(click(f.Image10));

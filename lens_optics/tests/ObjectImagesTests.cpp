@@ -57,6 +57,23 @@ private slots:
         QVERIFY(growingImage(convergingImage(204, 1, F), 3, 60).growth.steps.empty());
     }
 
+    void farSegmentKeepsAVisibleImage_data() {
+        QTest::addColumn<int>("d");
+        QTest::addColumn<Bounds>("released");
+        QTest::addColumn<Bounds>("finished");
+        // d > 3F: 3·d′ / d rounds to 1 (d = 304, d′ = 149; d = 504, d′ = 125), raised to 2.
+        QTest::newRow("d = 304") << 304 << Bounds{660, 375, 2, 29} << Bounds{659, AxisY, 2, 29};
+        QTest::newRow("d = 504") << 504 << Bounds{636, 376, 2, 15} << Bounds{635, AxisY, 2, 15};
+        // A nearer one keeps its scaled size.
+        QTest::newRow("d = 204") << 204 << Bounds{707, 374, 3, 58} << Bounds{706, AxisY, 3, 58};
+    }
+    void farSegmentKeepsAVisibleImage() {
+        QFETCH(int, d);
+        const ConvergingImage im = convergingImage(d, segmentTipHeight(SegmentStartTop), F);
+        QTEST(segmentImage(im, SegmentWidth, SegmentHeight), "released");
+        QTEST(growingImage(im, SegmentWidth, SegmentHeight).rectangle, "finished");
+    }
+
     void segmentReleaseLines() {
         const ConvergingImage real = convergingImage(204, 58, F);
         const std::vector<RayLine> lines = realSegmentLines(307, 318, real);
@@ -210,6 +227,9 @@ private slots:
             << 282 << Bounds{437, 348, 5, 28} << Bounds{437, 360, 1, 16};
         QTest::newRow("close to the lens")
             << 20 << Bounds{494, 286, 16, 90} << Bounds{494, 325, 3, 51};
+        // d = 508: d′ = 84, the segment's width 3·84 / 508 rounds to 0, raised to 1.
+        QTest::newRow("far from the lens")
+            << 508 << Bounds{427, 358, 3, 18} << Bounds{427, 366, 1, 10};
     }
     void divergingImagePlacement() {
         QFETCH(int, d);

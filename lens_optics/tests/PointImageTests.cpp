@@ -6,6 +6,10 @@
 #include "ui_kit/testing/KitTest.h"
 #include "ui_kit/testing/ProgramFixture.h"
 
+#include <QPointingDevice>
+#include <cmath>
+#include <memory>
+
 using namespace kit::testing;
 using namespace lens_optics;
 using runtime::Round;
@@ -55,6 +59,35 @@ struct Bench {
     }
 };
 
+// Relative luminance of a colour (sRGB).
+double luminance(const QColor& c) {
+    const auto channel = [](double v) {
+        v /= 255;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+// The contrast of a label's text as shown: its most frequent colour (the ground) against the
+// colour that differs most from it (the letters).
+double shownContrast(QWidget* label) {
+    const QImage shot = label->window()->grab(label->geometry()).toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > counts.value(ground)) ground = it.key();
+    const double lg = luminance(QColor(ground));
+    double best = 1;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        const double l = luminance(QColor(it.key()));
+        best = std::max(best, (std::max(l, lg) + 0.05) / (std::min(l, lg) + 0.05));
+    }
+    return best;
+}
+
 } // namespace
 
 class PointImageTests : public QObject {
@@ -91,10 +124,8 @@ private slots:
         QVERIFY(!isShown(f.Label11));
         QVERIFY(blueNear(f, 300, AxisY - 50)); // the parallel ray
         QVERIFY(click(f.Image17));
-        QCOMPARE(
-            f.Label18->caption(),
-            QString(
-                "Изображение действительное уменьшенное и находится под главной оптической осью."));
+        QCOMPARE(f.Label18->caption(), QString("Изображение действительное, уменьшенное и "
+                                               "находится под главной оптической осью."));
         // d′ = round(29100 / 191) = 152, h′ = round(50·152 / 291) = 26; marker 3 raised to 4.
         QCOMPARE(f.Label11->caption(), QString("76"));
         QCOMPARE(f.Label10->caption(), QString("26"));
@@ -105,6 +136,28 @@ private slots:
         QCOMPARE(f.TochkaD->Width(), 4);
         QVERIFY(!isShown(f.Image24) && !isShown(f.Image17));
         QVERIFY(messages().isEmpty());
+    }
+
+    // The hint to move the object is readable and names the input in use.
+    void moveHintIsReadableAndNamesTheInput() {
+        Bench b;
+        TForm7& f = b.f;
+        QVERIFY(click(f.Image7));
+        for (kit::Picture* step : {f.Image13, f.Image14, f.Image15, f.Image16, f.Image17})
+            QVERIFY(click(step));
+        QVERIFY(isShown(f.Label12));
+        QCOMPARE(textOf(f.Label12), QString("Переместите объект мышкой"));
+        QVERIFY2(shownContrast(f.Label12) >= 4.5,
+                 qPrintable(QString::number(shownContrast(f.Label12))));
+        key(&f, Qt::Key_Tab);
+        QCOMPARE(textOf(f.Label12), QString("Переместите объект стрелками"));
+        const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
+        QTest::touchEvent(&f, finger.get()).press(0, QPoint(300, 200));
+        QTest::touchEvent(&f, finger.get()).release(0, QPoint(300, 200));
+        settle();
+        QCOMPARE(textOf(f.Label12), QString("Переместите объект пальцем"));
+        QVERIFY(click(f.Image12));
+        QCOMPARE(textOf(f.Label12), QString("Переместите объект мышкой"));
     }
 
     void guidedStepsOfALongLensEndWithAnEnlargedImage() {

@@ -1,6 +1,8 @@
 // Window class TForm7: its controls and the lens-symbol steps.
 #include "lens_optics/windows/ConvergingBench.h"
 
+#include "lens_optics/windows/RayEntryKeys.h"
+
 namespace lens_optics {
 
 TForm7::TForm7(LensWindows& windows)
@@ -31,6 +33,15 @@ TForm7::TForm7(LensWindows& windows)
     Image4->onMouseDown = [this](kit::MouseButton, int, int) { Image4MouseDown(); };
     Image4->onMouseMove = [this](Qt::MouseButtons, int, int) { Image4MouseMove(); };
     Image4->onMouseUp = [this](kit::MouseButton, int, int y) { Image4MouseUp(y); };
+    // By keyboard the pupil chooses the height of each ray on either symbol.
+    new RayEntryKeys(Image4, Shape5, [this](int y) {
+        Image4MouseDown();
+        Image4MouseUp(y);
+    });
+    new RayEntryKeys(Image5, Shape5, [this](int y) {
+        Image5MouseDown(0, y);
+        Image5MouseUp(0, y);
+    });
     wireCandleAndSegment();
 
     // Screen reader: names of the objects the pupil drags and of the lens symbol.
@@ -97,7 +108,12 @@ void TForm7::createObjects() {
                   dot(TochkaD, "TochkaD", 305, colors::clBlue).Hint("Изображение точки"),
                   dot(TochkaM, "TochkaM", 288, colors::clInactiveCaption)
                       .Hint("Мнимое изображение точки"),
+                  dot(Shape5, "Shape5", 0, Qt::red),
               });
+    Shape5->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stackUnder(Svecha, {svechaD, svechaM});
+    stackUnder(Tochka, {TochkaD, TochkaM});
+    stackUnder(Otrezok, {OtrezokD, OtrezokM});
     // The virtual image of the segment is a dotted outline.
     OtrezokM->setBrushStyle(BrushStyle::Clear);
     OtrezokM->setPenStyle(PenStyle::Dot);

@@ -23,6 +23,8 @@ public:
     kit::Shape* Tochka;
     kit::Shape* TochkaD;
     kit::Shape* TochkaM;
+    // Where the next ray sent by keyboard enters the lens symbol.
+    kit::Shape* Shape5;
     // The candle and the segment with their images and steps.
     kit::Picture* Svecha;
     kit::Picture* svechaD;

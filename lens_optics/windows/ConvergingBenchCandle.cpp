@@ -77,7 +77,7 @@ void TForm7::Image9Click() {
 
     repaintLensBackground(LensRepaint::Plain);
     Image4->Show();
-    Label12->setCaption("Переместите предмет мышкой");
+    setMoveHintObject("предмет");
     Image7->Hide();
 }
 
@@ -92,7 +92,7 @@ void TForm7::Image25Click() {
     drawObjectRays(convergingRays(image_));
     // The candle keeps its place between visits and the start lies inside 2F of the longest
     // lenses, so the sentence follows the classification rather than always saying "reduced".
-    setMessage("Изображение действительное, уменьшенное и находится под главной оптической осью.");
+    setMessage(RealReducedMessage);
     applyClassification();
 }
 

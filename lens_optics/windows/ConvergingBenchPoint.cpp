@@ -109,7 +109,7 @@ void TForm7::Image16Click() {
 }
 
 void TForm7::Image17Click() {
-    setMessage("Изображение действительное уменьшенное и находится под главной оптической осью.");
+    setMessage(RealReducedMessage);
     // The point starts at d = 291, which lies inside 2F of the longest lenses: there the
     // classification names the image the rays really build.
     if (image_.d <= 2 * image_.focal) applyClassification();
@@ -183,8 +183,7 @@ void TForm7::showPointImage() {
             imageMarker(Tochka->Width(), Tochka->Height(), im.d, im.dPrime, im.hPrime)));
         TochkaD->Show();
         Tochka->Show();
-        setMessage(
-            "Изображение действительное, уменьшенное и находится под главной оптической осью.");
+        setMessage(RealReducedMessage);
     }
     if (im.virtualImage()) {
         TochkaM->SetBounds(

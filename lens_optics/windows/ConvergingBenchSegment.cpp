@@ -5,6 +5,7 @@
 #include "lens_optics/windows/ConvergingBench.h"
 
 #include "lens_optics/logic/CandleImage.h"
+#include "lens_optics/logic/ImageClassification.h"
 #include "lens_optics/logic/SegmentImage.h"
 #include "lens_optics/windows/ControlSteps.h"
 #include "runtime/Round.h"
@@ -55,7 +56,7 @@ void TForm7::Image18Click() {
     drawObjectRays(segmentStepRays(Otrezok->Left(), image_));
     TochkaD->SetBounds(guidedPointMarker(image_.d, image_.dPrime, image_.hPrime));
     TochkaD->Show();
-    setMessage("Изображение действительное, уменьшенное и находится под главной оптической осью.");
+    setMessage(RealReducedMessage);
 }
 
 void TForm7::Image19Click() {

@@ -69,6 +69,9 @@ void TForm3::createObjects() {
     OtrezokM->setBrushStyle(BrushStyle::Clear);
     OtrezokM->setPenStyle(PenStyle::Dot);
     OtrezokM->setAttribute(Qt::WA_TransparentForMouseEvents);
+    stackUnder(Svecha, {svechaD, svechaM});
+    stackUnder(Tochka, {TochkaD, TochkaM});
+    stackUnder(Otrezok, {OtrezokM});
 
     kit::wireHandlers(this, {
                                 {&Image7->onClick, &TForm3::Image7Click},

@@ -156,6 +156,8 @@ void TForm8::createResultsAndBand() {
             fitLabel(Label39, "Label39", 208, 176,
                      "Опыт можете повторить, изменив положение лампочки. ", result, colors::clRed)
                 .Flags(Hidden),
+            fitLabel(Label40, "Label40", 70, 150, BeyondBenchText, result, colors::clBlue)
+                .Flags(Hidden),
             bandLabel(Label32, "Label32", 324, 144),
             bandLabel(Label33, "Label33", 372, 144),
             bandLabel(Label37, "Label37", 420, 150),
@@ -314,6 +316,13 @@ void TForm8::resetForEntry() {
         Label21->SetLeft(304);
         Label21->setCaption("Переместить лампочку к линзе на расстяние не менее 170мм.");
     }
+    // The results table, the error band and the formulas belonged to the abandoned series:
+    // the new series fills an empty table.
+    for (kit::Label* l : {Label17, Label18, Label19, Label20, Label24, Label25, Label26})
+        l->setCaption(QString());
+    kit::hideAll({Image11, Label17, Label18, Label19, Label20, Label24, Label25, Label26, Label39,
+                  Label40, Image8, Image10});
+    hideErrorBand();
     // Showing the window cleared its surface: the lens is drawn again.
     repairLensAfterRepaint();
 }

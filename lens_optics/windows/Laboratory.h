@@ -17,6 +17,12 @@
 
 namespace lens_optics {
 
+// The pale upright bulb, and the note shown when none of it lies on the bench.
+inline constexpr const char* VirtualLampSvg = ":/lens_optics/assets/lab-lamp-virtual.svg";
+// Where the error band of a series begins.
+inline constexpr int ErrorBandLeft = 324;
+inline constexpr const char* BeyondBenchText = "Мнимое изображение лампочки за пределами стенда.";
+
 class TForm8 : public kit::Form {
     Q_OBJECT
 public:
@@ -53,6 +59,7 @@ public:
     kit::Label* Label21;
     kit::Label* Label23;
     kit::Label* Label39;
+    kit::Label* Label40; // the virtual image lies beyond the bench
     kit::Label* Label32;
     kit::Label* Label33;
     kit::Label* Label37;

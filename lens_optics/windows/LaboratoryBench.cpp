@@ -5,6 +5,8 @@
 #include "lens_optics/windows/Laboratory.h"
 #include "runtime/NumberText.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
 #include <initializer_list>
 
 namespace lens_optics {
@@ -57,11 +59,36 @@ void TForm8::showSharpImage(const lab::LampImage& image) {
     Image10->Show();
 }
 
-// With the lamp between the focus and the lens the pale upright bulb stands behind it.
+// With the lamp between the focus and the lens the pale upright bulb stands behind it: whole,
+// or the part of it that lies on the bench, or a note where none of it does.
 void TForm8::showVirtualImage(const lab::LampImage& image) {
-    const std::optional<lab::Bounds> b = lab::virtualImageBounds(image, svecha->Height());
-    if (!b) return;
-    svechaM->SetBounds(b->left, b->top, b->width, b->height);
+    if (image.kind != lab::ImageKind::Virtual) return;
+    const std::optional<lab::VirtualImageView> view =
+        lab::virtualImageView(image, Image1->BoundsRect(), svecha->Height());
+    if (!view) {
+        Label40->Show();
+        return;
+    }
+    const lab::Bounds& shown = view->shown;
+    svechaM->SetBounds(shown);
+    if (view->clipped()) {
+        // Only the visible part is rendered: near the focus the whole bulb would be
+        // thousands of pixels high.
+        const qreal ratio = svechaM->devicePixelRatioF();
+        QImage part(QSize(shown.width, shown.height) * ratio, QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::transparent);
+        QPainter p(&part);
+        p.scale(ratio, ratio);
+        QSvgRenderer(QString(VirtualLampSvg))
+            .render(&p, QRectF(view->whole.left - shown.left, view->whole.top - shown.top,
+                               view->whole.width, view->whole.height));
+        p.end();
+        part.setDevicePixelRatio(ratio);
+        svechaM->clearPicture();
+        svechaM->setImage(part);
+    } else {
+        svechaM->loadSvg(VirtualLampSvg);
+    }
     svechaM->Show();
 }
 
@@ -71,7 +98,7 @@ void TForm8::svechaMouseDown(kit::MouseButton, int x, int) {
     for (kit::Control* c : std::initializer_list<kit::Control*>{Image4, Image9, Shape1})
         c->SetEnabled(true);
     putLampOnAxis();
-    kit::hideAll({Edit1, Edit7, Image8, Image10, svechaD, svechaM});
+    kit::hideAll({Edit1, Edit7, Image8, Image10, svechaD, svechaM, Label40});
     Image9->setTransparent(false);
     redrawLensBodyKeepingPen();
     Edit4->setText("");

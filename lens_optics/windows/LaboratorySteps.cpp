@@ -138,23 +138,31 @@ void TForm8::hideErrorBand() {
         l->Hide();
 }
 
-// The band reads Dср −ΔF ≤ D ≤ Dср +ΔF; long numbers push the later parts to the right so
-// that nothing overlaps, each dash staying under its "<".
+// The band reads Dср −ΔF ≤ D ≤ Dср +ΔF, its parts one blank apart however long the numbers
+// are; each ≤ is a "<" with its dash 6 pixels lower and 6 pixels further left.
 void TForm8::showErrorBand(const lab::SeriesAverages& averages) {
     const std::array<std::string, 9> texts = lab::errorBandTexts(averages);
     const std::array<kit::Label*, 9> band = errorBand();
     for (std::size_t i = 0; i < band.size(); ++i)
         band[i]->setCaption(QString::fromStdString(texts[i]));
-    static constexpr int DocumentedLeft[] = {324, 372, 426, 441, 458, 473, 518};
-    kit::Label* const inLine[] = {Label32, Label33, Label35, Label34, Label36, Label29, Label31};
-    int right = 0;
-    for (std::size_t i = 0; i < std::size(inLine); ++i) {
-        const int left = std::max(DocumentedLeft[i], right + 4);
-        inLine[i]->SetLeft(left);
-        right = left + inLine[i]->Width();
-    }
-    Label37->SetLeft(Label35->Left() - 6);
-    Label38->SetLeft(Label36->Left() - 6);
+    const int blank = Label34->fontMetrics().horizontalAdvance(' ');
+    int x = ErrorBandLeft;
+    const auto part = [&](kit::Label* l) {
+        l->SetLeft(x);
+        x += l->Width() + blank;
+    };
+    const auto sign = [&](kit::Label* less, kit::Label* dash) {
+        dash->SetLeft(x);
+        less->SetLeft(x + 6);
+        x = std::max(dash->Left() + dash->Width(), less->Left() + less->Width()) + blank;
+    };
+    part(Label32);
+    part(Label33);
+    sign(Label35, Label37);
+    part(Label34);
+    sign(Label36, Label38);
+    part(Label29);
+    part(Label31);
     for (kit::Label* l : band)
         l->Show();
 }

@@ -13,6 +13,8 @@ namespace {
 
 // The radius entry is left when the pupil moves to another control (mouse or Tab); the window
 // losing activation (a message box, another window) or the entry being hidden is no exit.
+// Hiding a focused entry passes the focus on as Tab would, so a hidden entry is no exit
+// whatever the reason says.
 class RadiusEdit : public kit::Edit {
 public:
     using kit::Edit::Edit;
@@ -20,7 +22,9 @@ public:
 protected:
     void focusOutEvent(QFocusEvent* e) override {
         const Qt::FocusReason r = e->reason();
-        if (r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+        const bool byPupil =
+            r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason;
+        if (byPupil && isVisible())
             kit::Edit::focusOutEvent(e);
         else
             QLineEdit::focusOutEvent(e);
@@ -268,10 +272,11 @@ void createQuantitiesAndWayBack(LensBench& f, bool converging) {
                 valueLabel(f.Label11, "Label11", {64, 472, 57, 25})
                     .Align(Qt::AlignRight | Qt::AlignVCenter)
                     .Flags(Transparent),
+                // Dark blue on the light blue: readable (contrast about 12 : 1).
                 kit::label(f.Label12, "Label12", {656, 78, 217, 16}, "Переместите объект мышкой")
                     .Font(kit::font("MS Sans Serif", 11, Bold))
                     .Color(panelBlue)
-                    .FontColor(Qt::white)
+                    .FontColor(colors::clNavy)
                     .Flags(Hidden),
                 lensSymbol(f.Image4, "Image4", 312),
                 lensSymbol(f.Image5, "Image5", 309).Hint("Обозначение линзы"),
@@ -322,11 +327,26 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
                                 {&Image12->onClick, &LensBench::Image12Click},
                                 {&Button1->onClick, &LensBench::Button1Click},
                             });
+    showMoveHint();
+    kit::watchInput(this, [this] { showMoveHint(); });
     onClose = [this] { windows_.Form2->show(); };
     onShow = [this] { Edit1->setFocus(); };
     kit::nameControls(
         this, {{"Edit1", "Радиус кривизны линзы, мм"}, {"ComboBox1", "Показатель преломления"}});
     placeLastInTabOrder(Button1);
+}
+
+void LensBench::setMoveHintObject(const QString& noun) {
+    moveHintObject_ = noun;
+    showMoveHint();
+}
+
+// The hint names the input the pupil is using.
+void LensBench::showMoveHint() {
+    const char* how = "мышкой";
+    if (kit::lastInput() == kit::InputKind::Keys) how = "стрелками";
+    if (kit::lastInput() == kit::InputKind::Touch) how = "пальцем";
+    Label12->setCaption("Переместите " + moveHintObject_ + " " + how);
 }
 
 int LensBench::readRadius() {
@@ -349,7 +369,9 @@ void LensBench::Edit1Exit() {
     if (kind_ != LensKind::Converging) return;
     R = readRadius();
     CentreDistance = centreDistance(kind_, R);
-    Image3->Show();
+    // Leaving the entry with the radius whose circles are drawn (Tab passes it on every
+    // road) starts no new construction; a changed radius does.
+    if (Edit1->text() != circlesRadius_) Image3->Show();
 }
 
 void LensBench::Image3Click() {
@@ -362,6 +384,7 @@ void LensBench::Image3Click() {
         Edit1->setText(QString());
         return;
     }
+    circlesRadius_ = Edit1->text();
     const int e = halfCentreDistance(kind_, R);
     if (kind_ == LensKind::Converging) {
         Label1->Show();
@@ -394,6 +417,7 @@ void LensBench::Label1Click() {
     Image5->Hide();
     Image8->Hide();
     Label1->Hide();
+    circlesRadius_.clear();
     Edit1->Show();
     Edit1->setText(kind_ == LensKind::Converging ? QString() : QString("0"));
 }

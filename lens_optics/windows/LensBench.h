@@ -97,6 +97,15 @@ protected:
     virtual void hideObjects() = 0;
     virtual void lensBodyBuilt(const std::vector<LensRow>& rows) { (void)rows; }
     void setMessage(const QString& text) { Label18->setCaption(text); }
+    // The hint "Переместите … мышкой" for the object named, in the words of the input in use.
+    void setMoveHintObject(const QString& noun);
+    void showMoveHint();
+    // An object's images lie under it, so an image standing over its object (an object
+    // pushed against the lens) never takes the pointer from it.
+    static void stackUnder(QWidget* object, std::initializer_list<QWidget*> images) {
+        for (QWidget* image : images)
+            image->stackUnder(object);
+    }
 
     LensWindows& windows_;
 
@@ -106,6 +115,8 @@ private:
 
     LensKind kind_;
     int builtRadius_ = 0;
+    QString moveHintObject_ = "объект";
+    QString circlesRadius_; // the entry's text when the circles were drawn
 };
 
 } // namespace lens_optics

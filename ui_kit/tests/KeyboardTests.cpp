@@ -1,5 +1,6 @@
 // Keyboard and assistive-technology access to the kit's controls: Tab order, Space and
 // Enter, arrow-key dragging, Ctrl+Q, Escape, the focus ring and the accessible names.
+#include "ui_kit/FocusRing.h"
 #include "ui_kit/testing/KitTest.h"
 
 #include "ui_kit/ArrowGroup.h"
@@ -69,6 +70,11 @@ struct Fixture {
     ~Fixture() { setExitControl(nullptr); }
     QWidget* focused() const { return form.focusWidget(); }
 };
+
+// The ring's colours: yellow with black dashes (and their blends), like no control's frame.
+bool isRing(const QColor& c) {
+    return c.blue() < 40 && std::abs(c.red() * 4 / 5 - c.green()) < 30;
+}
 
 } // namespace
 
@@ -199,6 +205,24 @@ private slots:
         QCOMPARE(f.labelClicks, 0);
     }
 
+    void quickArrowTapsMakeOneDragWithOneRelease() {
+        Fixture f;
+        QVERIFY(tabTo(f.lamp));
+        // Taps faster than the arrows' rest: the lamp moves at each, the release waits.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(f.lamp, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(f.lamp->Left(), 250);
+        QCOMPARE(f.downs, 1);
+        QCOMPARE(f.ups, 0);
+        settle(); // the arrows rest
+        QCOMPARE(f.ups, 1);
+        QCOMPARE(f.lastUp, QPoint(250 + 19, 120 + 29));
+        // Another key ends a drag whose arrows were let go before it does anything else.
+        QTest::keyClick(f.lamp, Qt::Key_Left);
+        QTest::keyClick(f.lamp, Qt::Key_Tab);
+        QCOMPARE(f.ups, 2);
+    }
+
     void ctrlQRunsTheExitControlAndEscapeClosesASubWindow() {
         Fixture f;
         key(&f.form, Qt::Key_Q, Qt::ControlModifier);
@@ -245,15 +269,34 @@ private slots:
                  QString("42"));
     }
 
+    // At the window's edge the ring runs inside the window, along the edge.
+    void theFocusRingStaysInsideTheWindow() {
+        Fixture f;
+        f.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.form));
+        f.step1->SetBounds(0, 20, 120, 40);
+        QVERIFY(tabTo(f.step1));
+        QWidget* ring = f.form.findChild<QWidget*>(FocusRing::Name);
+        QVERIFY(ring && ring->isVisible());
+        QCOMPARE(ring->geometry().left(), 0);
+        QVERIFY2(isRing(windowPixel(&f.form, 3, 40)),
+                 qPrintable(windowPixel(&f.form, 3, 40).name()));
+    }
+
     void theFocusRingShowsAroundAPictureButton() {
         Fixture f;
         f.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.form));
-        const QPoint edge(f.step1->x() - 2, f.step1->y() + 20); // just outside the plate
+        const QPoint edge(f.step1->x() - 3, f.step1->y() + 20); // just outside the plate
         QCOMPARE(windowPixel(&f.form, edge.x(), edge.y()), QColor(Qt::white));
+        // A drawing where the ring goes: the ring lies above it.
+        f.form.canvas().setPixel(edge.x(), edge.y(), Qt::blue);
+        settle();
         QVERIFY(tabTo(f.step1));
-        const QColor ring = windowPixel(&f.form, edge.x(), edge.y());
-        QVERIFY2(ring.blue() > 150 && ring.red() < 80, qPrintable(ring.name()));
+        QVERIFY2(isRing(windowPixel(&f.form, edge.x(), edge.y())),
+                 qPrintable(windowPixel(&f.form, edge.x(), edge.y()).name()));
+        // A white gap keeps it apart from the control's own frame.
+        QCOMPARE(windowPixel(&f.form, f.step1->x() - 1, f.step1->y() + 20), QColor(Qt::white));
         // The pointer hides it; drawings under it stay when it moves.
         f.form.canvas().setPenColor(Qt::red);
         f.form.canvas().setPixel(f.label->x() - 2, f.label->y() + 5, Qt::red);
