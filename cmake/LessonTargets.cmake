@@ -22,7 +22,8 @@ endfunction()
 #   assets/*.svg, icons/*.svg            resources at :/<program>/<folder>/<file>; with
 #                                        ASSETS_AT_ROOT the assets sit at :/<program>/<file>
 #   guide/guide.html                     the F1 guide (lesson_add_guide)
-#   tests/*Tests.cpp                     the test <program>_<stem>
+#   tests/*Tests.cpp                     the test <program>_<stem>; AccessibilityTests runs
+#                                        inside scripts/a11y-session
 function(lesson_add_program program)
   cmake_parse_arguments(P "ASSETS_AT_ROOT" "" "LOGIC_LIBS;LIBS;LOGIC_TESTS;TEST_DEPENDS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -75,6 +76,9 @@ function(lesson_add_program program)
     get_filename_component(stem ${t} NAME_WE)
     if(stem IN_LIST P_LOGIC_TESTS)
       lesson_add_test(${program}_${stem} SOURCES ${t} LIBS ${program}_logic Qt6::Gui)
+    elseif(stem STREQUAL "AccessibilityTests")
+      lesson_add_test(${program}_${stem} SOURCES ${t} LIBS ${program}_lib ui_kit_testing
+        A11Y_SESSION)
     else()
       lesson_add_test(${program}_${stem} SOURCES ${t} LIBS ${program}_lib ui_kit_testing)
     endif()
