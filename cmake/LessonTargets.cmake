@@ -3,13 +3,20 @@
 # What every test runs with: no screen, the leak suppressions of the system libraries.
 set(LESSON_TEST_ENV "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${LESSON_ROOT}/scripts/lsan.supp;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;QT_QUICK_BACKEND=software")
 
-# lesson_add_test(name sources... LIBS libs...): a Qt Test executable run offscreen.
+# lesson_add_test(name [A11Y_SESSION] SOURCES sources... LIBS libs...): a Qt Test executable run
+# offscreen.
 function(lesson_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "A11Y_SESSION" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
   target_include_directories(${name} PRIVATE ${LESSON_ROOT})
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY $<TARGET_FILE_DIR:${name}>)
+  # A11Y_SESSION: run inside a D-Bus session with the accessibility bus and a virtual screen.
+  set(launcher)
+  if(T_A11Y_SESSION)
+    set(launcher ${LESSON_ROOT}/scripts/a11y-session)
+  endif()
+  add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}>
+    WORKING_DIRECTORY $<TARGET_FILE_DIR:${name}>)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${LESSON_TEST_ENV}"
     TIMEOUT 600)
@@ -120,7 +127,8 @@ endfunction()
 #                                        ASSETS_AT_ROOT at :/<program>/<file>
 #   lesson_suite/icons/<program>.svg     the program's icon at :/icons/<program>.svg
 #   guide/guide.html                     the F1 guide (lesson_add_guide)
-#   tests/*Tests.cpp                     the test <program>_<stem>
+#   tests/*Tests.cpp                     the test <program>_<stem>; AccessibilityTests runs
+#                                        inside scripts/a11y-session
 function(lesson_add_program program)
   cmake_parse_arguments(P "ASSETS_AT_ROOT" "" "LOGIC_LIBS;LIBS;LOGIC_TESTS;TEST_DEPENDS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
@@ -171,6 +179,9 @@ function(lesson_add_program program)
     get_filename_component(stem ${t} NAME_WE)
     if(stem IN_LIST P_LOGIC_TESTS)
       lesson_add_test(${program}_${stem} SOURCES ${t} LIBS ${program}_logic Qt6::Gui)
+    elseif(stem STREQUAL "AccessibilityTests")
+      lesson_add_test(${program}_${stem} SOURCES ${t} LIBS ${program}_lib ui_kit_testing
+        A11Y_SESSION)
     else()
       lesson_add_test(${program}_${stem} SOURCES ${t} LIBS ${program}_lib ui_kit_testing)
     endif()

@@ -1,5 +1,7 @@
 #include "graph_common/KeypadKeys.h"
 
+#include <string_view>
+
 namespace graph_common {
 
 namespace {
@@ -27,7 +29,43 @@ const KeypadKey kDigitKeys[] = {
     {"SpeedButton21", "8", "8", 392, 48}, {"SpeedButton22", "9", "9", 424, 48},
 };
 
+struct Spoken {
+    const char* name;
+    const char* spoken;
+};
+
+const Spoken kSpoken[] = {
+    {"Label9", "синус"},
+    {"Label13", "косинус"},
+    {"Label14", "тангенс"},
+    {"Label15", "котангенс"},
+    {"Label16", "единица, делённая на x"},
+    {"Label17", "натуральный логарифм"},
+    {"Label20", "квадратный корень"},
+    {"Label27", "возведение в степень"},
+    {"Label19", "модуль"},
+    {"SpeedButton8", "открывающая скобка"},
+    {"SpeedButton11", "x"},
+    {"SpeedButton9", "закрывающая скобка"},
+    {"SpeedButton7", "плюс"},
+    {"SpeedButton5", "минус"},
+    {"SpeedButton10", "умножить"},
+    {"SpeedButton3", "разделить"},
+    {"SpeedButton24", "равно"},
+    {"SpeedButton12", "запятая"},
+    {"SpeedButton23", "минус числа"},
+};
+
 } // namespace
+
+const char* spokenKeyName(const char* controlName) {
+    const std::string_view name(controlName);
+    for (const Spoken& s : kSpoken)
+        if (name == s.name) return s.spoken;
+    for (const KeypadKey& k : kDigitKeys)
+        if (name == k.name) return k.caption;
+    return nullptr;
+}
 
 const KeypadKey kCommaKey = {"SpeedButton12", ",", ",", 456, 48};
 const KeypadKey kMinusKey = {"SpeedButton23", "-", "-", 488, 48};

@@ -23,4 +23,9 @@ std::span<const KeypadKey> digitKeys();
 extern const KeypadKey kCommaKey;
 extern const KeypadKey kMinusKey;
 
+// What a screen reader says for a key (UTF-8): what the key does, where its caption alone
+// sounds like another key or like nothing ("IxI" is the absolute value). Digits say their
+// caption. Null for a name that is no key of these tables.
+const char* spokenKeyName(const char* controlName);
+
 } // namespace graph_common

@@ -19,7 +19,8 @@ void Label::setCaption(const QString& caption) {
     QLabel::setText(caption);
     if (autoSize_) fitCaption();
     Invalidate();
-    announceTextChange(this);
+    // The label tells assistive technology itself unless the program named it.
+    if (!accessibleName().isEmpty()) announceTextChange(this);
 }
 
 void Label::setColor(const QColor& c) {

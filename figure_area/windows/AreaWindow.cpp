@@ -4,6 +4,7 @@
 
 #include "figure_area/FigureColors.h"
 #include "graph_common/KeypadKeys.h"
+#include "graph_common/windows/KeypadNames.h"
 #include "ui_kit/ArrowGroup.h"
 
 #include <QStyledItemDelegate>
@@ -93,6 +94,7 @@ TForm1::TForm1() : kit::Form("Form1", QSize(1089, 854)) {
     // Keyboard and screen reader: names of the pictures that act, the way out last.
     kit::nameControls(
         this, {{"Image3", "Поле для рисования фигуры"}, {"Shape1", "Маркер границы фигуры"}});
+    nameFieldsAndLists();
     kit::setExitControl(Button9);
     kit::markUndoing(Button2);
     kit::markUndoing(Button8);
@@ -101,6 +103,32 @@ TForm1::TForm1() : kit::Form("Form1", QSize(1089, 854)) {
     kit::tabChain({Label1, Edit1, Label2, Edit2, Label3, Edit3, Label4, Edit4});
     kit::tabChain({SpeedButton1, Label21, Label5, Edit5, Label6, Edit6, Button1, Label7, Edit7,
                    Button3, Button4, Button5, Button11, Label19, Button7, Button6, Button8});
+}
+
+// Entry fields by what they hold, the result lists by their column heads.
+void TForm1::nameFieldsAndLists() {
+    kit::nameControls(this, {{"Edit1", "Первая функция f1(x)"},
+                             {"Edit2", "Вторая функция f2(x)"},
+                             {"Edit3", "Начальное значение аргумента"},
+                             {"Edit4", "Конечное значение аргумента"},
+                             {"Edit5", "Левый предел заливки"},
+                             {"Edit6", "Правый предел заливки"},
+                             {"Edit7", "Число точек Монте-Карло"},
+                             {"Combobox1", "Список функций"},
+                             {"Image1", "Координатная плоскость"},
+                             {"Image2", "Таблица математических и компьютерных символов"}});
+    // Two column heads are also the keys tg and ctg of the second function.
+    kit::nameControls(this, {{"Label14", "Число точек фигуры, клавиша tg"},
+                             {"Label15", "Площадь фигуры методом Монте-Карло, клавиша ctg"}});
+    kit::labelControls(this, {{"ListBox8", "Label20"},
+                              {"ListBox2", "Label14"},
+                              {"ListBox4", "Label8"},
+                              {"ListBox3", "Label15"},
+                              {"ListBox5", "Label9"},
+                              {"ListBox6", "Label18"},
+                              {"ListBox7", "Label17"},
+                              {"ListBox1", "StaticText1"}});
+    graph_common::windows::nameKeypadKeys(Panel1);
 }
 
 void TForm1::createControls() {

@@ -110,6 +110,7 @@ public:
 
 private:
     void createControls();
+    void nameFieldsAndLists();
     void buildKeypad();
     void buildActions();
     void buildResultColumns();

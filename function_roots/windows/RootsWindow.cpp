@@ -4,6 +4,7 @@
 #include "function_roots/logic/FamilyTable.h"
 #include "graph_common/FormulaSampling.h"
 #include "graph_common/windows/KeypadLook.h"
+#include "graph_common/windows/KeypadNames.h"
 #include "graph_common/windows/PointDots.h"
 #include "graph_common/windows/WindowText.h"
 #include "runtime/NumberText.h"
@@ -93,7 +94,7 @@ TForm1::TForm1()
     computeOrigin();
 
     // Keyboard and screen reader: the family card's name, the way out last.
-    kit::nameControls(this, {{"Image2", "Карточка: линейная функция"}});
+    nameForScreenReader();
     kit::setExitControl(Button3);
     kit::markUndoing(StaticText16);
     kit::markUndoing(SpeedButton25);
@@ -194,6 +195,30 @@ void TForm1::wireHandlers() {
                             });
     Label3->onMouseDown = [this](kit::MouseButton, int x, int y) { Label3MouseDown(x, y); };
     Label3->onMouseUp = [this](kit::MouseButton, int, int) { Label3MouseUp(); };
+}
+
+// Spoken names: each card reads its family, fields and lists what they hold.
+void TForm1::nameForScreenReader() {
+    graph_common::windows::nameKeypadKeys(Panel1);
+    kit::labelControls(this, {{"ListBox7", "StaticText15"}, {"ListBox8", "StaticText20"}});
+    kit::nameControls(this, {{"Image2", "Карточка: линейная функция, клавиша ^"},
+                             {"Image3", "Карточка: показательная функция"},
+                             {"Image4", "Карточка: функция y=0"},
+                             {"Image5", "Карточка: квадратичная функция"},
+                             {"Image6", "Карточка: степенная функция"},
+                             {"Image7", "Карточка: функция синус y=sin(x)"},
+                             {"Image8", "Карточка: функция косинус y=cos(x)"},
+                             {"Image9", "Карточка: функция тангенс y=tg(x)"},
+                             {"Image10", "Карточка: логарифмическая функция y=Ln(x)"},
+                             {"Image11", "Карточка: функция y=k/x"},
+                             {"SpeedButton24", "0 в формулу"},
+                             {"Edit3", "Функция y=f(x)"},
+                             {"Edit4", "Погрешность"},
+                             {"ListBox7", "Координаты точек пересечения с осью x"},
+                             {"ListBox8", "Корни функции"},
+                             {"Label3", "Уменьшить точки"},
+                             {"Label6", "Увеличить точки"},
+                             {"Image1", "Координатная плоскость"}});
 }
 
 void TForm1::buildKeypad() {

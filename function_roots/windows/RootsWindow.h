@@ -94,6 +94,7 @@ public:
 
 private:
     void buildKeypad();
+    void nameForScreenReader();
     void buildEntryButtons();
     void wireHandlers();
     void buildCards();

@@ -2,6 +2,8 @@
 // handlers.
 #include "graph_intersections/windows/EquationWindow.h"
 
+#include "graph_common/windows/KeypadNames.h"
+
 #include "graph_common/Sampling.h"
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"
@@ -145,6 +147,7 @@ TForm1::TForm1()
 
     // Keyboard and screen reader: names of the markers, the way out last.
     kit::nameControls(this, {{"Shape5", "Маркер графика f1"}, {"Shape3", "Маркер графика f2"}});
+    nameForScreenReader();
     kit::setExitControl(Button3);
     for (QWidget* w : std::initializer_list<QWidget*>{Button1, Button2, StaticText16})
         kit::markUndoing(w);
@@ -163,6 +166,39 @@ TForm1::TForm1()
                              SpeedButton1, SpeedButton6, SpeedButton4, StaticText17, Label8,
                              Edit4,        Label3,       Label6};
     kit::tabChain(order);
+}
+
+// Spoken names: the f1 and f2 prompts told apart, entry fields and tables by what they hold,
+// the size signs by what they do. The captions stay as they are.
+void TForm1::nameForScreenReader() {
+    kit::labelControls(this, {{"ListBox1", "StaticText1"},
+                              {"ListBox2", "StaticText2"},
+                              {"ListBox3", "StaticText3"},
+                              {"ListBox4", "StaticText4"},
+                              {"ListBox7", "StaticText15"},
+                              {"ListBox8", "StaticText20"}});
+    kit::nameControls(this, {{"Label1", "Нажать для ввода начального значения аргумента f1"},
+                             {"Label2", "Нажать для ввода конечного значения аргумента f1"},
+                             {"Label21", "Нажать для ввода начального значения аргумента f2"},
+                             {"Label22", "Нажать для ввода конечного значения аргумента f2"},
+                             {"Edit3", "Уравнение f1(x)=f2(x)"},
+                             {"Edit1", "Начальное значение аргумента f1"},
+                             {"Edit2", "Конечное значение аргумента f1"},
+                             {"Edit6", "Начальное значение аргумента f2"},
+                             {"Edit7", "Конечное значение аргумента f2"},
+                             {"Edit4", "Погрешность"},
+                             {"ListBox1", "Значения аргумента x1 первой функции"},
+                             {"ListBox2", "Значения y1 первой функции"},
+                             {"ListBox3", "Значения аргумента x2 второй функции"},
+                             {"ListBox4", "Значения y2 второй функции"},
+                             {"ListBox5", "Формулы построенных графиков"},
+                             {"Label3", "Уменьшить точки"},
+                             {"Label6", "Увеличить точки"},
+                             {"Button1", "Удалить график f1"},
+                             {"Button2", "Удалить график f2"},
+                             {"ListBox7", "Координаты точек пересечения"},
+                             {"Image1", "Координатная плоскость"}});
+    graph_common::windows::nameKeypadKeys(Panel1);
 }
 
 // The equation entry beside the keypad.

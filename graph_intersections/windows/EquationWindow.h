@@ -113,6 +113,7 @@ public:
 private:
     void buildKeypad();
     void buildEquationEntry();
+    void nameForScreenReader();
     void buildIntervals();
     void buildTables();
     void buildResults();

@@ -50,7 +50,9 @@ TForm7::TForm7(LensWindows& windows)
                              {"OtrezokD", "Действительное изображение отрезка"},
                              {"OtrezokM", "Мнимое изображение отрезка"},
                              {"Tochka", "Точка"},
-                             {"Image4", "Линза: направить луч"}});
+                             {"Image4", "Линза: направить луч"},
+                             {"Image23", "Формула линзы: 1/F = (n − 1)(1/R1 + 1/R2)"},
+                             {"Image24", "Формула тонкой линзы: 1/d + 1/f = 1/F"}});
 }
 
 // The object controls of this bench, above the lens construction's controls.

@@ -9,7 +9,10 @@ TForm3::TForm3(LensWindows& windows)
     createObjects();
 
     // Screen reader: names of the objects the pupil drags.
-    kit::nameControls(this, {{"Svecha", "Свеча"}, {"Otrezok", "Отрезок"}, {"Tochka", "Точка"}});
+    kit::nameControls(this, {{"Svecha", "Свеча"},
+                             {"Otrezok", "Отрезок"},
+                             {"Tochka", "Точка"},
+                             {"Image22", "Формула линзы: 1/F = (n − 1)(−1/R1 − 1/R2)"}});
 }
 
 } // namespace lens_optics

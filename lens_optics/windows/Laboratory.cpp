@@ -285,7 +285,14 @@ void TForm8::wireHandlers() {
     // Keyboard and screen reader: names of the lamp and the screen, the way back last.
     kit::nameControls(this, {{"svecha", "Лампочка"},
                              {"Image4", "Экран, левая половина"},
-                             {"Image9", "Экран, правая половина"}});
+                             {"Image9", "Экран, правая половина"},
+                             {"Edit1", "Радиус кривизны линзы, мм"},
+                             {"Edit7", "Толщина линзы, мм"},
+                             {"Edit2", "Расстояние d от лампочки до линзы, мм"},
+                             {"Edit4", "Расстояние f от линзы до экрана, мм"},
+                             {"Image8", "Основная формула: 1/d + 1/f = 1/F"},
+                             {"Image10", "Расчётная формула: F = d·f / (d + f)"},
+                             {"Image11", "Таблица результатов измерений"}});
     kit::placeLastInTabOrder(Button1);
 }
 

@@ -331,6 +331,8 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
     kit::watchInput(this, [this] { showMoveHint(); });
     onClose = [this] { windows_.Form2->show(); };
     onShow = [this] { Edit1->setFocus(); };
+    kit::nameControls(
+        this, {{"Edit1", "Радиус кривизны линзы, мм"}, {"ComboBox1", "Показатель преломления"}});
     placeLastInTabOrder(Button1);
 }
 

@@ -1,6 +1,7 @@
 // Window class TForm1: its construction order and the window-wide steps.
 #include "oscilloscope_sim/windows/BenchWindow.h"
 
+#include "oscilloscope_sim/logic/FrontPanel.h"
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"
 #include "ui_kit/ArrowGroup.h"
@@ -114,7 +115,46 @@ void TForm1::nameControlsForKeyboard() {
                              {"Image13", "Левая клемма лампочки"},
                              {"Image14", "Правая клемма лампочки"},
                              {"Image58", "Ластик"}});
+    nameToolsAndSliders();
     kit::setExitControl(Button1);
+}
+
+// The tools say that they put a device on the bench (the device itself bears the device's
+// name); sliders and knobs are read as sliders with their value; the delete command under
+// the lamp says "Удалить" whatever its caption.
+void TForm1::nameToolsAndSliders() {
+    kit::nameControls(this, {{"Image1", "Поставить на стол лампочку"},
+                             {"ImagLastik", "Взять ластик"},
+                             {"Image17", "Поставить на стол ключ"},
+                             {"Image26", "Поставить на стол реостат"},
+                             {"Image50", "Поставить на стол генератор низкой частоты"},
+                             {"Image41", "Поставить на стол источник переменного напряжения"},
+                             {"Image69", "Поставить на стол панель для диодов"},
+                             {"Image73", "Поставить на стол низковольтную лампочку"},
+                             {"Image68", "Поставить на стол диод"},
+                             {"Image86", "Поставить на стол диодный мостик"},
+                             {"Label1", "Удалить лампочку"},
+                             {"Label22", "Удалить реостат"},
+                             {"Label23", "Удалить ключ"},
+                             {"Label10", "Удалить источник"},
+                             {"Label40", "Удалить генератор"},
+                             {"Label48", "Удалить панель для диодов"},
+                             {"Label50", "Удалить низковольтную лампочку"},
+                             {"Label51", "Удалить диод"},
+                             {"Label53", "Удалить диодный мостик"}});
+    kit::describeAsSlider(Image7, 1, 171, [this] { return double(InternalFrequency()); });
+    kit::describeAsSlider(Image9, 0, 40, [this] { return double(Gain); });
+    kit::describeAsSlider(Image8, 0, ColourSlider.maxLeft - ColourSlider.minLeft,
+                          [this] { return double(Image8->Left() - ColourSlider.minLeft); });
+    for (kit::Picture* knob : {Image40, Image16})
+        kit::describeAsSlider(knob, 0, 24.18, [this] { return SourceVoltage; });
+    // The rheostat's slider: how far it stands from the start of its winding (0 … 150).
+    for (kit::Picture* slider : {Image3, Image27})
+        kit::describeAsSlider(slider, 0, 150, [this, slider] {
+            return double(slider->Left() - (Image28->Left() + 32));
+        });
+    for (kit::Picture* knob : {Image59, Image4, Image45, Image88, Image95})
+        kit::describeAsSlider(knob, 1, 201, [this] { return double(GeneratorFrequency); });
 }
 
 TForm1::~TForm1() = default;

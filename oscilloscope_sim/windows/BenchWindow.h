@@ -243,6 +243,7 @@ public:
     // Moves a half-screen mask (Image55, Image81) to its Top and Height (Generator.cpp).
     void placeMask(Picture* mask, int top, int height);
     void nameControlsForKeyboard();
+    void nameToolsAndSliders();
     void groupControlsForKeyboard();
     // lamp circuit: source switch and knobs, knife switch, rheostat sliders
     void Image54Click();

@@ -331,9 +331,9 @@ QStringList unnamedButtons(QWidget* window) {
         const bool button = qobject_cast<QAbstractButton*>(w) != nullptr;
         if ((!button && !isInteractive(w)) || !w->isVisibleTo(window)) continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-        if (!a || a->role() != QAccessible::Button ||
-            a->text(QAccessible::Name).trimmed().isEmpty())
-            out << w->objectName();
+        const bool pressable =
+            a && (a->role() == QAccessible::Button || a->role() == QAccessible::Slider);
+        if (!pressable || a->text(QAccessible::Name).trimmed().isEmpty()) out << w->objectName();
     }
     return out;
 }

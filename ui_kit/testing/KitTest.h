@@ -86,7 +86,7 @@ bool pressByKeyboard(QWidget* control);
 // Tabs to an edit and replaces its text by typing (Ctrl+A, the characters).
 bool typeByKeyboard(QWidget* edit, const QString& text);
 // Controls shown in the window (or shown once it is) with a click handler that assistive technology
-// would not read as a named push button, by objectName.
+// would not read as a named push button (or a named slider), by objectName.
 QStringList unnamedButtons(QWidget* window);
 
 // The guide's page text once F1 opened it (empty when no guide window is shown), and the
@@ -123,10 +123,12 @@ void setUpProcess();
 
 } // namespace kit::testing
 
-// A test main: offscreen kit application, pauses off, messages captured, fixed seed.
+// A test main: offscreen kit application, pauses off, messages captured, fixed seed. Inside
+// scripts/a11y-session the platform is the session's, so the accessibility bridge is on.
 #define KIT_TEST_MAIN(TestClass)                                                                   \
     int main(int argc, char** argv) {                                                              \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        if (!qEnvironmentVariableIsSet("LESSON_A11Y_SESSION"))                                     \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         kit::Application app(argc, argv);                                                          \
         kit::testing::setUpProcess();                                                              \
         TestClass tc;                                                                              \
