@@ -35,29 +35,43 @@ QString sizeKey(const QSize& size, qreal dpr) {
 }
 } // namespace
 
+namespace {
+// A transparent image of size × dpr pixels. A painter applies an image's pixel ratio only when
+// it is above 1, so below 1 (a window scaled down) the image is painted at ratio 1 and scaled
+// by hand, and takes its ratio once painted.
+QImage blankImage(const QSize& size, qreal dpr) {
+    QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr < 1 ? 1 : dpr);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void scaleBelowOne(QPainter& p, qreal dpr) {
+    if (dpr < 1) p.scale(dpr, dpr);
+}
+} // namespace
+
 QImage renderSvg(const QString& path, const QSize& size, qreal dpr) {
     return cached("svg:" + path + '@' + sizeKey(size, dpr), [&] {
         QSvgRenderer renderer(path);
-        QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
-        image.fill(Qt::transparent);
+        QImage image = blankImage(size, dpr);
         if (renderer.isValid()) {
             QPainter p(&image);
+            scaleBelowOne(p, dpr);
             p.setRenderHint(QPainter::Antialiasing);
             renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
         }
+        image.setDevicePixelRatio(dpr);
         return image;
     });
 }
 
 QImage renderStepButton(const QSize& size, const QString& caption, qreal dpr) {
     return cached("step:" + caption + '@' + sizeKey(size, dpr), [&] {
-        QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
-        image.fill(Qt::transparent);
+        QImage image = blankImage(size, dpr);
         QPainter p(&image);
+        scaleBelowOne(p, dpr);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF outer = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -2, -2);
         const qreal radius = std::min(outer.height() / 3.0, 12.0);
@@ -89,6 +103,7 @@ QImage renderStepButton(const QSize& size, const QString& caption, qreal dpr) {
         p.setFont(f);
         p.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
         p.end();
+        image.setDevicePixelRatio(dpr);
         return image;
     });
 }

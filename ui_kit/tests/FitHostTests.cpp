@@ -3,9 +3,11 @@
 #include "ui_kit/Kit.h"
 #include "ui_kit/testing/KitTest.h"
 
+#include <QFile>
 #include <QGraphicsProxyWidget>
 #include <QListView>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <cmath>
 
 using namespace kit;
@@ -112,6 +114,29 @@ private slots:
         QCOMPARE(parseScale("5"), std::nullopt);
         QCOMPARE(parseScale("big"), std::nullopt);
         QCOMPARE(fillScale(QSize(1222, 826), QSize(1920, 1080)), 1.3);
+    }
+
+    // Below scale 1 a picture is rendered for fewer pixels, yet whole: the quarter that starts
+    // at the middle of the drawing starts at the middle of the image.
+    void picturesRenderWholeBelowScaleOne() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("quarters.svg");
+        QFile svg(path);
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                  "<rect width='100' height='100' fill='#0000ff'/>"
+                  "<rect x='50' y='50' width='50' height='50' fill='#ff0000'/></svg>");
+        svg.close();
+        for (const qreal ratio : {0.8, 1.0, 2.0}) {
+            const QImage image = renderSvg(path, QSize(100, 100), ratio);
+            QCOMPARE(image.size(), QSize(qRound(100 * ratio), qRound(100 * ratio)));
+            const auto at = [&](double x, double y) {
+                return image.pixelColor(int(x * ratio), int(y * ratio));
+            };
+            QCOMPARE(at(56, 56), QColor(255, 0, 0));
+            QCOMPARE(at(44, 44), QColor(0, 0, 255));
+            QCOMPARE(at(98, 98), QColor(255, 0, 0));
+        }
     }
 
     void fittingFormHasNoHost() {
