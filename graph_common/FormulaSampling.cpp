@@ -8,8 +8,7 @@ FormulaOfX::FormulaOfX(expr_parser::TParser& parser)
 Samples sampleFormula(expr_parser::TParser& parser, double start, double end, double step,
                       int cap) {
     Samples s;
-    const int n = countArguments(start, end, step, cap);
-    if (n > cap) throw SampleCapExceeded();
+    const int n = checkedArgumentCount(start, end, step, cap);
     s.x.reserve(static_cast<std::size_t>(n));
     s.y.reserve(static_cast<std::size_t>(n));
     FormulaOfX f(parser);

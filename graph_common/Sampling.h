@@ -4,6 +4,7 @@
 #include "runtime/Exception.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace graph_common {
@@ -23,6 +24,15 @@ template <class Visit> int forEachArgument(double start, double end, double step
 
 // Number of accumulated arguments below end, counting at most limit + 1 (cheap for huge intervals).
 int countArguments(double start, double end, double step = kSampleStep, int limit = kMaxSamples);
+
+// An upper bound of the accumulated arguments of [start, end) when it provably lies within cap
+// (the interval is short and its numbers small enough for the additions not to drift by a
+// step), so the exact count can be skipped; none otherwise.
+std::optional<int> argumentsBoundWithin(double start, double end, double step, int cap);
+
+// At most how many arguments sampling [start, end) takes; raises SampleCapExceeded, before any
+// evaluation, when they are more than cap.
+int checkedArgumentCount(double start, double end, double step, int cap);
 
 // True when [start, end) holds more than cap accumulated arguments (also when the step cannot
 // advance).

@@ -6,6 +6,8 @@
 #include <QtTest>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 using namespace graph_common;
 
@@ -61,9 +63,28 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("-5 … 14.9 fits") << -5.0 << 14.9 << kSampleStep << false;
         QTest::newRow("-5 … 15 is 20001 samples") << -5.0 << 15.0 << kSampleStep << true;
+        QTest::newRow("-5 … 14.998 fits") << -5.0 << 14.998 << kSampleStep << false;
+        QTest::newRow("-5 … 14.9995 is 20000 samples") << -5.0 << 14.9995 << kSampleStep << false;
         QTest::newRow("-1e9 … 1e9") << -1e9 << 1e9 << kSampleStep << true;
         QTest::newRow("step that cannot advance") << 1e17 << 2e17 << kSampleStep << true;
         QTest::newRow("zero step") << 0.0 << 1.0 << 0.0 << true;
+    }
+    // The bound that spares the exact count never falls below it.
+    void boundCoversTheExactCount() {
+        for (const auto& [start, end] :
+             std::vector<std::pair<double, double>>{{-5, 5},
+                                                    {-5, 14.998},
+                                                    {-0.0005, 0.0005},
+                                                    {0.1, 0.1},
+                                                    {3, -3},
+                                                    {-4.9999, 4.9999},
+                                                    {9999.9, 10009.9},
+                                                    {-1e6, -1e6 + 19.99}}) {
+            const auto bound = argumentsBoundWithin(start, end, kSampleStep, kMaxSamples);
+            QVERIFY2(bound, qPrintable(QString("%1 … %2").arg(start).arg(end)));
+            QVERIFY(*bound >= countArguments(start, end));
+        }
+        QVERIFY(!argumentsBoundWithin(1e12, 1e12 + 1, kSampleStep, kMaxSamples));
     }
     void capRefusesWideIntervalsBeforeEvaluating() {
         QFETCH(double, start);
