@@ -9,10 +9,11 @@
 namespace {
 
 void save(QWidget* w, const QString& folder, const QString& state) {
-    // Long lists are laid out in batches by timer: let them finish before the picture.
+    // Long lists are laid out in batches by timer: let them finish before the picture. A
+    // batch a pass, and passes enough for the longest list however slow the machine is.
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 300)
+    for (int pass = 0; pass < 100 || t.elapsed() < 300; ++pass)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     w->grab().save(QDir(folder).filePath("function_roots-" + state + ".png"));
 }

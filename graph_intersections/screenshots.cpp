@@ -10,11 +10,12 @@
 
 namespace {
 
-// Lets the pending repaints and the list views' layout in batches run, as on screen.
+// Lets the pending repaints and the list views' layout in batches run, as on screen: a batch
+// a pass, and passes enough for the longest list however slow the machine is.
 void settle() {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 150)
+    for (int pass = 0; pass < 100 || t.elapsed() < 150; ++pass)
         QCoreApplication::processEvents();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The five lesson programs the launcher offers, and where their executables lie.
+// The lesson programs the launcher offers (the suite's list, in its order), and where their
+// executables lie.
 #include <string>
 #include <vector>
 

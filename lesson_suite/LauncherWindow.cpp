@@ -12,9 +12,14 @@ namespace lesson_suite {
 namespace {
 constexpr int RowHeight = 84;
 constexpr int RowTop = 70;
+
+// The rows, the status line under them and a margin: 560 pixels high for five programs.
+int statusTop() {
+    return RowTop + static_cast<int>(catalogue().size()) * RowHeight + 4;
+}
 } // namespace
 
-LauncherWindow::LauncherWindow() : kit::Form("LauncherForm", QSize(600, 560)) {
+LauncherWindow::LauncherWindow() : kit::Form("LauncherForm", QSize(600, statusTop() + 66)) {
     setCaption("Уроки физики и математики");
     setColor(QColor(255, 248, 234));
     setBorder(kit::Border::Single);
@@ -34,7 +39,7 @@ LauncherWindow::LauncherWindow() : kit::Form("LauncherForm", QSize(600, 560)) {
         row->setColor(Qt::white);
         row->SetHandCursor(true);
         auto* icon = new kit::Picture(row, "Icon_" + id, 10, 6, 64, 64);
-        icon->loadSvg(":/lesson_suite/icons/" + id + ".svg");
+        icon->loadSvg(":/icons/" + id + ".svg");
         auto* name =
             new kit::Label(row, "Name_" + id, 88, 8, 460, 26, QString::fromStdString(p.title));
         name->setLabelFont(kit::font("Arial", 19, kit::Bold));
@@ -50,7 +55,7 @@ LauncherWindow::LauncherWindow() : kit::Form("LauncherForm", QSize(600, 560)) {
             c->onClick = [this, i] { start(i); };
         }
     }
-    Status = new kit::Label(this, "Status", 20, RowTop + 5 * RowHeight + 4, 560, 40);
+    Status = new kit::Label(this, "Status", 20, statusTop(), 560, 40);
     Status->setLabelFont(kit::font("Arial", 13));
     Status->setWordWrap(true);
     Status->setAccessibleDescription("Строка состояния"); // its changes are read out

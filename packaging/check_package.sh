@@ -2,12 +2,16 @@
 # Builds the Debian and the RPM package from the build tree and checks them as a distribution
 # and a teacher would: lintian, AppStream, desktop entries, every Exec and Path, --version of
 # every program, and the installed lens program finding its start picture from any folder.
-# Usage: check_package.sh <CPackConfig.cmake> <packaging build folder> <start picture probe> <sanitized ON|OFF>
+# Usage: check_package.sh <CPackConfig.cmake> <packaging build folder> <start picture probe>
+#        <sanitized ON|OFF> <program>...   (the programs of the suite, the launcher included)
 set -uo pipefail
 config=$1
 here=$2
 probe=$3
 sanitized=${4:-OFF}
+shift 4
+programs=("$@")
+[ "${#programs[@]}" -gt 0 ] || { echo "usage: check_package.sh <config> <folder> <probe> <sanitized> <program>..."; exit 2; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail=0
@@ -18,14 +22,13 @@ deb=$(ls "$out"/pkg/*.deb)
 rpm=$(ls "$out"/pkg/*.rpm)
 echo "packages: $(basename "$deb") $(du -k "$deb" | cut -f1) KiB, $(basename "$rpm") $(du -k "$rpm" | cut -f1) KiB"
 
-programs=(lens_optics figure_area graph_intersections function_roots oscilloscope_sim lesson_suite)
 prefix=org.lessonsuite
 root=$out/root
 dpkg-deb -x "$deb" "$root"
 # A command line run where no display is, as from a terminal: no toolkit note, no abort.
 bare() { env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM ASAN_OPTIONS=detect_leaks=0 "$@"; }
 for p in "${programs[@]}"; do
-  [ -f "$here/$prefix.$p.desktop" ] || continue
+  [ -f "$here/$prefix.$p.desktop" ] || { bad "$p: no desktop entry was made"; continue; }
   for f in usr/bin/$p usr/share/applications/$prefix.$p.desktop usr/share/icons/hicolor/scalable/apps/$p.svg \
     usr/share/man/man1/$p.1.gz usr/share/man/ru/man1/$p.1.gz usr/share/metainfo/$prefix.$p.metainfo.xml; do
     [ -e "$root/$f" ] || bad "missing in package: $f"

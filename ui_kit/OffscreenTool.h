@@ -1,7 +1,7 @@
 #pragma once
 // Tools that run a program without a screen (screenshot walks, benchmarks): the offscreen
-// platform at the layout's own scale, no pauses, and messages written to standard error
-// instead of dialogs that nobody could close.
+// platform at the layout's own scale, no pauses, a fixed random seed, a text cursor that does
+// not blink, and messages written to standard error instead of dialogs that nobody could close.
 #include "ui_kit/Application.h"
 
 #include <QString>

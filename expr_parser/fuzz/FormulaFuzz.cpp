@@ -3,6 +3,7 @@
 #include "LiteralGrammar.h"
 #include "expr_parser/ParserCore.h"
 #include "expr_parser/ParserRecognisers.h"
+#include "runtime/Random.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -68,6 +69,9 @@ void compareReadings(const std::string& text, bool dot) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The formulas' random numbers start afresh for every input: an input takes the same path
+    // whenever it runs, so a run repeats and a kept input shows its fault again.
+    runtime::Random::fixSeed(1);
     const std::string text(reinterpret_cast<const char*>(data), size);
     const bool dot = size % 2 == 0; // both number syntaxes
     compareReadings(upperCase(text), dot);

@@ -49,6 +49,20 @@ struct Window : ProgramFixture<figure_area::Program> {
         QVERIFY(clickOn("Button3"));
     }
     QStringList lines(const QString& list) const { return linesOf((*this)[list]); }
+    // The pupil's road to the drawing field: graphs, limits, a Monte Carlo run, the area by
+    // filling, the drawing button.
+    void openDrawingField() const {
+        plot("sin(x)", "cos(x)", "-5", "5");
+        limits("-2", "3");
+        QVERIFY(clickOn("Label7"));
+        run("100");
+        for (const char* button : {"Button4", "Button5", "Button7"}) {
+            settle();
+            QVERIFY2(clickOn(button), button);
+        }
+        settle();
+        QVERIFY(isShown((*this)["Image3"]));
+    }
 };
 
 } // namespace
@@ -428,10 +442,53 @@ private slots:
         QCOMPARE(textOf(w["Label9"]), QString("Площадь фигуры методом заливки"));
     }
 
+    // A stroke that leaves the picture over any of its four edges runs along that edge: every
+    // point stays on the picture, and the red line lies on the edge's own pixels.
+    void strokeLeavingThePictureRunsAlongItsEdge_data() {
+        QTest::addColumn<QList<QPoint>>("path"); // from the first point out and back
+        QTest::addColumn<QPoint>("onEdge");      // a pixel of the edge the stroke ran along
+        QTest::addColumn<bool>("vertical");      // the edge is a column (left, right)
+        QTest::newRow("left") << QList<QPoint>{{60, 300}, {-100, 300}, {-100, 460}, {60, 460}}
+                              << QPoint(0, 380) << true;
+        QTest::newRow("right") << QList<QPoint>{{440, 200}, {505, 200}, {505, 360}, {440, 360}}
+                               << QPoint(499, 280) << true;
+        QTest::newRow("top") << QList<QPoint>{{200, 60}, {200, -100}, {360, -100}, {360, 60}}
+                             << QPoint(280, 0) << false;
+        QTest::newRow("bottom") << QList<QPoint>{{200, 440}, {200, 600}, {360, 600}, {360, 440}}
+                                << QPoint(280, 499) << false;
+    }
     void strokeLeavingThePictureRunsAlongItsEdge() {
+        QFETCH(QList<QPoint>, path);
+        QFETCH(QPoint, onEdge);
+        QFETCH(bool, vertical);
         Window w;
-        w.f()->Button7Click();
+        w.openDrawingField();
+        QWidget* picture = w["Image3"];
+        QCOMPARE(picture->size(), QSize(500, 500));
+        QVERIFY(press(picture, path.first()));
+        for (int i = 1; i <= path.size(); ++i)
+            QVERIFY(moveTo(picture, path[i % path.size()])); // and back to the start
         settle();
+        QVERIFY(release(picture, path.first()));
+        settle();
+
+        const figure_area::Stroke& s = w.f()->DrawnStroke;
+        QVERIFY(s.count >= path.size());
+        int alongTheEdge = 0;
+        for (int i = 1; i <= s.count; ++i) {
+            const QPoint p(s.px[i], s.py[i]);
+            QVERIFY2(p.x() >= 0 && p.x() <= 499 && p.y() >= 0 && p.y() <= 499,
+                     qPrintable(QString("%1, %2").arg(p.x()).arg(p.y())));
+            alongTheEdge += vertical ? p.x() == onEdge.x() : p.y() == onEdge.y();
+        }
+        QCOMPARE(alongTheEdge, 2); // the two corners out there, pulled onto the edge
+        QCOMPARE(w.f()->Image3->canvas().pixel(onEdge.x(), onEdge.y()), QColor(255, 0, 0));
+    }
+
+    // Nothing of the figure's frame is drawn beside the picture, where the pointer went.
+    void strokeBoundsStayOnThePicture() {
+        Window w;
+        w.openDrawingField();
         QWidget* picture = w["Image3"];
         // Out over the left edge and below the bottom, and back.
         QVERIFY(press(picture, QPoint(60, 300)));
@@ -440,9 +497,6 @@ private slots:
         settle();
         QVERIFY(release(picture, QPoint(60, 300)));
         settle();
-        const figure_area::Stroke& s = w.f()->DrawnStroke;
-        for (int i = 1; i <= s.count; ++i)
-            QVERIFY(s.px[i] >= 0 && s.py[i] <= 499);
         // The bounding rectangle stays at the edges, not where the pointer went.
         QVERIFY(overlayPixel(w.f(), 582 + 10, 300).alpha() == 255);
         QCOMPARE(overlayPixel(w.f(), 582 - 5, 300).alpha(), 0);

@@ -16,9 +16,12 @@ private slots:
         lesson_suite::LauncherWindow w;
         w.show();
         settle();
-        QCOMPARE(lesson_suite::catalogue().size(), std::size_t(5));
-        for (const auto& p : lesson_suite::catalogue()) {
-            const QString id = QString::fromStdString(p.id);
+        // Every program of the suite's list, in its order.
+        QStringList ids;
+        for (const auto& p : lesson_suite::catalogue())
+            ids << QString::fromStdString(p.id);
+        QCOMPARE(ids, QString(LESSON_PROGRAM_IDS).split(','));
+        for (const QString& id : ids) {
             auto* icon = find<kit::Picture>(&w, "Icon_" + id);
             QVERIFY2(icon && icon->hasPicture(), qPrintable(id));
             QVERIFY(!textOf(find(&w, "Name_" + id)).isEmpty());
@@ -69,9 +72,10 @@ private slots:
             key(&w, Qt::Key_Tab);
             order << w.focusWidget()->objectName();
         }
-        QCOMPARE(order,
-                 (QStringList{"Row_lens_optics", "Row_figure_area", "Row_graph_intersections",
-                              "Row_function_roots", "Row_oscilloscope_sim"}));
+        QStringList rows = QString(LESSON_PROGRAM_IDS).split(',');
+        for (QString& id : rows)
+            id.prepend("Row_");
+        QCOMPARE(order, rows);
         QVERIFY(tabTo(find(&w, "Row_graph_intersections")));
         w.launcherDir = QCoreApplication::applicationDirPath() + "/nowhere";
         key(&w, Qt::Key_Return);

@@ -1,5 +1,16 @@
-# What the manual pages and the AppStream metadata say about each program, in English and
-# in Russian. A text must not hold a semicolon (CMake list separator).
+# The lesson programs of the suite, in the launcher's order: the one list the build, the tests,
+# the packages and the launcher's catalogue are made from. A program is a folder of this name
+# declared by lesson_add_program (cmake/LessonTargets.cmake), its icon
+# lesson_suite/icons/<program>.svg, its desktop entry packaging/desktop/<program>.desktop.in
+# and its texts below; lesson_check_programs() names whatever of these is missing.
+set(LESSON_PROGRAMS lens_optics figure_area graph_intersections function_roots oscilloscope_sim)
+# The launcher of the lessons, packaged like a program.
+set(LESSON_LAUNCHER lesson_suite)
+
+# What the manual pages, the AppStream metadata and the launcher say about each program, in
+# English and in Russian: <program>_<FIELD>. LAUNCHER_RU is the line under the program's name in
+# the launcher; MAN_KEYS_* and MAN_FILES_* are extra manual page sections (optional). A text
+# must not hold a semicolon (CMake list separator).
 set(lens_optics_NAME_EN "Lenses")
 set(lens_optics_NAME_RU "Линзы")
 set(lens_optics_SUMMARY_EN "Converging and diverging lenses and the images they form")
@@ -10,6 +21,11 @@ set(lens_optics_CATEGORY "Physics")
 set(lens_optics_SCREENSHOT "lens_optics-converging-point-real.png")
 set(lens_optics_CAPTION_EN "The image of a point built by rays")
 set(lens_optics_CAPTION_RU "Изображение точки, построенное лучами")
+set(lens_optics_LAUNCHER_RU "Собирающая и рассеивающая линзы, построение изображений лучами, лабораторная работа.")
+set(lens_optics_MAN_KEYS_EN ".TP\n.B Ctrl+Shift+S\nIn the laboratory window: save the results table (every measurement of the lesson and the averages and error of each series) as a CSV file for a spreadsheet.")
+set(lens_optics_MAN_KEYS_RU ".TP\n.B Ctrl+Shift+S\nВ окне лабораторной работы: сохранить таблицу результатов (все измерения урока, средние значения и погрешность каждой серии) в файл CSV для электронной таблицы.")
+set(lens_optics_MAN_FILES_EN ".SH FILES\n.TP\n.I menu-button.bmp\nThe start picture of the main menu, read from the working directory when it is there, else from\n.IR /usr/share/lesson-suite/lens_optics/ .")
+set(lens_optics_MAN_FILES_RU ".SH ФАЙЛЫ\n.TP\n.I menu-button.bmp\nКартинка кнопки пуска главного меню: берётся из рабочего каталога, если она там есть, иначе из\n.IR /usr/share/lesson-suite/lens_optics/ .")
 
 set(figure_area_NAME_EN "Figure area")
 set(figure_area_NAME_RU "Площадь фигуры")
@@ -21,6 +37,7 @@ set(figure_area_CATEGORY "Math")
 set(figure_area_SCREENSHOT "figure_area-monte-carlo.png")
 set(figure_area_CAPTION_EN "The area of a figure by the Monte Carlo method")
 set(figure_area_CAPTION_RU "Площадь фигуры методом Монте-Карло")
+set(figure_area_LAUNCHER_RU "Площадь между двумя графиками методом Монте-Карло и заливкой, фигура от руки.")
 
 set(graph_intersections_NAME_EN "Graph intersections")
 set(graph_intersections_NAME_RU "Точки пересечения графиков")
@@ -32,6 +49,7 @@ set(graph_intersections_CATEGORY "Math")
 set(graph_intersections_SCREENSHOT "graph_intersections-points.png")
 set(graph_intersections_CAPTION_EN "The intersection points of two graphs")
 set(graph_intersections_CAPTION_RU "Точки пересечения двух графиков")
+set(graph_intersections_LAUNCHER_RU "Решение уравнения f1(x) = f2(x) с помощью таблиц, графиков и точек пересечения.")
 
 set(function_roots_NAME_EN "Function roots")
 set(function_roots_NAME_RU "Корни функции")
@@ -43,6 +61,7 @@ set(function_roots_CATEGORY "Math")
 set(function_roots_SCREENSHOT "function_roots-sine-roots.png")
 set(function_roots_CAPTION_EN "The roots of the sine on its graph")
 set(function_roots_CAPTION_RU "Корни синуса на его графике")
+set(function_roots_LAUNCHER_RU "Вид функции из школьного курса, её график и корни.")
 
 set(oscilloscope_sim_NAME_EN "Oscilloscope")
 set(oscilloscope_sim_NAME_RU "Осциллограф")
@@ -54,6 +73,7 @@ set(oscilloscope_sim_CATEGORY "Physics")
 set(oscilloscope_sim_SCREENSHOT "oscilloscope_sim-lamp-circuit.png")
 set(oscilloscope_sim_CAPTION_EN "The oscillogram of a lamp circuit")
 set(oscilloscope_sim_CAPTION_RU "Осциллограмма цепи с лампой")
+set(oscilloscope_sim_LAUNCHER_RU "Стенд с осциллографом: цепь с лампой, генератор, диоды и мост, осциллограммы.")
 
 set(lesson_suite_NAME_EN "Physics and mathematics lessons")
 set(lesson_suite_NAME_RU "Уроки физики и математики")
