@@ -10,10 +10,10 @@
 
 namespace kit {
 
-namespace {
-// The Latin letter on the same key of the Russian layout, so the keys work in either layout.
 int latinKey(int key) {
     switch (key) {
+    case 0x0419: // Й
+        return Qt::Key_Q;
     case 0x042B: // Ы
         return Qt::Key_S;
     case 0x0421: // С
@@ -25,6 +25,7 @@ int latinKey(int key) {
     }
 }
 
+namespace {
 bool copiesSelectedText(QWidget* focus) {
     auto* edit = qobject_cast<QLineEdit*>(focus);
     return edit && edit->hasSelectedText();

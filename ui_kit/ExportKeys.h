@@ -9,6 +9,10 @@ namespace kit {
 
 class Form;
 
+// The Latin letter on the same key of the Russian layout (Й → Q, Ы → S, С → C, З → P), so the
+// program's Ctrl keys work in either layout.
+int latinKey(int key);
+
 // Runs the key's action for the form; false when the key is none of these (or belongs to the
 // focused control: Ctrl+C in a text field with selected text copies that text).
 bool handleExportKey(Form* form, QWidget* focus, QKeyEvent* e);

@@ -369,7 +369,7 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
     }
     if (!form) return false;
     if (handleExportKey(form, w, e)) return true;
-    if (key == Qt::Key_Q && (e->modifiers() & Qt::ControlModifier)) {
+    if (latinKey(key) == Qt::Key_Q && (e->modifiers() & Qt::ControlModifier)) {
         if (exitControl_)
             runClick(exitControl_);
         else if (QWidget* main = mainForm())

@@ -238,6 +238,9 @@ private slots:
         settle();
         key(&f.sub, Qt::Key_Q, Qt::ControlModifier); // from any window of the program
         QCOMPARE(f.exits, 2);
+        QTest::sendKeyEvent(QTest::Click, &f.form, Qt::Key(0x0419), QString("й"),
+                            Qt::ControlModifier); // Ctrl+Й: the Russian layout on
+        QCOMPARE(f.exits, 3);
     }
 
     void assistiveTechnologyReadsNamedButtonsAndTexts() {
