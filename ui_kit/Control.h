@@ -44,6 +44,10 @@ public:
     bool Enabled() const { return self_->isEnabled(); }
     void SetEnabled(bool v) { self_->setEnabled(v); }
     void SetHint(const QString& hint) { self_->setToolTip(hint); }
+    // The pointer passes through the control to what lies beneath it.
+    void SetClickThrough(bool through) {
+        self_->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+    }
     void SetHandCursor(bool hand) {
         self_->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }

@@ -145,6 +145,8 @@ public:
     Row&& Hidden() && { return on(hidden_); }
     // The pointer shows a hand over a clickable control.
     Row&& HandCursor() && { return on(handCursor_); }
+    // The pointer passes through to what lies beneath.
+    Row&& ClickThrough() && { return on(clickThrough_); }
     Row&& NoFocus() && { return set(focus_, Qt::NoFocus); }
     // Takes the focus by Tab only (a click leaves it where it was).
     Row&& TabFocus() && { return set(focus_, Qt::TabFocus); }
@@ -262,7 +264,7 @@ private:
     Qt::Alignment alignment_{};
     bool transparent_ = false, stretch_ = false, proportional_ = false, autoSize_ = false,
          sunken_ = false, frameless_ = false, editable_ = false, hidden_ = false,
-         handCursor_ = false;
+         handCursor_ = false, clickThrough_ = false;
 };
 
 // Creates the rows' controls on `parent` in table order (later rows lie over earlier ones,
@@ -334,6 +336,7 @@ template <class T> T* Row<T>::build(QWidget* parent) const {
         if (autoSize_) c->setAutoSize(true);
     if (!hint_.isEmpty()) c->SetHint(hint_);
     if (handCursor_) c->SetHandCursor(true);
+    if (clickThrough_) c->SetClickThrough(true);
     if (focus_) c->setFocusPolicy(*focus_);
     if (spoken_) detail::speak(c, *spoken_);
     if (hidden_) c->Hide();
