@@ -9,8 +9,7 @@
 namespace {
 
 void save(QWidget* w, const QString& folder, const QString& state) {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    kit::OffscreenTool::settle();
     w->grab().save(QDir(folder).filePath("figure_area-" + state + ".png"));
 }
 
@@ -39,7 +38,7 @@ void limits(figure_area::TForm1* f, const QString& left, const QString& right) {
 // A closed oval drawn as one loop: over the top from left to right, back along the bottom.
 void drawFigure(figure_area::TForm1* f) {
     f->Button7Click();
-    QCoreApplication::processEvents();
+    kit::OffscreenTool::settle();
     const double cx = 300, cy = 300, rx = 130, ry = 80;
     f->Image3MouseDown(int(cx - rx), int(cy));
     for (int step = 0; step <= 160; ++step) {
@@ -47,7 +46,7 @@ void drawFigure(figure_area::TForm1* f) {
         const double wobble = step > 80 ? 6 * std::sin(step / 5.0) : 0;
         f->Image3MouseMove(int(cx + rx * std::cos(a)), int(cy - ry * std::sin(a) + wobble));
     }
-    QCoreApplication::processEvents();
+    kit::OffscreenTool::settle();
     f->Image3MouseUp();
 }
 

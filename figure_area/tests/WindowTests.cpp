@@ -83,7 +83,7 @@ private slots:
         QVERIFY(textOf(w["Edit2"]).isEmpty());
         w.f()->Label14Click(); // "tan" joins the buffer and reaches the second formula
         QCOMPARE(textOf(w["Edit2"]), QString("tan"));
-        w.f()->EntryMode = 7;
+        w.f()->EntryMode = figure_area::Entry::PointCount;
         w.f()->Edit7->setText("5");
         QVERIFY(w.clickOn("SpeedButton12")); // "," only extends the buffer in mode 7
         QCOMPARE(textOf(w["Edit7"]), QString("5"));

@@ -43,7 +43,7 @@ void TForm1::Label5Click() {
     Shape1->Show();
     Edit5->setText("");
     EntryBuffer.clear();
-    EntryMode = 5;
+    EntryMode = Entry::LeftLimit;
     kit::focusEntry(Edit5);
 }
 
@@ -60,7 +60,7 @@ void TForm1::Label6Click() {
         Label6->Hide();
         return;
     }
-    EntryMode = 6;
+    EntryMode = Entry::RightLimit;
     emptyAndShow(Edit6);
     EntryBuffer.clear();
 }

@@ -15,6 +15,19 @@
 
 namespace figure_area {
 
+// The entry the keypad writes into: the two functions, the argument range, the limits of
+// the figure and the number of Monte Carlo points, in the lesson's order.
+enum class Entry {
+    None,
+    Function1,
+    Function2,
+    ArgStart,
+    ArgEnd,
+    LeftLimit,
+    RightLimit,
+    PointCount
+};
+
 class TForm1 : public kit::Form {
     Q_OBJECT
 public:
@@ -39,7 +52,7 @@ public:
     expr_parser::TParser Parser1, Parser2;
 
     // Window state read by tests and tools.
-    int EntryMode = 0;
+    Entry EntryMode = Entry::None;
     std::string EntryBuffer;
     double ArgStart = 0, ArgEnd = 0;
     PlotOrigin Origin{0, 0};
@@ -81,8 +94,8 @@ public:
     void Label21Click();
     void Label14Click();
     void Label15Click();
-    void Shape1MouseDown(int x);
-    void Shape1MouseMove(int x);
+    void Shape1MouseDown(int x, int y);
+    void Shape1MouseMove(int x, int y);
     void Shape1MouseUp();
     void Button2Click();
     void Button9Click();
@@ -110,16 +123,13 @@ public:
 
 private:
     void createControls();
-    void nameFieldsAndLists();
     void buildKeypad();
     void buildActions();
     void buildResultColumns();
     void buildMarkers();
-    void wireHandlers();
-    // Writes the entry buffer into the edit of the current entry mode (up to `lastMode`).
-    // A keypad key: typed into the edit of EntryMode when the mode is at most `lastMode`.
-    void typeKey(const QString& key, int lastMode);
-    kit::Edit* editOfMode(int mode) const;
+    // A keypad key: typed into the edit of EntryMode when the mode comes up to `last`.
+    void typeKey(const QString& key, Entry last);
+    kit::Edit* editOf(Entry mode) const;
     void emptyAndShow(kit::Edit* edit);
 
     Evaluator evaluatorOf(expr_parser::TParser& parser);

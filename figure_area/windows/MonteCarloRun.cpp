@@ -21,7 +21,7 @@ void TForm1::Label7Click() {
     Label19->Hide();
     Button4->Hide();
     emptyAndShow(Edit7);
-    EntryMode = 7;
+    EntryMode = Entry::PointCount;
     EntryBuffer.clear();
     setLimits(Points, leftLimit(), rightLimit());
     rangePass(Points, Samples.count, functionOf(Parser1), functionOf(Parser2));

@@ -17,9 +17,9 @@ bool outsideRange(double v) {
 }
 } // namespace
 
-kit::Edit* TForm1::editOfMode(int mode) const {
+kit::Edit* TForm1::editOf(Entry mode) const {
     const std::array<kit::Edit*, 8> edits{nullptr, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
-    return mode >= 1 && mode <= 7 ? edits[static_cast<std::size_t>(mode)] : nullptr;
+    return edits[static_cast<std::size_t>(mode)];
 }
 
 void TForm1::emptyAndShow(kit::Edit* e) {
@@ -28,8 +28,8 @@ void TForm1::emptyAndShow(kit::Edit* e) {
     kit::focusEntry(e);
 }
 
-void TForm1::typeKey(const QString& key, int lastMode) {
-    kit::Edit* e = EntryMode <= lastMode ? editOfMode(EntryMode) : nullptr;
+void TForm1::typeKey(const QString& key, Entry last) {
+    kit::Edit* e = EntryMode <= last ? editOf(EntryMode) : nullptr;
     if (!e) {
         EntryBuffer += key.toStdString();
         return;
@@ -53,7 +53,7 @@ void TForm1::Label1Click() {
     Label12->Show();
     Panel1->SetEnabled(true);
     Combobox1->SetEnabled(true);
-    EntryMode = 1;
+    EntryMode = Entry::Function1;
     emptyAndShow(Edit1);
     EntryBuffer.clear();
 }
@@ -64,7 +64,7 @@ void TForm1::Edit1Change() {
 }
 
 void TForm1::Label2Click() {
-    EntryMode = 2;
+    EntryMode = Entry::Function2;
     emptyAndShow(Edit2);
     EntryBuffer.clear();
 }
@@ -77,7 +77,7 @@ void TForm1::Label3Click() {
     Image2->Hide();
     Label11->Hide();
     Label12->Hide();
-    EntryMode = 3;
+    EntryMode = Entry::ArgStart;
     emptyAndShow(Edit3);
     EntryBuffer.clear();
 }
@@ -97,7 +97,7 @@ void TForm1::Label4Click() {
         Label4->Hide();
         return;
     }
-    EntryMode = 4;
+    EntryMode = Entry::ArgEnd;
     emptyAndShow(Edit4);
     EntryBuffer.clear();
 }
@@ -107,12 +107,12 @@ void TForm1::Edit4Change() {
 }
 
 void TForm1::KeypadClick(const QString& key, bool digit) {
-    typeKey(key, digit ? 7 : 6);
+    typeKey(key, digit ? Entry::PointCount : Entry::RightLimit);
 }
 
 void TForm1::Combobox1Change() {
-    if (EntryMode == 1) Edit1->setText(Combobox1->text());
-    if (EntryMode == 2) Edit2->setText(Combobox1->text());
+    if (EntryMode == Entry::Function1) Edit1->setText(Combobox1->text());
+    if (EntryMode == Entry::Function2) Edit2->setText(Combobox1->text());
     if (Combobox1->text() == "окружность") Shape3->Show();
 }
 
@@ -134,11 +134,11 @@ void TForm1::Label21Click() {
 }
 
 void TForm1::Label14Click() {
-    typeKey("tan", 2);
+    typeKey("tan", Entry::Function2);
 }
 
 void TForm1::Label15Click() {
-    typeKey("1/tan", 2);
+    typeKey("1/tan", Entry::Function2);
 }
 
 Evaluator TForm1::evaluatorOf(expr_parser::TParser& parser) {
@@ -225,18 +225,18 @@ void TForm1::searchCrossings() {
         ListBox1->addLine(qs(line));
 }
 
-void TForm1::Shape1MouseDown(int x) {
+void TForm1::Shape1MouseDown(int x, int /*y*/) {
     Shape2->Hide();
     DragStartX = x;
     MarkerDragging = true;
     EntryBuffer.clear();
-    if (EntryMode == 5) Edit5->setText("");
-    if (EntryMode == 6) Edit6->setText("");
+    if (EntryMode == Entry::LeftLimit) Edit5->setText("");
+    if (EntryMode == Entry::RightLimit) Edit6->setText("");
     Label13->setCaption(qs(runtime::FloatToStr(MarkerX)));
     Label13->Show();
 }
 
-void TForm1::Shape1MouseMove(int x) {
+void TForm1::Shape1MouseMove(int x, int /*y*/) {
     if (!MarkerDragging) return;
     Shape1->SetLeft(Shape1->Left() + x - DragStartX);
     MarkerX = markerValue(Shape1->Left());
@@ -247,8 +247,8 @@ void TForm1::Shape1MouseMove(int x) {
 void TForm1::Shape1MouseUp() {
     MarkerDragging = false;
     Label13->Hide();
-    if (EntryMode == 5) Edit5->setText(qs(runtime::FloatToStr(MarkerX)));
-    if (EntryMode == 6) Edit6->setText(qs(runtime::FloatToStr(MarkerX)));
+    if (EntryMode == Entry::LeftLimit) Edit5->setText(qs(runtime::FloatToStr(MarkerX)));
+    if (EntryMode == Entry::RightLimit) Edit6->setText(qs(runtime::FloatToStr(MarkerX)));
     Shape2->Show();
     drawGraphs();
 }
