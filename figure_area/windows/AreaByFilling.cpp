@@ -2,11 +2,10 @@
 // by filling.
 #include "figure_area/windows/AreaByFilling.h"
 
-#include "figure_area/windows/AreaLook.h"
-#include "figure_area/windows/AreaWindow.h"
-
 #include "figure_area/FigureColors.h"
 #include "figure_area/logic/FillArea.h"
+#include "figure_area/windows/AreaLook.h"
+#include "figure_area/windows/AreaWindow.h"
 #include "runtime/NumberText.h"
 #include "runtime/Random.h"
 #include "runtime/Round.h"

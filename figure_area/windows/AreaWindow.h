@@ -105,7 +105,6 @@ private:
     double ArgStart = 0, ArgEnd = 0;
     PlotOrigin Origin{0, 0};
     double SampleStep = 0;
-    double MatchTolerance = 0;
     GraphSamples Samples;
     Crossings Found;
     // Shared by the marker and the drawing field: a press is being followed.

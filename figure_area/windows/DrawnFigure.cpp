@@ -5,8 +5,6 @@
 #include "figure_area/FigureColors.h"
 #include "figure_area/windows/AreaLook.h"
 #include "figure_area/windows/AreaWindow.h"
-#include "runtime/NumberText.h"
-#include "runtime/Round.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,6 @@
 #include "figure_area/logic/Hatching.h"
 #include "figure_area/windows/AreaLook.h"
 #include "figure_area/windows/AreaWindow.h"
-#include "runtime/NumberText.h"
 
 namespace figure_area {
 

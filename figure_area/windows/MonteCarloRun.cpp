@@ -65,7 +65,6 @@ void MonteCarloBlock::Button3Click() {
         kit::hideAll({count.edit(), Button3});
         return;
     }
-    PointCount = n;
     Points.rectTop = 0;
     const ResultColumns& c = w_.columns_;
     kit::showAll({c.Label14, c.Label15, c.Label20, c.Label8, Label19, c.ListBox2, c.ListBox3,

@@ -23,7 +23,7 @@ public:
     kit::Label* Label19 = nullptr;
 
     MonteCarlo Points;
-    int PointCount = 0, InsideCount = 0, MonteCarloRun = 0, LastRunPoints = 0;
+    int InsideCount = 0, MonteCarloRun = 0, LastRunPoints = 0;
     double RectArea = 0, MonteCarloArea = 0;
 
 private:

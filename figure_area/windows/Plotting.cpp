@@ -1,10 +1,9 @@
-// TForm1 (Form1): entry of the two functions and of the argument range, plotting, crossings, the
-// x-marker.
+// TForm1 (Form1): entry of the two functions and of the argument range, plotting and the
+// crossings.
 #include "figure_area/windows/AreaWindow.h"
 
 #include "graph_common/FormulaSampling.h"
 #include "graph_common/windows/WindowText.h"
-#include "runtime/NumberText.h"
 
 namespace figure_area {
 
@@ -145,14 +144,10 @@ void TForm1::SpeedButton1Click() {
     SampleStep = kSampleStep;
     Parser1.SetExpression(function1_.text());
     Parser2.SetExpression(function2_.text());
-    ArgEnd = argEnd_.value();
-    SpeedButton1->Show();
     sampleBothGraphs();
     drawGraphs();
     SpeedButton1->Hide();
     searchCrossings();
-    MatchTolerance = kMatchTolerance;
-    SampleStep = kSampleStep;
     filling_.left.prompt()->Show();
 }
 
@@ -188,7 +183,6 @@ void TForm1::drawGraphs() {
 void TForm1::searchCrossings() {
     ListBox1->clear();
     Found = findCrossings(Samples, function1_.text() == function2_.text());
-    MatchTolerance = Found.points.empty() ? 0 : kMatchTolerance;
     const auto lines = crossingLines(Found);
     if (lines.empty()) ListBox1->Hide();
     for (const std::string& line : lines)
