@@ -135,7 +135,7 @@ private slots:
         QVERIFY(w.f()->crossings().points.empty());
     }
 
-    void markerWritesTheLeftLimit() {
+    void markerWritesTheLimitBeingEntered() {
         Window w;
         w.plot("x", "x*x", "-2", "2");
         QVERIFY(w.clickOn("Label5"));
@@ -150,6 +150,16 @@ private slots:
         QCOMPARE(w.f()->marker().Shape2->Left(), 880);
         QVERIFY(isShown(w["Shape2"]));
         QVERIFY(!isShown(w["Label13"]));
+        // Entering the right limit, a press empties its box and the release writes into it;
+        // the left limit stays.
+        QVERIFY(w.clickOn("Label6"));
+        QVERIFY(w.type("Edit6", "0,5"));
+        QVERIFY(press(marker, QPoint(5, 5)));
+        QVERIFY(textOf(w["Edit6"]).isEmpty());
+        QVERIFY(moveTo(marker, QPoint(5 + 25, 5)));
+        QVERIFY(release(marker, QPoint(5, 5)));
+        QCOMPARE(textOf(w["Edit6"]), QString("1,5"));
+        QCOMPARE(textOf(w["Edit5"]), QString("1"));
     }
 
     void rangeAndLimitMessages() {

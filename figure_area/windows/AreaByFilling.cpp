@@ -168,13 +168,14 @@ void FillingBlock::Button4Click() {
 }
 
 void FillingBlock::Button5Click() {
-    areaByFilling(false);
+    areaByFilling(Colours::One);
 }
 void FillingBlock::Button11Click() {
-    areaByFilling(true);
+    areaByFilling(Colours::Many);
 }
 
-void FillingBlock::areaByFilling(bool multicoloured) {
+void FillingBlock::areaByFilling(Colours colours) {
+    const bool multicoloured = colours == Colours::Many;
     ++FillRun;
     FillArea = w_.RectPixels = w_.FigurePixels = 0;
     const ResultColumns& columns = w_.columns_;

@@ -39,7 +39,8 @@ public:
     int FillRun = 0;
 
 private:
-    void areaByFilling(bool multicoloured);
+    enum class Colours { One, Many };
+    void areaByFilling(Colours colours);
     // Marks of the samples' raw values on the drawing picture, in its ground colour.
     void markSamplesOnTheDrawingField();
 

@@ -31,14 +31,14 @@ void KeypadRow::build(QWidget* window) {
         buildControls(
             Panel1,
             {key(DigitKeys[k], digits[k], 8 + 24 * static_cast<int>(k), bold(13, "Arial"), clPurple)
-                 .OnClick([this](SpeedButton* b) { KeypadClick(b->caption(), true); })});
+                 .OnClick([this](SpeedButton* b) { typeKey(b->caption(), Entry::PointCount); })});
     buildControls(
         Panel1,
         {
             key(SpeedButton12, graph_common::kCommaKey, 248, bold(21, "Arial"), clPurple)
-                .OnClick([this] { KeypadClick(",", false); }),
+                .OnClick([this] { typeKey(",", Entry::RightLimit); }),
             key(SpeedButton23, graph_common::kMinusKey, 272, bold(19), clMaroon).OnClick([this] {
-                KeypadClick("-", false);
+                typeKey("-", Entry::RightLimit);
             }),
         });
     arrowGroupOf(Panel1);
@@ -51,10 +51,6 @@ void KeypadRow::serve(Entry mode, Edit* edit) {
 void KeypadRow::enter(Entry mode) {
     EntryMode = mode;
     EntryBuffer.clear();
-}
-
-void KeypadRow::KeypadClick(const QString& key, bool digit) {
-    typeKey(key, digit ? Entry::PointCount : Entry::RightLimit);
 }
 
 void KeypadRow::typeKey(const QString& key, Entry last) {

@@ -36,9 +36,9 @@ public:
     void enable() { Panel1->SetEnabled(true); }
     kit::Panel* keys() const { return Panel1; }
 
-    void KeypadClick(const QString& key, bool digit);
     // A key or a function name: typed into the edit of EntryMode when the mode comes up to
-    // `last`.
+    // `last` (the digits serve every entry, the comma and the minus all but the number of
+    // points).
     void typeKey(const QString& key, Entry last);
 
 private:
