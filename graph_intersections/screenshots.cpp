@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
     f.SpeedButton1Click();
     save(&f, folder, "graphs");
     f.SpeedButton6Click();
-    f.Label6Click(); // bigger points for the picture
-    f.Label6Click();
+    f.results().Label6Click(); // bigger points for the picture
+    f.results().Label6Click();
     save(&f, folder, "points");
 
     // A search with an entered tolerance.
