@@ -20,7 +20,7 @@ void save(QWidget* w, const QString& folder, const QString& state) {
 
 void build(function_roots::TForm1* f, const QString& function) {
     f->StaticText16Click();
-    f->Edit3->setText(function);
+    f->findChild<kit::Edit*>("Edit3")->setText(function);
     f->Label28Click();
     f->SpeedButton1Click();
 }
@@ -38,11 +38,11 @@ int main(int argc, char** argv) {
     build(f, "sin(x)");
     f->SpeedButton6Click();
     for (int i = 0; i < 3; ++i)
-        f->Label6Click(); // the largest dots, as a teacher shows them
+        f->results().Label6Click(); // the largest dots, as a teacher shows them
     save(f, folder, "sine-roots");
 
     f->StaticText17Click();
-    f->Edit4->setText("0,01");
+    f->findChild<kit::Edit*>("Edit4")->setText("0,01");
     save(f, folder, "tolerance-entry");
     f->SpeedButton4Click();
     save(f, folder, "sine-tolerance");

@@ -13,6 +13,16 @@ struct KeypadKey {
     int left, top;
 };
 
+// One key of a program's keypad: drawn as a coloured function label or as a button, and a
+// number key (a digit or what a number needs, which also goes into the number edits) or a
+// formula key. `spoken`, when given, is what a screen reader says instead of the key's own name.
+struct KeypadEntry {
+    KeypadKey key;
+    bool functionLabel = false;
+    bool numberKey = false;
+    const char* spoken = nullptr;
+};
+
 // The function labels of the formula keypad: sin, cos, tg, ctg, 1/x, Ln, sqrt, ^, IxI.
 std::span<const KeypadKey> functionKeys();
 // The operator row: ( x ) + - * / and the "=" of the equation (SpeedButton24).

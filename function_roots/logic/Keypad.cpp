@@ -1,37 +1,31 @@
 #include "function_roots/logic/Keypad.h"
 
-#include "graph_common/KeypadKeys.h"
-
 namespace function_roots {
 
-const std::vector<KeyDef>& keypadKeys() {
-    static const std::vector<KeyDef> keys = [] {
+const std::vector<graph_common::KeypadEntry>& keypadKeys() {
+    static const std::vector<graph_common::KeypadEntry> keys = [] {
         using graph_common::KeypadKey;
-        std::vector<KeyDef> k;
-        const auto add = [&k](const KeypadKey& key, KeyKind kind, KeyLook look) {
-            k.push_back({key.name, key.caption, key.appends, key.left, key.top, kind, look});
-        };
+        std::vector<graph_common::KeypadEntry> k;
         for (const KeypadKey& key : graph_common::functionKeys())
-            add(key, KeyKind::Formula, KeyLook::Label);
+            k.push_back({key, true, false});
         for (const KeypadKey& key : graph_common::operatorKeys())
-            add(key, KeyKind::Formula, KeyLook::Button);
+            k.push_back({key, false, false});
         // This keypad has a second "0" where the equation keypad has "=".
-        KeyDef& zero = k.back();
-        zero.caption = zero.appends = "0";
+        graph_common::KeypadEntry& zero = k.back();
+        zero.key.caption = zero.key.appends = "0";
+        zero.spoken = "0 в формулу";
         for (const KeypadKey& key : graph_common::digitKeys())
-            add(key, KeyKind::Number, KeyLook::Button);
-        add(graph_common::kCommaKey, KeyKind::Number, KeyLook::Button);
-        add(graph_common::kMinusKey, KeyKind::Formula, KeyLook::Button);
+            k.push_back({key, false, true});
+        k.push_back({graph_common::kCommaKey, false, true});
+        k.push_back({graph_common::kMinusKey, false, false});
         return k;
     }();
     return keys;
 }
 
-EntryTarget keypadTarget(KeyKind kind, int entryMode) {
-    if (kind == KeyKind::Formula) return EntryTarget::FunctionEdit;
-    if (entryMode == 1) return EntryTarget::FunctionEdit;
-    if (entryMode == 2) return EntryTarget::ToleranceEdit;
-    return EntryTarget::None;
+EntryTarget keypadTarget(bool numberKey, Entry entryMode) {
+    if (numberKey && entryMode == Entry::Tolerance) return EntryTarget::ToleranceEdit;
+    return EntryTarget::FunctionEdit;
 }
 
 } // namespace function_roots

@@ -32,7 +32,7 @@ void Keypad::build(QWidget* form, kit::Named<kit::Panel> panel,
         const KeypadKey& k = entry.key;
         const auto pressed = [this, &entry] { press_(entry); };
         const QString caption = QString::fromUtf8(k.caption);
-        const char* spoken = spokenKeyName(k.name);
+        const char* spoken = entry.spoken ? entry.spoken : spokenKeyName(k.name);
         if (entry.functionLabel) {
             const Colours& c = look.functionColours.at(function++);
             const int width = std::strlen(k.caption) > 3 ? look.longLabelWidth : 28;

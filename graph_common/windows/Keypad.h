@@ -12,14 +12,6 @@
 
 namespace graph_common::windows {
 
-// One key of a program's keypad: drawn as a coloured function label or as a button, and a
-// number key (a digit or what a number needs) or a formula key.
-struct KeypadEntry {
-    KeypadKey key;
-    bool functionLabel = false;
-    bool numberKey = false;
-};
-
 class Keypad {
 public:
     struct Colours {

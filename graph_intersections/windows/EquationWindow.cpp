@@ -3,6 +3,7 @@
 #include "graph_intersections/windows/EquationWindow.h"
 
 #include "graph_common/Sampling.h"
+#include "graph_intersections/logic/EquationKeys.h"
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"
 #include "ui_kit/ArrowGroup.h"
@@ -83,24 +84,6 @@ Row<Shape> marker(Named<Shape> n, const QColor& colour) {
         .FontColor(clYellow)
         .HandCursor()
         .Hidden();
-}
-
-// The keypad of the equation: function labels, the operators with "=", the digits, the
-// minus and the comma; digits, minus and comma also write into the number edits.
-const std::vector<graph_common::windows::KeypadEntry>& equationKeys() {
-    static const std::vector<graph_common::windows::KeypadEntry> keys = [] {
-        std::vector<graph_common::windows::KeypadEntry> k;
-        for (const graph_common::KeypadKey& key : graph_common::functionKeys())
-            k.push_back({key, true, false});
-        for (const graph_common::KeypadKey& key : graph_common::operatorKeys())
-            k.push_back({key, false, false});
-        for (const graph_common::KeypadKey& key : graph_common::digitKeys())
-            k.push_back({key, false, true});
-        k.push_back({graph_common::kMinusKey, false, true});
-        k.push_back({graph_common::kCommaKey, false, true});
-        return k;
-    }();
-    return keys;
 }
 
 graph_common::windows::Keypad::Look keypadLook() {
@@ -215,10 +198,9 @@ TForm1::TForm1()
         });
     ListBox5->addLine(QString(26, ' '));
     // The keypad, disabled until an equation is asked for, and the equation entry.
-    keypad_.build(this, KIT_NAMED(Panel1), equationKeys(), keypadLook(),
-                  [this](const graph_common::windows::KeypadEntry& k) {
-                      KeyClick(k.key.appends, k.numberKey);
-                  });
+    keypad_.build(
+        this, KIT_NAMED(Panel1), equationKeys(), keypadLook(),
+        [this](const graph_common::KeypadEntry& k) { KeyClick(k.key.appends, k.numberKey); });
     Panel1->SetEnabled(false);
     buildEquationEntry();
     // The equation is typed on the keypad, at a panel too: it gets no number pad.
