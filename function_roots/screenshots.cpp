@@ -1,7 +1,7 @@
-#include "ui_kit/OffscreenTool.h"
 // Saves pictures of the main states of the window: start, a family card with its graph,
 // the roots of sin(x), and the search of y = 0.
 #include "function_roots/Program.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,8 +13,8 @@ void save(QWidget* w, const QString& folder, const QString& state) {
     // batch a pass, and passes enough for the longest list however slow the machine is.
     QElapsedTimer t;
     t.start();
-    for (int pass = 0; pass < 100 || t.elapsed() < 300; ++pass)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int pass = 0; pass < 50 || t.elapsed() < 300; ++pass)
+        kit::OffscreenTool::settle(); // two event passes
     w->grab().save(QDir(folder).filePath("function_roots-" + state + ".png"));
 }
 

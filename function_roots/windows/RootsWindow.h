@@ -42,25 +42,28 @@ public:
     // The count, the lists and the point size.
     graph_common::windows::ResultsPanel& results() { return results_; }
 
-    // State.
+    // Window state the tests and benchmarks read (documented names).
     Entry EntryMode = Entry::Function;
     std::string EntryBuffer;
-    std::string Formula;
-    double XStart = -4.8, XEnd = 4.8, SampleStep = 0.001, CurX = 0;
+    double XStart = -4.8;
     int N1 = 0, N2 = 0;
-    std::vector<double> SampleX1, SampleF1, SampleF2; // sample i at element i − 1
-    int OriginX = 0, OriginY = 0;
-    double MatchTolerance = 0;
     int PlotCount = 0;
     int CandidateCount = 0;
     std::vector<graph_common::IntersectionPoint> Points; // GroupCount = size
-    int IdentIndex = 2;
-    graph_common::windows::DragState Drag;
 
     int GroupCount() const { return static_cast<int>(Points.size()); }
     int PointSize() const { return results_.pointSize(); }
 
 private:
+    // The rest of the window state (documented names).
+    std::string Formula;
+    double XEnd = 4.8, SampleStep = 0.001, CurX = 0;
+    std::vector<double> SampleX1, SampleF1, SampleF2; // sample i at element i − 1
+    int OriginX = 0, OriginY = 0;
+    double MatchTolerance = 0;
+    int IdentIndex = 2;
+    graph_common::windows::DragState Drag;
+
     // Function entry and the family card.
     kit::Label* Label32;
     kit::Edit* Edit3;

@@ -35,10 +35,6 @@ class TForm1 : public kit::Form, private graph_common::windows::ResultsPanel::Pl
 public:
     TForm1();
 
-    // The two formula parsers: left side and right side of the equation.
-    expr_parser::TParser Parser1;
-    expr_parser::TParser Parser2;
-
     // Handlers of the equation entry and the tables.
     void Label7Click();
     void KeyClick(const std::string& appends, bool digitKey);
@@ -75,26 +71,33 @@ public:
     void Shape5ContextPopup();
     void StaticText16Click();
 
-    // Window state (documented names).
-    Entry EntryMode = Entry::None;
+    // Window state the tests and benchmarks read (documented names).
     std::string EntryBuffer;
+    int N1 = 0, N2 = 0;
+    int EquationNo = 0;
+    GraphStore Graphs;
+    int PlotCount = 0;
+    int GroupCount = 0;
+
+private:
+    // The two formula parsers: left side and right side of the equation.
+    expr_parser::TParser Parser1;
+    expr_parser::TParser Parser2;
+
+    // The rest of the window state (documented names).
+    Entry EntryMode = Entry::None;
     std::string EquationText;
     std::string Formula1, Formula2;
     double SampleStep = 0.001;
     std::array<double, GraphStore::kCapacity + 2> ArgStart{}, ArgEnd{};
     double CurX = 0;
-    int N1 = 0, N2 = 0;
     // Samples 1 … 20000 at indexes 1 … 20000 (index 0 unused; one spare for the coincidence test).
     std::vector<double> SampleX1, SampleF1, SampleX2, SampleF2;
-    int EquationNo = 0;
-    GraphStore Graphs;
     int ProgressPct = 0;
     int OriginX = 0, OriginY = 0;
     double MatchTolerance = 0;
-    int PlotCount = 0;
     int CandidateCount = 0;
     std::vector<graph_common::NearSample> Candidates;
-    int GroupCount = 0;
     std::vector<graph_common::IntersectionPoint> Groups;
     int IdentIndex = 0;
     bool SameGraph = false; // the last search found the graphs lying on each other
@@ -104,7 +107,6 @@ public:
     // Fixed colours of the drawing.
     static const QColor kColourF1, kColourF2, kPointColour;
 
-private:
     // Controls, named as in the window's documents (created in painting order).
     kit::Picture* Image1;
     kit::ListBox* ListBox5;
