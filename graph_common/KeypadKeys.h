@@ -3,6 +3,7 @@
 // text a key adds to the entry, and its place on the keypad panel. Each window builds its
 // controls from these tables with its own fonts and colours.
 #include <span>
+#include <vector>
 
 namespace graph_common {
 
@@ -32,6 +33,10 @@ std::span<const KeypadKey> digitKeys();
 // The decimal comma and the minus of the number block.
 extern const KeypadKey kCommaKey;
 extern const KeypadKey kMinusKey;
+
+// The keys both graphing keypads begin with: the function labels, the operator row and the
+// digits, the digits as number keys.
+std::vector<KeypadEntry> formulaKeypad();
 
 // What a screen reader says for a key (UTF-8): what the key does, where its caption alone
 // sounds like another key or like nothing ("IxI" is the absolute value). Digits say their
