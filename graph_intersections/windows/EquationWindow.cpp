@@ -149,53 +149,29 @@ TForm1::TForm1()
 
     using namespace kit;
 
-    buildControls(
-        this,
-        {
-            // Plot area; the formula rows of the stored graphs above it on their
-            // backdrop, with their delete buttons.
-            picture(KIT_NAMED(Image1), {570, 136, 500, 500})
-                .Svg(":/graph_intersections/assets/plot.svg")
-                .Stretch()
-                .Speak("Координатная плоскость"),
-            listBox(KIT_NAMED(ListBox5), {560, -16, 513, 153})
-                .Color(clMoneyGreen)
-                .Frameless()
-                .Font(kit::font("MS Sans Serif", 11))
-                .NoFocus() // a backdrop, nothing to read
-                .Speak("Формулы построенных графиков"),
-            formulaRow(named(RowsF1[0], "StaticText5"), {574, 8, 92, 20}, clBlue).OnClick([this] {
-                RowF1Click(1);
-            }),
-            formulaRow(named(RowsF2[0], "StaticText6"), {822, 8, 88, 20}, clMaroon).OnClick([this] {
-                RowF2Click(1);
-            }),
-            formulaRow(named(RowsF1[1], "StaticText7"), {575, 32, 92, 20}, clBlue).OnClick([this] {
-                RowF1Click(2);
-            }),
-            formulaRow(named(RowsF2[1], "StaticText8"), {823, 32, 88, 20}, clMaroon)
-                .OnClick([this] { RowF2Click(2); }),
-            formulaRow(named(RowsF1[2], "StaticText9"), {574, 56, 92, 20}, clBlue).OnClick([this] {
-                RowF1Click(3);
-            }),
-            formulaRow(named(RowsF2[2], "StaticText10"), {824, 56, 88, 20}, clMaroon)
-                .OnClick([this] { RowF2Click(3); }),
-            formulaRow(named(RowsF1[3], "StaticText11"), {575, 80, 92, 20}, clBlue).OnClick([this] {
-                RowF1Click(4);
-            }),
-            formulaRow(named(RowsF2[3], "StaticText12"), {822, 80, 88, 20}, clMaroon)
-                .OnClick([this] { RowF2Click(4); }),
-            formulaRow(named(RowsF1[4], "StaticText13"), {574, 104, 92, 20}, clBlue)
-                .OnClick([this] { RowF1Click(5); }),
-            formulaRow(named(RowsF2[4], "StaticText14"), {823, 104, 88, 20}, clMaroon)
-                .OnClick([this] { RowF2Click(5); }),
-            deleteGraph(KIT_NAMED(Button1), {668, 8, 105, 25})
-                .Speak("Удалить график f1")
-                .OnClick(this, &TForm1::Button1Click),
-            deleteGraph(KIT_NAMED(Button2), {912, 8, 105, 25})
-                .Speak("Удалить график f2")
-                .OnClick(this, &TForm1::Button2Click),
-        });
+    buildControls(this, {
+                            // The plot area, and above it the backdrop of the formula rows.
+                            picture(KIT_NAMED(Image1), {570, 136, 500, 500})
+                                .Svg(":/graph_intersections/assets/plot.svg")
+                                .Stretch()
+                                .Speak("Координатная плоскость"),
+                            listBox(KIT_NAMED(ListBox5), {560, -16, 513, 153})
+                                .Color(clMoneyGreen)
+                                .Frameless()
+                                .Font(kit::font("MS Sans Serif", 11))
+                                .NoFocus() // a backdrop, nothing to read
+                                .Speak("Формулы построенных графиков"),
+                        });
+    buildFormulaRows();
+    // The delete buttons of the picked rows.
+    buildControls(this, {
+                            deleteGraph(KIT_NAMED(Button1), {668, 8, 105, 25})
+                                .Speak("Удалить график f1")
+                                .OnClick(this, &TForm1::Button1Click),
+                            deleteGraph(KIT_NAMED(Button2), {912, 8, 105, 25})
+                                .Speak("Удалить график f2")
+                                .OnClick(this, &TForm1::Button2Click),
+                        });
     ListBox5->addLine(QString(26, ' '));
     // The keypad, disabled until an equation is asked for, and the equation entry.
     keypad_.build(
@@ -211,6 +187,29 @@ TForm1::TForm1()
     results_.build(resultsLook());
     buildStoredGraphs();
     arrangeKeyboard();
+}
+
+// The formula rows of the first five stored graphs, f1 and f2 side by side; a click picks
+// the graph.
+void TForm1::buildFormulaRows() {
+    struct Place {
+        const char *f1, *f2;
+        int left1, left2;
+    };
+    static const Place places[] = {{"StaticText5", "StaticText6", 574, 822},
+                                   {"StaticText7", "StaticText8", 575, 823},
+                                   {"StaticText9", "StaticText10", 574, 824},
+                                   {"StaticText11", "StaticText12", 575, 822},
+                                   {"StaticText13", "StaticText14", 574, 823}};
+    for (int k = 0; k < 5; ++k) {
+        const Place& p = places[k];
+        const int top = 8 + 24 * k;
+        kit::buildControls(
+            this, {formulaRow(kit::named(RowsF1[k], p.f1), {p.left1, top, 92, 20}, clBlue)
+                       .OnClick([this, k] { RowF1Click(k + 1); }),
+                   formulaRow(kit::named(RowsF2[k], p.f2), {p.left2, top, 88, 20}, clMaroon)
+                       .OnClick([this, k] { RowF2Click(k + 1); })});
+    }
 }
 
 // The undoing steps, the keyboard's stops and the lesson's Tab order.

@@ -125,6 +125,7 @@ private:
     graph_common::windows::ResultsPanel results_{*this, *this, Drag};
     kit::Shape *Shape5, *Shape3;
 
+    void buildFormulaRows();
     void buildEquationEntry();
     void buildIntervals();
     void buildTables();
