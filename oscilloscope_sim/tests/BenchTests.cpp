@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -334,10 +335,8 @@ private slots:
         QCOMPARE(near(endsAt), QString());
         const QPoint at(device->Left(), device->Top());
         QRect outline(at, QSize(device->Width(), device->Height()));
-        for (const CarriedPart& part : dragRuleFor(body.toStdString())->parts) {
-            const kit::Control* p =
-                f->control(QString::fromUtf8(part.name.data(), qsizetype(part.name.size())));
-            QVERIFY(p);
+        for (const CarriedPart& part : f->dragRuleOf(device)->parts) {
+            const kit::Control* p = part.part;
             QCOMPARE(QPoint(p->Left(), p->Top()), at + QPoint(part.dx, part.dy));
             outline |= QRect(p->Left(), p->Top(), p->Width(), p->Height());
         }
@@ -350,6 +349,43 @@ private slots:
         // Dragged back, it follows the pointer again from where it stands.
         dragAndLetGo(device, from, QPoint(0, 0) - by / 8);
         QCOMPARE(near(at - by / 8), QString());
+    }
+
+    // Each draggable body's bound and one of the parts it carries, at its offset; the source
+    // takes a press but has no rule, and the reversed diode and bridge stay behind.
+    void dragRulesBoundAndCarry_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("bound"); // -1: none
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("lamp") << "Image2" << 730 << "Image14" << QPoint(95, 139);
+        QTest::newRow("open switch") << "Image21" << 600 << "Image20" << QPoint(92, 100);
+        QTest::newRow("closed switch") << "Image18" << -1 << "Image15" << QPoint(113, 7);
+        QTest::newRow("rheostat") << "Image25" << 540 << "Image28" << QPoint(-8, 38);
+        QTest::newRow("diode panel") << "Image67" << 580 << "Image85" << QPoint(176, 200);
+        QTest::newRow("low-voltage lamp") << "Image70" << 660 << "Image89" << QPoint(78, -50);
+    }
+    void dragRulesBoundAndCarry() {
+        QFETCH(QString, body);
+        QFETCH(int, bound);
+        QFETCH(QString, part);
+        QFETCH(QPoint, offset);
+        const DragRule* rule = f->dragRuleOf(find<Picture>(f, body));
+        QVERIFY(rule);
+        QCOMPARE(rule->maxLeft.value_or(-1), bound);
+        const QWidget* carried = find(f, part);
+        const auto it =
+            std::find_if(rule->parts.begin(), rule->parts.end(),
+                         [&](const CarriedPart& p) { return p.part->widget() == carried; });
+        QVERIFY(it != rule->parts.end());
+        QCOMPARE(QPoint(it->dx, it->dy), offset);
+        const DragRule* panel = f->dragRuleOf(find<Picture>(f, "Image67"));
+        for (const char* name : {"Image96", "Image97"})
+            QVERIFY(
+                std::none_of(panel->parts.begin(), panel->parts.end(), [&](const CarriedPart& p) {
+                    return p.part->widget() == find(f, name);
+                }));
+        QVERIFY(!f->dragRuleOf(find<Picture>(f, "Image31")));
     }
 
     void diodePanelLeavesTheReversedPicturesBehind() {

@@ -8,8 +8,9 @@
 //   Scope.cpp          oscilloscope front panel (controls)      Drag.cpp         dragging, eraser
 //   DeleteDevices.cpp  right-click delete commands              Wiring.cpp       wires, buttons
 //   Power.cpp          power, sliders, frequency knob           Sweep.cpp        sweeps, screen
-//   Handlers.cpp       handler wiring of the bench and the oscilloscope
-//   LampCircuit.cpp, Generator.cpp  the two experiments (hooks connect*()).
+//   LampCircuit.cpp, Generator.cpp  the two experiments.
+// Every control's row names its events; the rows are in Devices.cpp and Scope.cpp.
+#include "oscilloscope_sim/logic/BenchLayout.h"
 #include "oscilloscope_sim/logic/FrontPanel.h"
 #include "oscilloscope_sim/logic/Sweep.h"
 #include "ui_kit/Kit.h"
@@ -19,6 +20,7 @@
 #include <QPoint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,21 @@ struct TraceSweep {
     int margin = 1;
     bool inverted = false;
     std::function<void()> afterSegment;
+};
+
+// A part that follows a dragged body at a fixed offset from the body's Left and Top.
+struct CarriedPart {
+    kit::Control* part;
+    int dx = 0;
+    int dy = 0;
+};
+
+// How a draggable body moves: its bound and the parts it carries.
+struct DragRule {
+    kit::Control* body;
+    std::optional<int> maxLeft; // only Left has a bound, and only an upper one
+    std::vector<CarriedPart> parts;
+    bool becomesOpaque = false; // the lamp picture stops being transparent on its first drag
 };
 
 class TForm1 : public kit::Form, private SweepSurface {
@@ -89,11 +106,11 @@ public:
     void setScreenFlag(bool flag); // Image5's Transparent: every real change refreshes the screen
     void refreshScreen();          // set and clear the flag
     void computeScreenCenter();
-    void repaintWindow();      // erases every drawing on the window
-    void bufferedPainting() {} // Qt widgets always paint through a back buffer
+    void repaintWindow(); // erases every drawing on the window
     PixelPoint anchorOf(const kit::Control* terminal) const;
     void wire(const kit::Control* from, const kit::Control* to); // move-to, line-to
-    kit::Control* control(const QString& name) const;
+    // The rule of a draggable body, or nullptr when the control is not one.
+    const DragRule* dragRuleOf(const kit::Control* body) const;
 
     // ---- tool panel ----
     Picture *Image100, *Image101, *Image99, *Image98;
@@ -235,15 +252,9 @@ public:
     void Image8MouseUp();
     void KnobLabelClick(int n); // Label11Click … Label29Click
 
-    // ---- the experiments ----
-    // Each experiment declares its handlers below its hook and wires them in its hook, in its
-    // own file; the constructor calls both hooks after the bench and the oscilloscope.
-    void connectLampCircuit(); // LampCircuit.cpp
-    void connectGenerator();   // Generator.cpp
+    // ---- the experiments (LampCircuit.cpp, Generator.cpp) ----
     // Moves a half-screen mask (Image55, Image81) to its Top and Height (Generator.cpp).
     void placeMask(Picture* mask, int top, int height);
-    void nameControlsForKeyboard();
-    void nameToolsAndSliders();
     void groupControlsForKeyboard();
     // lamp circuit: source switch and knobs, knife switch, rheostat sliders
     void Image54Click();
@@ -309,13 +320,14 @@ private:
     void createLamp();
     void createEraser();
     void createButtons();
-    void connectBench();
-    void connectTools();
-    void connectDrags();
-    void connectDeleteCommands();
-    void connectTerminals();
-    void connectButtons();
-    void connectScope();
+    kit::Row<kit::Picture> draggable(kit::Row<kit::Picture>&& body);
+    kit::Row<kit::Picture> knob(kit::Row<kit::Picture>&& row, void (TForm1::*down)(int, int),
+                                void (TForm1::*move)(int, int), void (TForm1::*up)());
+    kit::Row<kit::Picture> slider(kit::Named<kit::Picture> n, kit::Bounds b, const QString& spoken,
+                                  void (TForm1::*down)(int, int), void (TForm1::*move)(int, int),
+                                  void (TForm1::*up)());
+    void stopSweeps();
+    void resumeSweeps();
     void afterDeviceCountDrops();
     void afterToolCount();
     void placeSwitchAsNew();
@@ -332,6 +344,7 @@ private:
 
     // Where the knife switch's parts stand at start: a deleted switch is placed there again.
     std::vector<std::pair<kit::Control*, QPoint>> switchStart_;
+    std::vector<DragRule> drags_;
     SweepEngine sweeps_{*this};
     QElapsedTimer sinceInput_;
     bool firstSegment_ = true;

@@ -1,6 +1,6 @@
 // Part of window class TForm1.
 // The generator experiments: the generator alone on Y1 or X, with a diode or a diode
-// bridge, and the half-screen masks. Its handlers are wired here.
+// bridge, and the half-screen masks. The rows of Devices.cpp name these handlers.
 #include "oscilloscope_sim/logic/Generator.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
 
@@ -114,33 +114,6 @@ void TForm1::placeMask(Picture* mask, int top, int height) {
         mask->loadSvg(asset(mask == Image55 ? "screen-half-upper.svg" : "screen-half-lower.svg"));
 }
 
-void TForm1::connectGenerator() {
-    const auto knob = [this](Picture* p, void (TForm1::*down)(int, int),
-                             void (TForm1::*move)(int, int), void (TForm1::*up)()) {
-        p->onMouseDown = [this, down](kit::MouseButton, int x, int y) { (this->*down)(x, y); };
-        p->onMouseMove = [this, move](Qt::MouseButtons, int x, int y) { (this->*move)(x, y); };
-        p->onMouseUp = [this, up](kit::MouseButton, int, int) { (this->*up)(); };
-    };
-    knob(Image59, &TForm1::Image59MouseDown, &TForm1::Image59MouseMove, &TForm1::Image59MouseUp);
-    knob(Image4, &TForm1::Image4MouseDown, &TForm1::Image4MouseMove, &TForm1::Image4MouseUp);
-    knob(Image45, &TForm1::Image45MouseDown, &TForm1::Image45MouseMove, &TForm1::Image45MouseUp);
-    knob(Image95, &TForm1::Image95MouseDown, &TForm1::Image95MouseMove, &TForm1::Image95MouseUp);
-    knob(Image88, &TForm1::Image88MouseDown, &TForm1::Image88MouseMove, &TForm1::Image88MouseUp);
-
-    kit::wireHandlers(this, {
-                                {&Image11->onClick, &TForm1::Image11Click},
-                                {&Image6->onClick, &TForm1::Image6Click},
-                                {&Image94->onClick, &TForm1::Image94Click},
-                                {&Image93->onClick, &TForm1::Image93Click},
-                                {&Image92->onClick, &TForm1::Image92Click},
-                                {&Image91->onClick, &TForm1::Image91Click},
-                                {&Image74->onClick, &TForm1::Image74Click},
-                                {&Image96->onClick, &TForm1::Image96Click},
-                                {&Image87->onClick, &TForm1::Image87Click},
-                                {&Image97->onClick, &TForm1::Image97Click},
-                            });
-}
-
 // ---- idle knob: sets the generator frequency only ----
 
 void TForm1::Image59MouseDown(int x, int y) {
@@ -148,7 +121,6 @@ void TForm1::Image59MouseDown(int x, int y) {
 }
 
 void TForm1::Image59MouseMove(int x, int) {
-    bufferedPainting();
     if (!dragGeneratorKnob(*this, Image59, x)) return;
     Image4->SetLeft(Image59->Left());
     Image45->SetLeft(Image59->Left());
@@ -190,11 +162,9 @@ void TForm1::Image6Click() {
 void TForm1::Image4MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     setScreenFlag(true);
-    bufferedPainting();
 }
 
 void TForm1::Image4MouseMove(int x, int) {
-    bufferedPainting();
     setScreenFlag(false);
     if (!dragGeneratorKnob(*this, Image4, x)) return;
     Image45->SetLeft(Image4->Left());
@@ -211,13 +181,11 @@ void TForm1::Image4MouseUp() {
 void TForm1::Image45MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     setScreenFlag(true);
-    bufferedPainting();
     InputClicksA = 1;
     InputClicksB = 1;
 }
 
 void TForm1::Image45MouseMove(int x, int) {
-    bufferedPainting();
     setScreenFlag(false);
     if (!dragGeneratorKnob(*this, Image45, x)) return;
     Image4->SetLeft(Image45->Left());
@@ -262,11 +230,9 @@ void TForm1::Image95MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     refreshScreen();
     hideMasks(*this);
-    bufferedPainting();
 }
 
 void TForm1::Image95MouseMove(int x, int) {
-    bufferedPainting();
     setScreenFlag(false);
     if (!dragGeneratorKnob(*this, Image95, x)) return;
     for (Picture* k : {Image45, Image59, Image4})
@@ -278,13 +244,11 @@ void TForm1::Image95MouseMove(int x, int) {
 
 void TForm1::Image95MouseUp() {
     DragActive = false;
-    bufferedPainting();
     drawRectified(*this, Rectifier::Diode);
     showMasks(*this);
 }
 
 void TForm1::Image74Click() {
-    bufferedPainting();
     hideMasks(*this);
     Image74->Hide();
     Image96->Show();
@@ -297,7 +261,6 @@ void TForm1::Image74Click() {
 }
 
 void TForm1::Image96Click() {
-    bufferedPainting();
     hideMasks(*this);
     Image96->Hide();
     Image74->Show();
@@ -338,11 +301,9 @@ void TForm1::Image88MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     refreshScreen();
     hideMasks(*this);
-    bufferedPainting();
 }
 
 void TForm1::Image88MouseMove(int x, int) {
-    bufferedPainting();
     setScreenFlag(false);
     if (!dragGeneratorKnob(*this, Image88, x)) return;
     for (Picture* k : {Image45, Image59, Image4})
@@ -370,7 +331,6 @@ void TForm1::Image87Click() {
 
     refreshScreen();
     enableGeneratorTerminals(*this, false);
-    bufferedPainting();
 
     hideMasks(*this);
     cover(*this, CoveredHalf::Upper);
@@ -383,7 +343,6 @@ void TForm1::Image87Click() {
 }
 
 void TForm1::Image97Click() {
-    bufferedPainting();
     hideMasks(*this);
     Image87->Show();
     Image97->Hide();

@@ -1,6 +1,6 @@
 // Part of window class TForm1.
 // The lamp-circuit experiment: source switch and voltage knob, knife switch, rheostat
-// slider, lamp glow and the three traces. Its handlers are wired here.
+// slider, lamp glow and the three traces. The rows of Devices.cpp name these handlers.
 #include "oscilloscope_sim/logic/LampCircuit.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
 
@@ -97,32 +97,6 @@ int dragKnob(TForm1& f, Picture* knob, Picture* partner, int y) {
 
 } // namespace
 
-void TForm1::connectLampCircuit() {
-    kit::wireHandlers(this, {
-                                {&Image54->onClick, &TForm1::Image54Click},
-                                {&Image53->onClick, &TForm1::Image53Click},
-                                {&Image15->onClick, &TForm1::Image15Click},
-                                {&Image12->onClick, &TForm1::Image12Click},
-                                {&Image33->onClick, &TForm1::Image33Click},
-                                {&Image32->onClick, &TForm1::Image32Click},
-                                {&Image24->onClick, &TForm1::Image24Click},
-                                {&Image23->onClick, &TForm1::Image23Click},
-                            });
-
-    Image16->onMouseDown = [this](kit::MouseButton, int x, int y) { Image16MouseDown(x, y); };
-    Image16->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image16MouseMove(x, y); };
-    Image16->onMouseUp = [this](kit::MouseButton, int, int) { Image16MouseUp(); };
-    Image40->onMouseDown = [this](kit::MouseButton, int x, int y) { Image40MouseDown(x, y); };
-    Image40->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image40MouseMove(x, y); };
-    Image40->onMouseUp = [this](kit::MouseButton, int, int) { Image40MouseUp(); };
-    Image3->onMouseDown = [this](kit::MouseButton, int x, int y) { Image3MouseDown(x, y); };
-    Image3->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image3MouseMove(x, y); };
-    Image3->onMouseUp = [this](kit::MouseButton, int, int) { Image3MouseUp(); };
-    Image27->onMouseDown = [this](kit::MouseButton, int x, int y) { Image27MouseDown(x, y); };
-    Image27->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image27MouseMove(x, y); };
-    Image27->onMouseUp = [this](kit::MouseButton, int, int) { Image27MouseUp(); };
-}
-
 // ---- source before wiring ----
 
 void TForm1::Image54Click() {
@@ -148,7 +122,6 @@ void TForm1::Image16MouseDown(int x, int y) {
 }
 
 void TForm1::Image16MouseMove(int, int y) {
-    bufferedPainting();
     Label30->SetVisible(SourcePower != 0);
     if (DragActive) dragKnob(*this, Image16, Image40, y);
     // The ammeter follows the knob too, so it never shows a current the voltage does not give.
@@ -170,7 +143,6 @@ void TForm1::Image40MouseDown(int x, int y) {
 }
 
 void TForm1::Image40MouseMove(int, int y) {
-    bufferedPainting();
     refreshScreen();
     if (DragActive) dragKnob(*this, Image40, Image16, y);
     const KnobReading reading = knobReading(Image40->Top());
@@ -360,7 +332,6 @@ void TForm1::Image27MouseDown(int x, int y) {
 }
 
 void TForm1::Image27MouseMove(int x, int) {
-    bufferedPainting();
     if (DragActive) {
         const int left = Image27->Left() + x - DragStartX;
         Image27->SetBounds(rheostatSliderCut(left, Image28->Left(), Image29->Left()),

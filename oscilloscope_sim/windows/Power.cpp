@@ -17,7 +17,6 @@ TraceSweep TForm1::scopeSweep(int frequency, double step, int delayMs) const {
 }
 
 void TForm1::ImagVyklClick() {
-    bufferedPainting();
     PowerOn = true;
     Image5->Show();
     Image8->SetEnabled(true);
@@ -56,7 +55,6 @@ void TForm1::ImagVkluchClick() {
 void TForm1::Image7MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     setScreenFlag(true);
-    bufferedPainting();
 }
 
 void TForm1::Image7MouseMove(int x, int) {
@@ -81,7 +79,6 @@ void TForm1::Image9MouseDown(int x, int y) {
 }
 
 void TForm1::Image9MouseMove(int x, int) {
-    bufferedPainting();
     setScreenFlag(false);
     if (!DragActive) return;
     Image9->SetLeft(GainSlider.cut(Image9->Left() + x - DragStartX));
@@ -118,7 +115,6 @@ void TForm1::Image8MouseDown(int x, int y) {
 }
 
 void TForm1::Image8MouseMove(int x, int) {
-    bufferedPainting();
     Image9->SetEnabled(true);
     Image7->SetEnabled(true);
     setScreenFlag(false);
