@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     f.ImagVyklClick();
     f.Image8MouseDown(7, 4);
     f.Image8MouseUp();
-    drag(f.Image9, 40);
+    drag(f.scope.Image9, 40);
     f.KnobLabelClick(3);
     save(f, dir, "powered-sine");
 
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     f.Image41Click();
     OffscreenTool::settle(); // the devices are painted before the wires are drawn over them
     f.Button2Click();
-    drag(f.Image9, -10);
+    drag(f.scope.Image9, -10);
     f.KnobLabelClick(2);
     save(f, dir, "lamp-circuit");
 
@@ -139,12 +139,12 @@ int main(int argc, char** argv) {
     };
     shoot("lamp-three-traces", lampCircuit);
     shoot("diode-half-wave", [](TForm1& f) {
-        generatorWithPanel(f, f.Image68);
+        generatorWithPanel(f, f.tools.Image68);
         f.Button4Click();
         f.Image94Click();
     });
     shoot("bridge-full-wave", [](TForm1& f) {
-        generatorWithPanel(f, f.Image86);
+        generatorWithPanel(f, f.tools.Image86);
         f.Button3Click();
         f.Image92Click();
         f.Image87Click();

@@ -44,22 +44,24 @@ void TForm1::resumeSweeps() {
 // One Tab stop each, the arrow keys moving inside: the tool panel, the positions of the
 // frequency knob and the oscilloscope's inputs. The wire removers undo the wiring.
 void TForm1::groupControlsForKeyboard() {
-    kit::arrowGroup({Image1, ImagLastik, Image17, Image26, Image50, Image41, Image69, Image73,
-                     Image68, Image86});
-    kit::arrowGroup({Image51, Image52, Image44, Image46, Image43, Image42, Image56, Image57});
-    kit::arrowGroup(QList<QWidget*>(std::begin(KnobLabels), std::end(KnobLabels)));
-    for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button6, Button7})
+    kit::arrowGroup({tools.Image1, tools.ImagLastik, tools.Image17, tools.Image26, tools.Image50,
+                     tools.Image41, tools.Image69, tools.Image73, tools.Image68, tools.Image86});
+    kit::arrowGroup({scope.Image51, scope.Image52, scope.Image44, scope.Image46, scope.Image43,
+                     scope.Image42, scope.Image56, scope.Image57});
+    kit::arrowGroup(QList<QWidget*>(std::begin(scope.KnobLabels), std::end(scope.KnobLabels)));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{buttons.Button5, buttons.Button6, buttons.Button7})
         kit::markUndoing(w);
 }
 
 TForm1::~TForm1() = default;
 
 int TForm1::InternalFrequency() const {
-    return runtime::StrToInt(Label37->caption().toStdString());
+    return runtime::StrToInt(scope.Label37->caption().toStdString());
 }
 
 void TForm1::SetInternalFrequency(int f) {
-    Label37->setCaption(QString::fromStdString(runtime::IntToStr(f)));
+    scope.Label37->setCaption(QString::fromStdString(runtime::IntToStr(f)));
 }
 
 PixelPoint TForm1::anchorOf(const kit::Control* t) const {

@@ -26,7 +26,7 @@ void TForm1::BodyMouseMove(kit::Control* body, int x, int y) {
     int top = body->Top() + y - DragStartY;
     // A device stays wholly on the bench, right of the tool panel: the eraser, which goes
     // back to its panel when released, is the one thing that roams freely.
-    if (body != Image58) {
+    if (body != tools.Image58) {
         QRect outline(left, top, body->Width(), body->Height());
         for (const CarriedPart& p : rule->parts)
             outline |= QRect(left + p.dx, top + p.dy, p.part->Width(), p.part->Height());
@@ -38,7 +38,7 @@ void TForm1::BodyMouseMove(kit::Control* body, int x, int y) {
     body->SetBounds(left, top, body->Width(), body->Height());
     for (const CarriedPart& p : rule->parts)
         p.part->SetBounds(left + p.dx, top + p.dy, p.part->Width(), p.part->Height());
-    if (rule->becomesOpaque) Image2->setTransparent(false);
+    if (rule->becomesOpaque) lamp.Image2->setTransparent(false);
 }
 
 void TForm1::BodyMouseUp() {
@@ -46,16 +46,16 @@ void TForm1::BodyMouseUp() {
 }
 
 void TForm1::ImagLastikClick() {
-    ImagLastik->Hide();
-    Image58->SetBounds(264, 64, Image58->Width(), Image58->Height());
-    Image58->Show();
+    tools.ImagLastik->Hide();
+    tools.Image58->SetBounds(264, 64, tools.Image58->Width(), tools.Image58->Height());
+    tools.Image58->Show();
 }
 
 void TForm1::Image58MouseUp() {
     DragActive = false;
-    Image58->SetBounds(20, 56, Image58->Width(), Image58->Height());
-    Image58->Hide();
-    ImagLastik->Show();
+    tools.Image58->SetBounds(20, 56, tools.Image58->Width(), tools.Image58->Height());
+    tools.Image58->Hide();
+    tools.ImagLastik->Show();
 }
 
 } // namespace oscilloscope_sim
