@@ -5,6 +5,7 @@
 // diode panel (with the diode and the bridge) and the low-voltage lamp.
 #include "ui_kit/Kit.h"
 
+#include <optional>
 #include <vector>
 
 namespace oscilloscope_sim {
@@ -14,10 +15,28 @@ using kit::Picture;
 using kit::PushButton;
 using kit::Shape;
 
-// What every device of the bench shares: it is made of its controls, and the pupil's delete
-// command takes them all off the bench at once.
+// A part that follows a dragged body at a fixed offset from the body's Left and Top.
+struct CarriedPart {
+    kit::Control* part;
+    int dx = 0;
+    int dy = 0;
+};
+
+// How a draggable body moves: its bound and the parts it carries.
+struct DragRule {
+    kit::Control* body;
+    std::optional<int> maxLeft; // only Left has a bound, and only an upper one
+    std::vector<CarriedPart> parts;
+    bool becomesOpaque = false; // the lamp picture stops being transparent on its first drag
+};
+
+// What every device of the bench shares: it is made of its controls, the pupil's delete
+// command takes them all off the bench at once, and the bodies the pupil drags carry their
+// parts by their rules (none for a device that stands still).
 class Device {
 public:
+    std::vector<DragRule> drags;
+
     virtual ~Device() = default;
     // Every control of the device, its body first.
     virtual std::vector<kit::Control*> controls() const = 0;

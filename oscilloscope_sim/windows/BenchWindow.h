@@ -21,7 +21,6 @@
 #include <QPoint>
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -44,21 +43,6 @@ struct TraceSweep {
     int margin = 1;
     bool inverted = false;
     std::function<void()> afterSegment;
-};
-
-// A part that follows a dragged body at a fixed offset from the body's Left and Top.
-struct CarriedPart {
-    kit::Control* part;
-    int dx = 0;
-    int dy = 0;
-};
-
-// How a draggable body moves: its bound and the parts it carries.
-struct DragRule {
-    kit::Control* body;
-    std::optional<int> maxLeft; // only Left has a bound, and only an upper one
-    std::vector<CarriedPart> parts;
-    bool becomesOpaque = false; // the lamp picture stops being transparent on its first drag
 };
 
 class TForm1 : public kit::Form, private SweepSurface {
@@ -288,7 +272,6 @@ private:
 
     // Where the knife switch's parts stand at start: a deleted switch is placed there again.
     std::vector<std::pair<kit::Control*, QPoint>> switchStart_;
-    std::vector<DragRule> drags_;
     SweepEngine sweeps_{*this};
     QElapsedTimer sinceInput_;
     bool firstSegment_ = true;

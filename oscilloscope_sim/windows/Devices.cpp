@@ -108,7 +108,7 @@ Row<Shape> lampPart(Named<Shape> n, Bounds b, ShapeKind kind = ShapeKind::Rectan
 
 } // namespace
 
-// A device's body the pupil drags with its parts (its rule is the body's in `drags_`).
+// A device's body the pupil drags with its parts (by its rule in the device's `drags`).
 kit::Row<kit::Picture> TForm1::draggable(kit::Row<kit::Picture>&& body) {
     return std::move(body)
         .OnMouseDown(this, &TForm1::BodyMouseDown)
@@ -197,19 +197,19 @@ void TForm1::createDiodePanel() {
                       .OnClick(this, &TForm1::Label53Click),
               });
     // The reversed diode and bridge pictures are not carried: they stay where they are.
-    drags_.push_back({diodePanel.Image67,
-                      580,
-                      {{diodePanel.Label48, 130, 352},
-                       {diodePanel.Image74, 112, 88},
-                       {diodePanel.Image87, 48, 54},
-                       {diodePanel.Image75, 256, 104},
-                       {diodePanel.Image77, 80, 104},
-                       {diodePanel.Image82, 16, 104},
-                       {diodePanel.Image83, 332, 104},
-                       {diodePanel.Image84, 176, 24},
-                       {diodePanel.Image85, 176, 200},
-                       {diodePanel.Label51, 144, 32},
-                       {diodePanel.Label53, 112, 118}}});
+    diodePanel.drags.push_back({diodePanel.Image67,
+                                580,
+                                {{diodePanel.Label48, 130, 352},
+                                 {diodePanel.Image74, 112, 88},
+                                 {diodePanel.Image87, 48, 54},
+                                 {diodePanel.Image75, 256, 104},
+                                 {diodePanel.Image77, 80, 104},
+                                 {diodePanel.Image82, 16, 104},
+                                 {diodePanel.Image83, 332, 104},
+                                 {diodePanel.Image84, 176, 24},
+                                 {diodePanel.Image85, 176, 200},
+                                 {diodePanel.Label51, 144, 32},
+                                 {diodePanel.Label53, 112, 118}}});
 }
 
 // Generator (does not move): five knobs on one track, one for each circuit, and three
@@ -367,13 +367,13 @@ void TForm1::createRheostat() {
                           .Speak("Удалить реостат")
                           .OnClick(this, &TForm1::Label22Click),
                   });
-    drags_.push_back({rheostat.Image25,
-                      540,
-                      {{rheostat.Label22, 80, 140},
-                       {rheostat.Image27, 24, -4},
-                       {rheostat.Image3, 24, -4},
-                       {rheostat.Image29, 224, 4},
-                       {rheostat.Image28, -8, 38}}});
+    rheostat.drags.push_back({rheostat.Image25,
+                              540,
+                              {{rheostat.Label22, 80, 140},
+                               {rheostat.Image27, 24, -4},
+                               {rheostat.Image3, 24, -4},
+                               {rheostat.Image29, 224, 4},
+                               {rheostat.Image28, -8, 38}}});
 }
 
 // Knife switch: the open picture lies over the closed one.
@@ -419,25 +419,25 @@ void TForm1::createKnifeSwitch() {
         switchStart_.push_back({part, QPoint(part->Left(), part->Top())});
     // The open switch moves the closed picture first; its terminals follow that picture at
     // (24, 82) and (92, 100), which is the same offset from the body.
-    drags_.push_back({knifeSwitch.Image21,
-                      600,
-                      {{knifeSwitch.Image18, 0, 0},
-                       {knifeSwitch.Label23, 80, 160},
-                       {knifeSwitch.Image23, 0, 1},
-                       {knifeSwitch.Image12, 0, 1},
-                       {knifeSwitch.Image24, 116, 6},
-                       {knifeSwitch.Image15, 116, 6},
-                       {knifeSwitch.Image19, 24, 82},
-                       {knifeSwitch.Image20, 92, 100}}});
-    drags_.push_back({knifeSwitch.Image18,
-                      std::nullopt,
-                      {{knifeSwitch.Image21, 0, 0},
-                       {knifeSwitch.Image23, 6, 0},
-                       {knifeSwitch.Image12, 6, 0},
-                       {knifeSwitch.Image24, 113, 7},
-                       {knifeSwitch.Image15, 113, 7},
-                       {knifeSwitch.Image19, 24, 82},
-                       {knifeSwitch.Image20, 92, 100}}});
+    knifeSwitch.drags.push_back({knifeSwitch.Image21,
+                                 600,
+                                 {{knifeSwitch.Image18, 0, 0},
+                                  {knifeSwitch.Label23, 80, 160},
+                                  {knifeSwitch.Image23, 0, 1},
+                                  {knifeSwitch.Image12, 0, 1},
+                                  {knifeSwitch.Image24, 116, 6},
+                                  {knifeSwitch.Image15, 116, 6},
+                                  {knifeSwitch.Image19, 24, 82},
+                                  {knifeSwitch.Image20, 92, 100}}});
+    knifeSwitch.drags.push_back({knifeSwitch.Image18,
+                                 std::nullopt,
+                                 {{knifeSwitch.Image21, 0, 0},
+                                  {knifeSwitch.Image23, 6, 0},
+                                  {knifeSwitch.Image12, 6, 0},
+                                  {knifeSwitch.Image24, 113, 7},
+                                  {knifeSwitch.Image15, 113, 7},
+                                  {knifeSwitch.Image19, 24, 82},
+                                  {knifeSwitch.Image20, 92, 100}}});
 }
 
 // Low-voltage lamp.
@@ -463,13 +463,13 @@ void TForm1::createLowVoltageLamp() {
                 .Speak("Удалить низковольтную лампочку")
                 .OnClick(this, &TForm1::Label50Click),
         });
-    drags_.push_back({lowVoltageLamp.Image70,
-                      660,
-                      {{lowVoltageLamp.Image71, 134, -10},
-                       {lowVoltageLamp.Image72, 42, 11},
-                       {lowVoltageLamp.Image89, 78, -50},
-                       {lowVoltageLamp.Image90, 78, -50},
-                       {lowVoltageLamp.Label50, 72, 136}}});
+    lowVoltageLamp.drags.push_back({lowVoltageLamp.Image70,
+                                    660,
+                                    {{lowVoltageLamp.Image71, 134, -10},
+                                     {lowVoltageLamp.Image72, 42, 11},
+                                     {lowVoltageLamp.Image89, 78, -50},
+                                     {lowVoltageLamp.Image90, 78, -50},
+                                     {lowVoltageLamp.Label50, 72, 136}}});
 }
 
 // Lamp: the body is drawn transparent until its first drag; the glow lies over it. The
@@ -501,18 +501,18 @@ void TForm1::createLamp() {
         });
     lamp.Image2->setImage(onWhite(asset("lamp.svg"), QSize(113, 162)));
     lamp.Image2->setTransparent(true);
-    drags_.push_back({lamp.Image2,
-                      730,
-                      {{lamp.Image13, 0, 139},
-                       {lamp.Image14, 95, 139},
-                       {lamp.Label1, 20, 120},
-                       {lamp.Shape5, 33, 5},
-                       {lamp.Shape6, 80, 5},
-                       {lamp.Shape7, 46, 2},
-                       {lamp.Shape11, 31, 84},
-                       {lamp.Shape12, 44, 11},
-                       {lamp.Shape13, 64, 11}},
-                      true});
+    lamp.drags.push_back({lamp.Image2,
+                          730,
+                          {{lamp.Image13, 0, 139},
+                           {lamp.Image14, 95, 139},
+                           {lamp.Label1, 20, 120},
+                           {lamp.Shape5, 33, 5},
+                           {lamp.Shape6, 80, 5},
+                           {lamp.Shape7, 46, 2},
+                           {lamp.Shape11, 31, 84},
+                           {lamp.Shape12, 44, 11},
+                           {lamp.Shape13, 64, 11}},
+                          true});
 }
 
 // The eraser is carried over everything; it goes back to its panel when released.
@@ -526,7 +526,6 @@ void TForm1::createEraser() {
                           .OnMouseMove(this, &TForm1::BodyMouseMove)
                           .OnMouseUp(this, &TForm1::Image58MouseUp),
                   });
-    drags_.push_back({tools.Image58, std::nullopt, {}});
 }
 
 void TForm1::createButtons() {

@@ -13,9 +13,13 @@ void TForm1::BodyMouseDown(int x, int y) {
 }
 
 const DragRule* TForm1::dragRuleOf(const kit::Control* body) const {
-    for (const DragRule& rule : drags_)
-        if (rule.body == body) return &rule;
-    return nullptr;
+    for (const Device* device : std::initializer_list<const Device*>{&lamp, &knifeSwitch, &rheostat,
+                                                                     &diodePanel, &lowVoltageLamp})
+        for (const DragRule& rule : device->drags)
+            if (rule.body == body) return &rule;
+    // The eraser roams freely and carries nothing.
+    static const DragRule eraser{nullptr, std::nullopt, {}};
+    return body == tools.Image58 ? &eraser : nullptr;
 }
 
 void TForm1::BodyMouseMove(kit::Control* body, int x, int y) {
