@@ -265,7 +265,7 @@ private slots:
 
         // A switch on the bench stays where it is and as it is.
         drag(f->knifeSwitch.Image21, QPoint(100, 80), QPoint(-40, -30));
-        f->Image15Click(); // closed look
+        QVERIFY(click(f->knifeSwitch.Image15)); // closed look
         QVERIFY(click(f->tools.Image17));
         QCOMPARE(QPoint(f->knifeSwitch.Image18->Left(), f->knifeSwitch.Image18->Top()),
                  QPoint(444, 370));
