@@ -41,37 +41,35 @@ void TForm1::createToolPanel() {
     buildControls(
         this,
         {
-            svgPicture(kit::named(tools.Image100, "Image100"), {6, 52, 8, 652}, "bar-vertical.svg"),
-            svgPicture(kit::named(tools.Image101, "Image101"), {10, 52, 116, 8},
-                       "bar-horizontal.svg"),
-            svgPicture(kit::named(tools.Image99, "Image99"), {118, 56, 8, 649}, "bar-vertical.svg"),
-            svgPicture(kit::named(tools.Image98, "Image98"), {8, 694, 118, 8},
-                       "bar-horizontal.svg"),
-            panelTitle(kit::named(tools.Label49, "Label49"), 8, "Панель"),
-            panelTitle(kit::named(tools.Label54, "Label54"), 24, "инструментов"),
-            tool(kit::named(tools.Image1, "Image1"), {40, 76, 41, 41}, "lamp.svg", "Лампочка",
+            svgPicture(KIT_NAMED_IN(tools, Image100), {6, 52, 8, 652}, "bar-vertical.svg"),
+            svgPicture(KIT_NAMED_IN(tools, Image101), {10, 52, 116, 8}, "bar-horizontal.svg"),
+            svgPicture(KIT_NAMED_IN(tools, Image99), {118, 56, 8, 649}, "bar-vertical.svg"),
+            svgPicture(KIT_NAMED_IN(tools, Image98), {8, 694, 118, 8}, "bar-horizontal.svg"),
+            panelTitle(KIT_NAMED_IN(tools, Label49), 8, "Панель"),
+            panelTitle(KIT_NAMED_IN(tools, Label54), 24, "инструментов"),
+            tool(KIT_NAMED_IN(tools, Image1), {40, 76, 41, 41}, "lamp.svg", "Лампочка",
                  "Поставить на стол лампочку", &TForm1::Image1Click),
-            tool(kit::named(tools.ImagLastik, "ImagLastik"), {48, 138, 25, 25}, "eraser.svg",
-                 "Ластик", "Взять ластик", &TForm1::ImagLastikClick),
-            tool(kit::named(tools.Image17, "Image17"), {40, 177, 41, 41}, "switch-open.svg",
+            tool(KIT_NAMED_IN(tools, ImagLastik), {48, 138, 25, 25}, "eraser.svg", "Ластик",
+                 "Взять ластик", &TForm1::ImagLastikClick),
+            tool(KIT_NAMED_IN(tools, Image17), {40, 177, 41, 41}, "switch-open.svg",
                  "Включатель/Выключатель", "Поставить на стол ключ", &TForm1::Image17Click),
-            tool(kit::named(tools.Image26, "Image26"), {40, 232, 57, 33}, "rheostat.svg", "Реостат",
+            tool(KIT_NAMED_IN(tools, Image26), {40, 232, 57, 33}, "rheostat.svg", "Реостат",
                  "Поставить на стол реостат", &TForm1::Image26Click),
-            tool(kit::named(tools.Image50, "Image50"), {40, 280, 49, 41}, "generator.svg",
+            tool(KIT_NAMED_IN(tools, Image50), {40, 280, 49, 41}, "generator.svg",
                  "Генератор низкой частоты", "Поставить на стол генератор низкой частоты",
                  &TForm1::Image50Click),
-            tool(kit::named(tools.Image41, "Image41"), {32, 336, 65, 49}, "source.svg",
+            tool(KIT_NAMED_IN(tools, Image41), {32, 336, 65, 49}, "source.svg",
                  "Источник переменного напряжения",
                  "Поставить на стол источник переменного напряжения", &TForm1::Image41Click),
-            tool(kit::named(tools.Image69, "Image69"), {32, 400, 57, 73}, "diode-panel.svg",
+            tool(KIT_NAMED_IN(tools, Image69), {32, 400, 57, 73}, "diode-panel.svg",
                  "Панель для диодов", "Поставить на стол панель для диодов", &TForm1::Image69Click),
-            tool(kit::named(tools.Image73, "Image73"), {24, 496, 81, 49}, "lv-lamp-tool.svg",
+            tool(KIT_NAMED_IN(tools, Image73), {24, 496, 81, 49}, "lv-lamp-tool.svg",
                  "Низковольтная лампочка для опыта с генератором",
                  "Поставить на стол низковольтную лампочку", &TForm1::Image73Click),
-            tool(kit::named(tools.Image68, "Image68"), {32, 560, 65, 33}, "diode.svg",
+            tool(KIT_NAMED_IN(tools, Image68), {32, 560, 65, 33}, "diode.svg",
                  "Горизонтальный диод", "Поставить на стол диод", &TForm1::Image68Click),
-            tool(kit::named(tools.Image86, "Image86"), {24, 616, 81, 57}, "bridge.svg",
-                 "Диодный мостик", "Поставить на стол диодный мостик", &TForm1::Image86Click),
+            tool(KIT_NAMED_IN(tools, Image86), {24, 616, 81, 57}, "bridge.svg", "Диодный мостик",
+                 "Поставить на стол диодный мостик", &TForm1::Image86Click),
         });
     // These devices are given out only by the experiments that need them.
     for (Picture* p : {tools.Image41, tools.Image69, tools.Image68, tools.Image86})
@@ -145,57 +143,55 @@ void TForm1::createDiodePanel() {
     const auto offersDiode = [this] { diodePanel.Label51->Show(); };
     const auto offersBridge = [this] { diodePanel.Label53->Show(); };
     buildControls(
-        this, {
-                  draggable(part(kit::named(diodePanel.Image67, "Image67"), {472, 0, 385, 433},
-                                 "diode-panel.svg"))
-                      .Speak("Панель для диодов")
-                      .OnContextPopup([this] { diodePanel.Label48->Show(); }),
-                  part(kit::named(diodePanel.Image74, "Image74"), {584, 88, 145, 60}, "diode.svg")
-                      .Speak("Диод")
-                      .OnClick(this, &TForm1::Image74Click)
-                      .OnContextPopup(offersDiode),
-                  part(kit::named(diodePanel.Image96, "Image96"), {584, 88, 145, 60},
-                       "diode-reversed.svg")
-                      .Speak("Диод, включённый обратно")
-                      .OnClick(this, &TForm1::Image96Click)
-                      .OnContextPopup(offersDiode),
-                  part(kit::named(diodePanel.Image87, "Image87"), {520, 55, 287, 146}, "bridge.svg")
-                      .Speak("Диодный мостик")
-                      .OnClick(this, &TForm1::Image87Click)
-                      .OnContextPopup(offersBridge),
-                  part(kit::named(diodePanel.Image97, "Image97"), {520, 55, 287, 146},
-                       "bridge-reversed.svg")
-                      .Speak("Диодный мостик, включённый обратно")
-                      .OnClick(this, &TForm1::Image97Click)
-                      .OnContextPopup(offersBridge),
-                  terminal(kit::named(diodePanel.Image77, "Image77"), {552, 104, 33, 33},
-                           "Клемма панели у левого конца диода"),
-                  terminal(kit::named(diodePanel.Image75, "Image75"), {728, 104, 33, 33},
-                           "Клемма панели у правого конца диода"),
-                  terminal(kit::named(diodePanel.Image82, "Image82"), {488, 104, 33, 33},
-                           "Левая клемма панели для диодов")
-                      .OnClick(this, &TForm1::Image82Click),
-                  terminal(kit::named(diodePanel.Image83, "Image83"), {804, 104, 33, 33},
-                           "Правая клемма панели для диодов")
-                      .OnClick(this, &TForm1::Image83Click),
-                  terminal(kit::named(diodePanel.Image84, "Image84"), {648, 24, 33, 33},
-                           "Верхняя клемма панели для диодов")
-                      .OnClick(this, &TForm1::Image84Click),
-                  terminal(kit::named(diodePanel.Image85, "Image85"), {648, 200, 33, 33},
-                           "Нижняя клемма панели для диодов")
-                      .OnClick(this, &TForm1::Image85Click),
-                  deleteLabel(kit::named(diodePanel.Label48, "Label48"), 640, 464, "Удалить")
-                      .Speak("Удалить панель для диодов")
-                      .OnClick(this, &TForm1::Label48Click),
-                  deleteLabel(kit::named(diodePanel.Label51, "Label51"), 624, 160, "Удалить диод")
-                      .Color(Qt::yellow)
-                      .Speak("Удалить диод")
-                      .OnClick(this, &TForm1::Label51Click),
-                  deleteLabel(kit::named(diodePanel.Label53, "Label53"), 584, 210,
-                              "Удалить диодный мостик")
-                      .Speak("Удалить диодный мостик")
-                      .OnClick(this, &TForm1::Label53Click),
-              });
+        this,
+        {
+            draggable(
+                part(KIT_NAMED_IN(diodePanel, Image67), {472, 0, 385, 433}, "diode-panel.svg"))
+                .Speak("Панель для диодов")
+                .OnContextPopup([this] { diodePanel.Label48->Show(); }),
+            part(KIT_NAMED_IN(diodePanel, Image74), {584, 88, 145, 60}, "diode.svg")
+                .Speak("Диод")
+                .OnClick(this, &TForm1::Image74Click)
+                .OnContextPopup(offersDiode),
+            part(KIT_NAMED_IN(diodePanel, Image96), {584, 88, 145, 60}, "diode-reversed.svg")
+                .Speak("Диод, включённый обратно")
+                .OnClick(this, &TForm1::Image96Click)
+                .OnContextPopup(offersDiode),
+            part(KIT_NAMED_IN(diodePanel, Image87), {520, 55, 287, 146}, "bridge.svg")
+                .Speak("Диодный мостик")
+                .OnClick(this, &TForm1::Image87Click)
+                .OnContextPopup(offersBridge),
+            part(KIT_NAMED_IN(diodePanel, Image97), {520, 55, 287, 146}, "bridge-reversed.svg")
+                .Speak("Диодный мостик, включённый обратно")
+                .OnClick(this, &TForm1::Image97Click)
+                .OnContextPopup(offersBridge),
+            terminal(KIT_NAMED_IN(diodePanel, Image77), {552, 104, 33, 33},
+                     "Клемма панели у левого конца диода"),
+            terminal(KIT_NAMED_IN(diodePanel, Image75), {728, 104, 33, 33},
+                     "Клемма панели у правого конца диода"),
+            terminal(KIT_NAMED_IN(diodePanel, Image82), {488, 104, 33, 33},
+                     "Левая клемма панели для диодов")
+                .OnClick(this, &TForm1::Image82Click),
+            terminal(KIT_NAMED_IN(diodePanel, Image83), {804, 104, 33, 33},
+                     "Правая клемма панели для диодов")
+                .OnClick(this, &TForm1::Image83Click),
+            terminal(KIT_NAMED_IN(diodePanel, Image84), {648, 24, 33, 33},
+                     "Верхняя клемма панели для диодов")
+                .OnClick(this, &TForm1::Image84Click),
+            terminal(KIT_NAMED_IN(diodePanel, Image85), {648, 200, 33, 33},
+                     "Нижняя клемма панели для диодов")
+                .OnClick(this, &TForm1::Image85Click),
+            deleteLabel(KIT_NAMED_IN(diodePanel, Label48), 640, 464, "Удалить")
+                .Speak("Удалить панель для диодов")
+                .OnClick(this, &TForm1::Label48Click),
+            deleteLabel(KIT_NAMED_IN(diodePanel, Label51), 624, 160, "Удалить диод")
+                .Color(Qt::yellow)
+                .Speak("Удалить диод")
+                .OnClick(this, &TForm1::Label51Click),
+            deleteLabel(KIT_NAMED_IN(diodePanel, Label53), 584, 210, "Удалить диодный мостик")
+                .Speak("Удалить диодный мостик")
+                .OnClick(this, &TForm1::Label53Click),
+        });
     // The reversed diode and bridge pictures are not carried: they stay where they are.
     diodePanel.drags.push_back({diodePanel.Image67,
                                 580,
@@ -226,57 +222,56 @@ void TForm1::createGenerator() {
                                void (TForm1::*click)()) {
         return part(n, {160, 412, 17, 25}, svg).Speak(spoken).OnClick(this, click);
     };
-    buildControls(
-        this,
-        {
-            part(kit::named(generator.Image47, "Image47"), {136, 244, 265, 217}, "generator.svg")
-                .Speak("Генератор низкой частоты")
-                .OnContextPopup([this] { generator.Label40->Show(); }),
-            label(kit::named(generator.Label39, "Label39"), {160, 292, 111, 19}, "Генератор НЧ")
-                .FontColor(colors::clPurple)
-                .Hidden(),
-            label(kit::named(generator.Label38, "Label38"), {296, 300, 65, 36}, "1")
-                .Font(kit::font("MS Sans Serif", 32, Bold))
-                .Color(colors::clGradientActiveCaption)
-                .FontColor(Qt::white)
-                .Align(Qt::AlignCenter)
-                .Hidden(),
-            shape(kit::named(generator.Shape2, "Shape2"), {160, 364, 217, 10})
-                .Color(colors::clPurple)
-                .FontColor(colors::clMaroon)
-                .Hidden(),
-            genKnob(kit::named(generator.Image59, "Image59"), &TForm1::Image59MouseDown,
-                    &TForm1::Image59MouseMove, &TForm1::Image59MouseUp),
-            genKnob(kit::named(generator.Image4, "Image4"), &TForm1::Image4MouseDown,
-                    &TForm1::Image4MouseMove, &TForm1::Image4MouseUp),
-            genKnob(kit::named(generator.Image45, "Image45"), &TForm1::Image45MouseDown,
-                    &TForm1::Image45MouseMove, &TForm1::Image45MouseUp),
-            genKnob(kit::named(generator.Image88, "Image88"), &TForm1::Image88MouseDown,
-                    &TForm1::Image88MouseMove, &TForm1::Image88MouseUp),
-            genKnob(kit::named(generator.Image95, "Image95"), &TForm1::Image95MouseDown,
-                    &TForm1::Image95MouseMove, &TForm1::Image95MouseUp),
-            toggle(kit::named(generator.Image6, "Image6"), "toggle-on.svg", "Выключить генератор",
-                   &TForm1::Image6Click),
-            toggle(kit::named(generator.Image11, "Image11"), "toggle-off.svg", "Включить генератор",
-                   &TForm1::Image11Click),
-            toggle(kit::named(generator.Image93, "Image93"), "toggle-on.svg", "Выключить генератор",
-                   &TForm1::Image93Click),
-            toggle(kit::named(generator.Image94, "Image94"), "toggle-off.svg", "Включить генератор",
-                   &TForm1::Image94Click),
-            toggle(kit::named(generator.Image91, "Image91"), "toggle-on.svg", "Выключить генератор",
-                   &TForm1::Image91Click),
-            toggle(kit::named(generator.Image92, "Image92"), "toggle-off.svg", "Включить генератор",
-                   &TForm1::Image92Click),
-            terminal(kit::named(generator.Image48, "Image48"), {336, 380, 25, 25},
-                     "Верхняя клемма генератора")
-                .OnClick(this, &TForm1::Image48Click),
-            terminal(kit::named(generator.Image49, "Image49"), {336, 420, 25, 25},
-                     "Нижняя клемма генератора")
-                .OnClick(this, &TForm1::Image49Click),
-            deleteLabel(kit::named(generator.Label40, "Label40"), 240, 532, "Удалить")
-                .Speak("Удалить генератор")
-                .OnClick(this, &TForm1::Label40Click),
-        });
+    buildControls(this,
+                  {
+                      part(KIT_NAMED_IN(generator, Image47), {136, 244, 265, 217}, "generator.svg")
+                          .Speak("Генератор низкой частоты")
+                          .OnContextPopup([this] { generator.Label40->Show(); }),
+                      label(KIT_NAMED_IN(generator, Label39), {160, 292, 111, 19}, "Генератор НЧ")
+                          .FontColor(colors::clPurple)
+                          .Hidden(),
+                      label(KIT_NAMED_IN(generator, Label38), {296, 300, 65, 36}, "1")
+                          .Font(kit::font("MS Sans Serif", 32, Bold))
+                          .Color(colors::clGradientActiveCaption)
+                          .FontColor(Qt::white)
+                          .Align(Qt::AlignCenter)
+                          .Hidden(),
+                      shape(KIT_NAMED_IN(generator, Shape2), {160, 364, 217, 10})
+                          .Color(colors::clPurple)
+                          .FontColor(colors::clMaroon)
+                          .Hidden(),
+                      genKnob(KIT_NAMED_IN(generator, Image59), &TForm1::Image59MouseDown,
+                              &TForm1::Image59MouseMove, &TForm1::Image59MouseUp),
+                      genKnob(KIT_NAMED_IN(generator, Image4), &TForm1::Image4MouseDown,
+                              &TForm1::Image4MouseMove, &TForm1::Image4MouseUp),
+                      genKnob(KIT_NAMED_IN(generator, Image45), &TForm1::Image45MouseDown,
+                              &TForm1::Image45MouseMove, &TForm1::Image45MouseUp),
+                      genKnob(KIT_NAMED_IN(generator, Image88), &TForm1::Image88MouseDown,
+                              &TForm1::Image88MouseMove, &TForm1::Image88MouseUp),
+                      genKnob(KIT_NAMED_IN(generator, Image95), &TForm1::Image95MouseDown,
+                              &TForm1::Image95MouseMove, &TForm1::Image95MouseUp),
+                      toggle(KIT_NAMED_IN(generator, Image6), "toggle-on.svg",
+                             "Выключить генератор", &TForm1::Image6Click),
+                      toggle(KIT_NAMED_IN(generator, Image11), "toggle-off.svg",
+                             "Включить генератор", &TForm1::Image11Click),
+                      toggle(KIT_NAMED_IN(generator, Image93), "toggle-on.svg",
+                             "Выключить генератор", &TForm1::Image93Click),
+                      toggle(KIT_NAMED_IN(generator, Image94), "toggle-off.svg",
+                             "Включить генератор", &TForm1::Image94Click),
+                      toggle(KIT_NAMED_IN(generator, Image91), "toggle-on.svg",
+                             "Выключить генератор", &TForm1::Image91Click),
+                      toggle(KIT_NAMED_IN(generator, Image92), "toggle-off.svg",
+                             "Включить генератор", &TForm1::Image92Click),
+                      terminal(KIT_NAMED_IN(generator, Image48), {336, 380, 25, 25},
+                               "Верхняя клемма генератора")
+                          .OnClick(this, &TForm1::Image48Click),
+                      terminal(KIT_NAMED_IN(generator, Image49), {336, 420, 25, 25},
+                               "Нижняя клемма генератора")
+                          .OnClick(this, &TForm1::Image49Click),
+                      deleteLabel(KIT_NAMED_IN(generator, Label40), 240, 532, "Удалить")
+                          .Speak("Удалить генератор")
+                          .OnClick(this, &TForm1::Label40Click),
+                  });
 }
 
 // Alternating-voltage source (does not move, but takes the press and release of a drag).
@@ -295,39 +290,35 @@ void TForm1::createSource() {
     buildControls(
         this,
         {
-            part(kit::named(source.Image31, "Image31"), {136, 272, 280, 265}, "source.svg")
+            part(KIT_NAMED_IN(source, Image31), {136, 272, 280, 265}, "source.svg")
                 .Speak("Источник переменного напряжения")
                 .OnMouseDown(this, &TForm1::BodyMouseDown)
                 .OnMouseUp(this, &TForm1::BodyMouseUp)
                 .OnContextPopup([this] { source.Label10->Show(); }),
-            terminal(kit::named(source.Image34, "Image34"), {313, 447, 33, 33},
-                     "Верхняя клемма источника")
+            terminal(KIT_NAMED_IN(source, Image34), {313, 447, 33, 33}, "Верхняя клемма источника")
                 .OnClick(this, &TForm1::Image34Click),
-            terminal(kit::named(source.Image35, "Image35"), {313, 483, 33, 33},
-                     "Нижняя клемма источника")
+            terminal(KIT_NAMED_IN(source, Image35), {313, 483, 33, 33}, "Нижняя клемма источника")
                 .OnClick(this, &TForm1::Image35Click),
-            readout(kit::named(source.Label30, "Label30"), 224),
-            readout(kit::named(source.Label31, "Label31"), 313),
-            shape(kit::named(source.Shape1, "Shape1"), {181, 387, 15, 94})
-                .Color(colors::clBlue)
-                .Hidden(),
-            voltageKnob(kit::named(source.Image40, "Image40"), &TForm1::Image40MouseDown,
+            readout(KIT_NAMED_IN(source, Label30), 224),
+            readout(KIT_NAMED_IN(source, Label31), 313),
+            shape(KIT_NAMED_IN(source, Shape1), {181, 387, 15, 94}).Color(colors::clBlue).Hidden(),
+            voltageKnob(KIT_NAMED_IN(source, Image40), &TForm1::Image40MouseDown,
                         &TForm1::Image40MouseMove, &TForm1::Image40MouseUp),
-            voltageKnob(kit::named(source.Image16, "Image16"), &TForm1::Image16MouseDown,
+            voltageKnob(KIT_NAMED_IN(source, Image16), &TForm1::Image16MouseDown,
                         &TForm1::Image16MouseMove, &TForm1::Image16MouseUp),
-            toggle(kit::named(source.Image54, "Image54"), "toggle-off.svg", "Включить источник",
+            toggle(KIT_NAMED_IN(source, Image54), "toggle-off.svg", "Включить источник",
                    &TForm1::Image54Click),
-            toggle(kit::named(source.Image53, "Image53"), "toggle-on.svg", "Выключить источник",
+            toggle(KIT_NAMED_IN(source, Image53), "toggle-on.svg", "Выключить источник",
                    &TForm1::Image53Click),
-            toggle(kit::named(source.Image33, "Image33"), "toggle-off.svg", "Включить источник",
+            toggle(KIT_NAMED_IN(source, Image33), "toggle-off.svg", "Включить источник",
                    &TForm1::Image33Click),
-            toggle(kit::named(source.Image32, "Image32"), "toggle-on.svg", "Выключить источник",
+            toggle(KIT_NAMED_IN(source, Image32), "toggle-on.svg", "Выключить источник",
                    &TForm1::Image32Click),
-            part(kit::named(source.Image37, "Image37"), {268, 372, 17, 9}, "indicator-off.svg"),
-            part(kit::named(source.Image36, "Image36"), {268, 372, 17, 9}, "indicator-red.svg"),
-            part(kit::named(source.Image39, "Image39"), {360, 372, 17, 9}, "indicator-off.svg"),
-            part(kit::named(source.Image38, "Image38"), {360, 372, 17, 9}, "indicator-green.svg"),
-            deleteLabel(kit::named(source.Label10, "Label10"), 240, 560, "Удалить")
+            part(KIT_NAMED_IN(source, Image37), {268, 372, 17, 9}, "indicator-off.svg"),
+            part(KIT_NAMED_IN(source, Image36), {268, 372, 17, 9}, "indicator-red.svg"),
+            part(KIT_NAMED_IN(source, Image39), {360, 372, 17, 9}, "indicator-off.svg"),
+            part(KIT_NAMED_IN(source, Image38), {360, 372, 17, 9}, "indicator-green.svg"),
+            deleteLabel(KIT_NAMED_IN(source, Label10), 240, 560, "Удалить")
                 .Speak("Удалить источник")
                 .OnClick(this, &TForm1::Label10Click),
         });
@@ -347,26 +338,24 @@ void TForm1::createRheostat() {
                 });
             });
     };
-    buildControls(this,
-                  {
-                      draggable(part(kit::named(rheostat.Image25, "Image25"), {384, 92, 241, 100},
-                                     "rheostat.svg"))
-                          .Speak("Реостат")
-                          .OnContextPopup([this] { rheostat.Label22->Show(); }),
-                      slider(kit::named(rheostat.Image3, "Image3"), &TForm1::Image3MouseDown,
-                             &TForm1::Image3MouseMove, &TForm1::Image3MouseUp),
-                      slider(kit::named(rheostat.Image27, "Image27"), &TForm1::Image27MouseDown,
-                             &TForm1::Image27MouseMove, &TForm1::Image27MouseUp),
-                      terminal(kit::named(rheostat.Image28, "Image28"), {376, 122, 25, 25},
-                               "Левая клемма реостата")
-                          .OnClick(this, &TForm1::Image28Click),
-                      terminal(kit::named(rheostat.Image29, "Image29"), {608, 88, 25, 25},
-                               "Правая клемма реостата")
-                          .OnClick(this, &TForm1::Image29Click),
-                      deleteLabel(kit::named(rheostat.Label22, "Label22"), 504, 208, "Удалить")
-                          .Speak("Удалить реостат")
-                          .OnClick(this, &TForm1::Label22Click),
-                  });
+    buildControls(
+        this,
+        {
+            draggable(part(KIT_NAMED_IN(rheostat, Image25), {384, 92, 241, 100}, "rheostat.svg"))
+                .Speak("Реостат")
+                .OnContextPopup([this] { rheostat.Label22->Show(); }),
+            slider(KIT_NAMED_IN(rheostat, Image3), &TForm1::Image3MouseDown,
+                   &TForm1::Image3MouseMove, &TForm1::Image3MouseUp),
+            slider(KIT_NAMED_IN(rheostat, Image27), &TForm1::Image27MouseDown,
+                   &TForm1::Image27MouseMove, &TForm1::Image27MouseUp),
+            terminal(KIT_NAMED_IN(rheostat, Image28), {376, 122, 25, 25}, "Левая клемма реостата")
+                .OnClick(this, &TForm1::Image28Click),
+            terminal(KIT_NAMED_IN(rheostat, Image29), {608, 88, 25, 25}, "Правая клемма реостата")
+                .OnClick(this, &TForm1::Image29Click),
+            deleteLabel(KIT_NAMED_IN(rheostat, Label22), 504, 208, "Удалить")
+                .Speak("Удалить реостат")
+                .OnClick(this, &TForm1::Label22Click),
+        });
     rheostat.drags.push_back({rheostat.Image25,
                               540,
                               {{rheostat.Label22, 80, 140},
@@ -383,35 +372,34 @@ void TForm1::createKnifeSwitch() {
                                void (TForm1::*click)()) {
         return part(n, b).HandCursor().Speak(spoken).OnClick(this, click);
     };
-    buildControls(this,
-                  {
-                      draggable(part(kit::named(knifeSwitch.Image18, "Image18"),
-                                     {484, 400, 209, 153}, "switch-closed.svg"))
-                          .Speak("Ключ замкнут")
-                          .OnContextPopup([this] { lowVoltageLamp.Label50->Show(); }),
-                      draggable(part(kit::named(knifeSwitch.Image21, "Image21"),
-                                     {484, 400, 209, 153}, "switch-open.svg"))
-                          .Speak("Ключ разомкнут")
-                          .OnContextPopup([this] { knifeSwitch.Label23->Show(); }),
-                      handle(kit::named(knifeSwitch.Image15, "Image15"), {600, 406, 91, 81},
-                             "Замкнуть ключ", &TForm1::Image15Click),
-                      handle(kit::named(knifeSwitch.Image12, "Image12"), {490, 400, 91, 81},
-                             "Разомкнуть ключ", &TForm1::Image12Click),
-                      handle(kit::named(knifeSwitch.Image24, "Image24"), {600, 406, 91, 81},
-                             "Замкнуть ключ", &TForm1::Image24Click),
-                      handle(kit::named(knifeSwitch.Image23, "Image23"), {490, 400, 85, 81},
-                             "Разомкнуть ключ", &TForm1::Image23Click)
-                          .Transparent(),
-                      terminal(kit::named(knifeSwitch.Image19, "Image19"), {507, 484, 25, 29},
-                               "Левая клемма ключа")
-                          .OnClick(this, &TForm1::Image19Click),
-                      terminal(kit::named(knifeSwitch.Image20, "Image20"), {576, 500, 33, 29},
-                               "Правая клемма ключа")
-                          .OnClick(this, &TForm1::Image20Click),
-                      deleteLabel(kit::named(knifeSwitch.Label23, "Label23"), 624, 568, "Удалить")
-                          .Speak("Удалить ключ")
-                          .OnClick(this, &TForm1::Label23Click),
-                  });
+    buildControls(
+        this,
+        {
+            draggable(
+                part(KIT_NAMED_IN(knifeSwitch, Image18), {484, 400, 209, 153}, "switch-closed.svg"))
+                .Speak("Ключ замкнут")
+                .OnContextPopup([this] { lowVoltageLamp.Label50->Show(); }),
+            draggable(
+                part(KIT_NAMED_IN(knifeSwitch, Image21), {484, 400, 209, 153}, "switch-open.svg"))
+                .Speak("Ключ разомкнут")
+                .OnContextPopup([this] { knifeSwitch.Label23->Show(); }),
+            handle(KIT_NAMED_IN(knifeSwitch, Image15), {600, 406, 91, 81}, "Замкнуть ключ",
+                   &TForm1::Image15Click),
+            handle(KIT_NAMED_IN(knifeSwitch, Image12), {490, 400, 91, 81}, "Разомкнуть ключ",
+                   &TForm1::Image12Click),
+            handle(KIT_NAMED_IN(knifeSwitch, Image24), {600, 406, 91, 81}, "Замкнуть ключ",
+                   &TForm1::Image24Click),
+            handle(KIT_NAMED_IN(knifeSwitch, Image23), {490, 400, 85, 81}, "Разомкнуть ключ",
+                   &TForm1::Image23Click)
+                .Transparent(),
+            terminal(KIT_NAMED_IN(knifeSwitch, Image19), {507, 484, 25, 29}, "Левая клемма ключа")
+                .OnClick(this, &TForm1::Image19Click),
+            terminal(KIT_NAMED_IN(knifeSwitch, Image20), {576, 500, 33, 29}, "Правая клемма ключа")
+                .OnClick(this, &TForm1::Image20Click),
+            deleteLabel(KIT_NAMED_IN(knifeSwitch, Label23), 624, 568, "Удалить")
+                .Speak("Удалить ключ")
+                .OnClick(this, &TForm1::Label23Click),
+        });
     for (kit::Control* part : std::initializer_list<kit::Control*>{
              knifeSwitch.Image18, knifeSwitch.Image21, knifeSwitch.Image15, knifeSwitch.Image12,
              knifeSwitch.Image24, knifeSwitch.Image23, knifeSwitch.Image19, knifeSwitch.Image20,
@@ -444,25 +432,23 @@ void TForm1::createKnifeSwitch() {
 void TForm1::createLowVoltageLamp() {
     using namespace kit;
     buildControls(
-        this,
-        {
-            draggable(part(kit::named(lowVoltageLamp.Image70, "Image70"), {392, 520, 200, 97},
-                           "lv-lamp.svg"))
-                .Speak("Низковольтная лампочка")
-                .OnContextPopup([this] { lowVoltageLamp.Label50->Show(); }),
-            terminal(kit::named(lowVoltageLamp.Image71, "Image71"), {526, 510, 25, 33},
-                     "Правая клемма низковольтной лампочки")
-                .OnClick(this, &TForm1::Image71Click),
-            terminal(kit::named(lowVoltageLamp.Image72, "Image72"), {434, 531, 25, 33},
-                     "Левая клемма низковольтной лампочки")
-                .OnClick(this, &TForm1::Image72Click),
-            part(kit::named(lowVoltageLamp.Image89, "Image89"), {470, 470, 48, 56},
-                 "bulb-unlit.svg"),
-            part(kit::named(lowVoltageLamp.Image90, "Image90"), {470, 470, 48, 56}, "bulb-lit.svg"),
-            deleteLabel(kit::named(lowVoltageLamp.Label50, "Label50"), 464, 648, "Удалить")
-                .Speak("Удалить низковольтную лампочку")
-                .OnClick(this, &TForm1::Label50Click),
-        });
+        this, {
+                  draggable(part(KIT_NAMED_IN(lowVoltageLamp, Image70), {392, 520, 200, 97},
+                                 "lv-lamp.svg"))
+                      .Speak("Низковольтная лампочка")
+                      .OnContextPopup([this] { lowVoltageLamp.Label50->Show(); }),
+                  terminal(KIT_NAMED_IN(lowVoltageLamp, Image71), {526, 510, 25, 33},
+                           "Правая клемма низковольтной лампочки")
+                      .OnClick(this, &TForm1::Image71Click),
+                  terminal(KIT_NAMED_IN(lowVoltageLamp, Image72), {434, 531, 25, 33},
+                           "Левая клемма низковольтной лампочки")
+                      .OnClick(this, &TForm1::Image72Click),
+                  part(KIT_NAMED_IN(lowVoltageLamp, Image89), {470, 470, 48, 56}, "bulb-unlit.svg"),
+                  part(KIT_NAMED_IN(lowVoltageLamp, Image90), {470, 470, 48, 56}, "bulb-lit.svg"),
+                  deleteLabel(KIT_NAMED_IN(lowVoltageLamp, Label50), 464, 648, "Удалить")
+                      .Speak("Удалить низковольтную лампочку")
+                      .OnClick(this, &TForm1::Label50Click),
+              });
     lowVoltageLamp.drags.push_back({lowVoltageLamp.Image70,
                                     660,
                                     {{lowVoltageLamp.Image71, 134, -10},
@@ -479,23 +465,21 @@ void TForm1::createLamp() {
     buildControls(
         this,
         {
-            draggable(part(kit::named(lamp.Image2, "Image2"), {720, 30, 113, 162}))
+            draggable(part(KIT_NAMED_IN(lamp, Image2), {720, 30, 113, 162}))
                 .Speak("Лампочка")
                 .OnContextPopup([this] { lamp.Label1->Show(); }),
-            terminal(kit::named(lamp.Image13, "Image13"), {720, 169, 20, 22},
-                     "Левая клемма лампочки")
+            terminal(KIT_NAMED_IN(lamp, Image13), {720, 169, 20, 22}, "Левая клемма лампочки")
                 .OnClick(this, &TForm1::Image13Click),
-            terminal(kit::named(lamp.Image14, "Image14"), {815, 169, 20, 22},
-                     "Правая клемма лампочки")
+            terminal(KIT_NAMED_IN(lamp, Image14), {815, 169, 20, 22}, "Правая клемма лампочки")
                 .OnClick(this, &TForm1::Image14Click),
-            lampPart(kit::named(lamp.Shape7, "Shape7"), {762, 32, 34, 8}, ShapeKind::RoundRect),
-            lampPart(kit::named(lamp.Shape12, "Shape12"), {764, 41, 13, 72}, ShapeKind::RoundRect),
-            lampPart(kit::named(lamp.Shape13, "Shape13"), {784, 41, 13, 72}, ShapeKind::RoundRect)
+            lampPart(KIT_NAMED_IN(lamp, Shape7), {762, 32, 34, 8}, ShapeKind::RoundRect),
+            lampPart(KIT_NAMED_IN(lamp, Shape12), {764, 41, 13, 72}, ShapeKind::RoundRect),
+            lampPart(KIT_NAMED_IN(lamp, Shape13), {784, 41, 13, 72}, ShapeKind::RoundRect)
                 .PenWidth(2),
-            lampPart(kit::named(lamp.Shape5, "Shape5"), {753, 35, 8, 78}),
-            lampPart(kit::named(lamp.Shape6, "Shape6"), {800, 35, 8, 78}),
-            lampPart(kit::named(lamp.Shape11, "Shape11"), {749, 114, 60, 40}, ShapeKind::RoundRect),
-            deleteLabel(kit::named(lamp.Label1, "Label1"), 776, 216, "Уалить")
+            lampPart(KIT_NAMED_IN(lamp, Shape5), {753, 35, 8, 78}),
+            lampPart(KIT_NAMED_IN(lamp, Shape6), {800, 35, 8, 78}),
+            lampPart(KIT_NAMED_IN(lamp, Shape11), {749, 114, 60, 40}, ShapeKind::RoundRect),
+            deleteLabel(KIT_NAMED_IN(lamp, Label1), 776, 216, "Уалить")
                 .Speak("Удалить лампочку")
                 .OnClick(this, &TForm1::Label1Click),
         });
@@ -518,14 +502,13 @@ void TForm1::createLamp() {
 // The eraser is carried over everything; it goes back to its panel when released.
 void TForm1::createEraser() {
     using namespace kit;
-    buildControls(this,
-                  {
-                      part(kit::named(tools.Image58, "Image58"), {312, 16, 33, 25}, "eraser.svg")
-                          .Speak("Ластик")
-                          .OnMouseDown(this, &TForm1::BodyMouseDown)
-                          .OnMouseMove(this, &TForm1::BodyMouseMove)
-                          .OnMouseUp(this, &TForm1::Image58MouseUp),
-                  });
+    buildControls(this, {
+                            part(KIT_NAMED_IN(tools, Image58), {312, 16, 33, 25}, "eraser.svg")
+                                .Speak("Ластик")
+                                .OnMouseDown(this, &TForm1::BodyMouseDown)
+                                .OnMouseMove(this, &TForm1::BodyMouseMove)
+                                .OnMouseUp(this, &TForm1::Image58MouseUp),
+                        });
 }
 
 void TForm1::createButtons() {
@@ -535,27 +518,26 @@ void TForm1::createButtons() {
                                             void (TForm1::*click)()) {
         return button(n, b, caption).Font(bold).Hidden().OnClick(this, click);
     };
-    buildControls(this,
-                  {
-                      button(kit::named(buttons.Button1, "Button1"), {1112, 560, 65, 57}, "Выход")
-                          .Font(bold)
-                          .Color(colors::clNavy)
-                          .FontColor(Qt::yellow)
-                          .ExitControl()
-                          .OnClick(this, &TForm1::Button1Click),
-                      hiddenButton(kit::named(buttons.Button2, "Button2"), {800, 568, 289, 41},
-                                   "Соединить приборы проводниками", &TForm1::Button2Click),
-                      hiddenButton(kit::named(buttons.Button4, "Button4"), {800, 568, 289, 41},
-                                   "Соединить приборы проводниками", &TForm1::Button4Click),
-                      hiddenButton(kit::named(buttons.Button3, "Button3"), {800, 568, 289, 41},
-                                   "Соединить приборы проводниками", &TForm1::Button3Click),
-                      hiddenButton(kit::named(buttons.Button5, "Button5"), {856, 632, 177, 41},
-                                   "Удалить проводники", &TForm1::Button5Click),
-                      hiddenButton(kit::named(buttons.Button6, "Button6"), {856, 632, 177, 41},
-                                   "Удалить проводники", &TForm1::Button6Click),
-                      hiddenButton(kit::named(buttons.Button7, "Button7"), {856, 632, 177, 41},
-                                   "Удалить проводники", &TForm1::Button7Click),
-                  });
+    buildControls(this, {
+                            button(KIT_NAMED_IN(buttons, Button1), {1112, 560, 65, 57}, "Выход")
+                                .Font(bold)
+                                .Color(colors::clNavy)
+                                .FontColor(Qt::yellow)
+                                .ExitControl()
+                                .OnClick(this, &TForm1::Button1Click),
+                            hiddenButton(KIT_NAMED_IN(buttons, Button2), {800, 568, 289, 41},
+                                         "Соединить приборы проводниками", &TForm1::Button2Click),
+                            hiddenButton(KIT_NAMED_IN(buttons, Button4), {800, 568, 289, 41},
+                                         "Соединить приборы проводниками", &TForm1::Button4Click),
+                            hiddenButton(KIT_NAMED_IN(buttons, Button3), {800, 568, 289, 41},
+                                         "Соединить приборы проводниками", &TForm1::Button3Click),
+                            hiddenButton(KIT_NAMED_IN(buttons, Button5), {856, 632, 177, 41},
+                                         "Удалить проводники", &TForm1::Button5Click),
+                            hiddenButton(KIT_NAMED_IN(buttons, Button6), {856, 632, 177, 41},
+                                         "Удалить проводники", &TForm1::Button6Click),
+                            hiddenButton(KIT_NAMED_IN(buttons, Button7), {856, 632, 177, 41},
+                                         "Удалить проводники", &TForm1::Button7Click),
+                        });
 }
 
 } // namespace oscilloscope_sim

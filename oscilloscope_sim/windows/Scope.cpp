@@ -58,36 +58,34 @@ void TForm1::createScreen() {
     buildControls(
         this,
         {
-            svgPicture(kit::named(scope.Korpus, "Korpus"), {860, 40, 353, 481},
-                       "scope-cabinet.svg"),
-            label(kit::named(scope.Label20, "Label20"), {888, 98, 249, 16},
-                  "           Осциллограф ОРМА-2")
+            svgPicture(KIT_NAMED_IN(scope, Korpus), {860, 40, 353, 481}, "scope-cabinet.svg"),
+            label(KIT_NAMED_IN(scope, Label20), {888, 98, 249, 16}, "           Осциллограф ОРМА-2")
                 .Color(colors::clSilver)
                 .FontColor(Qt::blue),
-            svgPicture(kit::named(scope.Image5, "Image5"), {900, 122, 225, 183}, "scope-screen.svg")
+            svgPicture(KIT_NAMED_IN(scope, Image5), {900, 122, 225, 183}, "scope-screen.svg")
                 .Hidden(),
-            label(kit::named(scope.Label37, "Label37"), {1098, 344, 80, 32}, "    1")
+            label(KIT_NAMED_IN(scope, Label37), {1098, 344, 80, 32}, "    1")
                 .Font(kit::font("Arial", 31, Bold))
                 .Color(colors::clBtnFace)
                 .FontColor(Qt::blue)
                 .Hidden(),
-            shape(kit::named(scope.Shape3, "Shape3"), {1090, 336, 97, 49})
+            shape(KIT_NAMED_IN(scope, Shape3), {1090, 336, 97, 49})
                 .Color(colors::clMedGray)
                 .FontColor(clHotLight)
                 .PenWidth(6),
-            label(kit::named(scope.Label8, "Label8"), {1152, 352, 25, 24}, "Гц")
+            label(KIT_NAMED_IN(scope, Label8), {1152, 352, 25, 24}, "Гц")
                 .Font(kit::font("MS Sans Serif", 20, Bold))
                 .Color(colors::clBtnFace)
                 .FontColor(Qt::blue)
                 .Hidden(),
-            shape(kit::named(scope.Shape14, "Shape14"), {900, 122, 226, 184})
+            shape(KIT_NAMED_IN(scope, Shape14), {900, 122, 226, 184})
                 .Color(colors::clMedGray)
                 .FontColor(colors::clGray)
                 .PenWidth(3),
-            shape(kit::named(scope.Shape15, "Shape15"), {1011, 129, 3, 169})
+            shape(KIT_NAMED_IN(scope, Shape15), {1011, 129, 3, 169})
                 .Color(clHotLight)
                 .FontColor(clHotLight),
-            shape(kit::named(scope.Shape16, "Shape16"), {904, 213, 218, 3})
+            shape(KIT_NAMED_IN(scope, Shape16), {904, 213, 218, 3})
                 .Color(clHotLight)
                 .FontColor(clHotLight),
         });
@@ -103,14 +101,14 @@ void TForm1::createScreen() {
                                  .FontColor(Qt::black)});
     }
     // The masks are the empty half-screen with its grid, pixel for pixel as the screen shows.
-    buildControls(this, {
-                            svgPicture(kit::named(scope.Image55, "Image55"), {900, 122, 225, 92},
-                                       "screen-half-upper.svg")
-                                .Hidden(),
-                            svgPicture(kit::named(scope.Image81, "Image81"), {900, 214, 225, 92},
-                                       "screen-half-lower.svg")
-                                .Hidden(),
-                        });
+    buildControls(
+        this,
+        {
+            svgPicture(KIT_NAMED_IN(scope, Image55), {900, 122, 225, 92}, "screen-half-upper.svg")
+                .Hidden(),
+            svgPicture(KIT_NAMED_IN(scope, Image81), {900, 214, 225, 92}, "screen-half-lower.svg")
+                .Hidden(),
+        });
 }
 
 // The mains switch and lamp, the internal-frequency slider and the frequency knob.
@@ -119,31 +117,28 @@ void TForm1::createPowerAndFrequency() {
     buildControls(
         this,
         {
-            svgPicture(kit::named(scope.ImagVykl, "ImagVykl"), {1160, 160, 33, 33}, "power-off.svg")
+            svgPicture(KIT_NAMED_IN(scope, ImagVykl), {1160, 160, 33, 33}, "power-off.svg")
                 .HandCursor()
                 .Speak("Включить осциллограф")
                 .OnClick(this, &TForm1::ImagVyklClick),
-            svgPicture(kit::named(scope.ImagVkluch, "ImagVkluch"), {1160, 160, 33, 33},
-                       "power-on.svg")
+            svgPicture(KIT_NAMED_IN(scope, ImagVkluch), {1160, 160, 33, 33}, "power-on.svg")
                 .HandCursor()
                 .Hidden()
                 .Speak("Выключить осциллограф")
                 .OnClick(this, &TForm1::ImagVkluchClick),
-            shape(kit::named(scope.Kontrlamp, "Kontrlamp"), {1166, 118, 18, 18}, ShapeKind::Circle)
+            shape(KIT_NAMED_IN(scope, Kontrlamp), {1166, 118, 18, 18}, ShapeKind::Circle)
                 .Color(colors::clAqua)
                 .FontColor(colors::clGradientActiveCaption)
                 .PenWidth(2)
                 .Hidden(),
-            svgPicture(kit::named(scope.ImagHlazok, "ImagHlazok"), {1168, 120, 17, 17},
-                       "mains-unlit.svg"),
-            fitLabel(kit::named(scope.Label3, "Label3"), 1160, 208, "Сеть").FontColor(Qt::blue),
-            navy(kit::named(scope.Label9, "Label9"), 874, 328, "Изменение внутренней частоты"),
-            track(kit::named(scope.Shape8, "Shape8"), {880, 344, 187, 12}),
-            slider(kit::named(scope.Image7, "Image7"), {880, 346, 17, 9},
-                   "Ползунок внутренней частоты", &TForm1::Image7MouseDown,
-                   &TForm1::Image7MouseMove, &TForm1::Image7MouseUp)
+            svgPicture(KIT_NAMED_IN(scope, ImagHlazok), {1168, 120, 17, 17}, "mains-unlit.svg"),
+            fitLabel(KIT_NAMED_IN(scope, Label3), 1160, 208, "Сеть").FontColor(Qt::blue),
+            navy(KIT_NAMED_IN(scope, Label9), 874, 328, "Изменение внутренней частоты"),
+            track(KIT_NAMED_IN(scope, Shape8), {880, 344, 187, 12}),
+            slider(KIT_NAMED_IN(scope, Image7), {880, 346, 17, 9}, "Ползунок внутренней частоты",
+                   &TForm1::Image7MouseDown, &TForm1::Image7MouseMove, &TForm1::Image7MouseUp)
                 .Then(readAsSlider(1, 171, [this] { return double(InternalFrequency()); })),
-            navy(kit::named(scope.Label19, "Label19"), 960, 368, "Частота дискретная"),
+            navy(KIT_NAMED_IN(scope, Label19), 960, 368, "Частота дискретная"),
         });
 
     const char* knobNames[8] = {"Image10", "Image64", "Image62", "Image65",
@@ -173,39 +168,37 @@ void TForm1::createSlidersAndInputs() {
     buildControls(
         this,
         {
-            navy(kit::named(scope.Label12, "Label12"), 903, 464, "Выбор цвета "),
-            navy(kit::named(scope.Label14, "Label14"), 892, 496, " осциллограммы"),
-            track(kit::named(scope.Shape9, "Shape9"), {890, 480, 95, 12}),
-            slider(kit::named(scope.Image8, "Image8"), {890, 482, 15, 9},
-                   "Ползунок цвета осциллограммы", &TForm1::Image8MouseDown,
-                   &TForm1::Image8MouseMove, &TForm1::Image8MouseUp)
+            navy(KIT_NAMED_IN(scope, Label12), 903, 464, "Выбор цвета "),
+            navy(KIT_NAMED_IN(scope, Label14), 892, 496, " осциллограммы"),
+            track(KIT_NAMED_IN(scope, Shape9), {890, 480, 95, 12}),
+            slider(KIT_NAMED_IN(scope, Image8), {890, 482, 15, 9}, "Ползунок цвета осциллограммы",
+                   &TForm1::Image8MouseDown, &TForm1::Image8MouseMove, &TForm1::Image8MouseUp)
                 .OnClick(this, &TForm1::Image8Click)
                 .Then(readAsSlider(
                     0, ColourSlider.maxLeft - ColourSlider.minLeft,
                     [this] { return double(scope.Image8->Left() - ColourSlider.minLeft); })),
-            fitLabel(kit::named(scope.Label47, "Label47"), 998, 464, "Усиление по Y")
-                .Font(panelFont()),
-            track(kit::named(scope.Shape10, "Shape10"), {1016, 480, 65, 12}),
-            slider(kit::named(scope.Image9, "Image9"), {1018, 482, 15, 9}, "Ползунок усиления по Y",
+            fitLabel(KIT_NAMED_IN(scope, Label47), 998, 464, "Усиление по Y").Font(panelFont()),
+            track(KIT_NAMED_IN(scope, Shape10), {1016, 480, 65, 12}),
+            slider(KIT_NAMED_IN(scope, Image9), {1018, 482, 15, 9}, "Ползунок усиления по Y",
                    &TForm1::Image9MouseDown, &TForm1::Image9MouseMove, &TForm1::Image9MouseUp)
                 .Then(readAsSlider(0, 40, [this] { return double(Gain); })),
-            inputName(kit::named(scope.Label41, "Label41"), 912, 416, "вход X"),
-            inputName(kit::named(scope.Label32, "Label32"), 1120, 400, "Вход Y1"),
-            inputName(kit::named(scope.Label33, "Label33"), 1118, 436, "Вход Y2"),
-            inputName(kit::named(scope.Label13, "Label13"), 1118, 476, "Вход Y3"),
-            input(kit::named(scope.Image51, "Image51"), 920, 392, "Вход X, верхняя клемма")
+            inputName(KIT_NAMED_IN(scope, Label41), 912, 416, "вход X"),
+            inputName(KIT_NAMED_IN(scope, Label32), 1120, 400, "Вход Y1"),
+            inputName(KIT_NAMED_IN(scope, Label33), 1118, 436, "Вход Y2"),
+            inputName(KIT_NAMED_IN(scope, Label13), 1118, 476, "Вход Y3"),
+            input(KIT_NAMED_IN(scope, Image51), 920, 392, "Вход X, верхняя клемма")
                 .OnClick(this, &TForm1::Image51Click),
-            input(kit::named(scope.Image52, "Image52"), 920, 432, "Вход X, нижняя клемма")
+            input(KIT_NAMED_IN(scope, Image52), 920, 432, "Вход X, нижняя клемма")
                 .OnClick(this, &TForm1::Image52Click),
-            input(kit::named(scope.Image44, "Image44"), 1088, 392, "Вход Y1, левая клемма")
+            input(KIT_NAMED_IN(scope, Image44), 1088, 392, "Вход Y1, левая клемма")
                 .OnClick(this, &TForm1::Image44Click),
-            input(kit::named(scope.Image46, "Image46"), 1168, 392, "Вход Y1, правая клемма")
+            input(KIT_NAMED_IN(scope, Image46), 1168, 392, "Вход Y1, правая клемма")
                 .OnClick(this, &TForm1::Image46Click),
-            input(kit::named(scope.Image43, "Image43"), 1088, 432, "Вход Y2, левая клемма"),
-            input(kit::named(scope.Image42, "Image42"), 1168, 432, "Вход Y2, правая клемма"),
-            input(kit::named(scope.Image56, "Image56"), 1088, 472, "Вход Y3, левая клемма")
+            input(KIT_NAMED_IN(scope, Image43), 1088, 432, "Вход Y2, левая клемма"),
+            input(KIT_NAMED_IN(scope, Image42), 1168, 432, "Вход Y2, правая клемма"),
+            input(KIT_NAMED_IN(scope, Image56), 1088, 472, "Вход Y3, левая клемма")
                 .OnClick(this, &TForm1::Image56Click),
-            input(kit::named(scope.Image57, "Image57"), 1168, 472, "Вход Y3, правая клемма")
+            input(KIT_NAMED_IN(scope, Image57), 1168, 472, "Вход Y3, правая клемма")
                 .OnClick(this, &TForm1::Image57Click),
         });
 }
