@@ -5,10 +5,14 @@
 // diode panel (with the diode and the bridge) and the low-voltage lamp.
 #include "ui_kit/Kit.h"
 
+#include <QPoint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace oscilloscope_sim {
+
+class TForm1;
 
 using kit::Label;
 using kit::Picture;
@@ -58,6 +62,9 @@ struct ToolPanel {
 
 // The lamp: its body, terminals, the glow's shapes and its delete command.
 struct Lamp : Device {
+    // Makes the controls on the bench, their events answered by its handlers.
+    void build(TForm1& bench);
+
     Picture *Image2, *Image13, *Image14;
     Shape *Shape7, *Shape12, *Shape13, *Shape5, *Shape6, *Shape11;
     Label* Label1;
@@ -70,16 +77,24 @@ struct Lamp : Device {
 
 // The knife switch: closed and open pictures, handles, terminals, delete command.
 struct KnifeSwitch : Device {
+    // Makes the controls on the bench, their events answered by its handlers.
+    void build(TForm1& bench);
+
     Picture *Image18, *Image21, *Image15, *Image12, *Image24, *Image23, *Image19, *Image20;
     Label* Label23;
 
     std::vector<kit::Control*> controls() const override {
         return {Image18, Image21, Image15, Image12, Image24, Image23, Image19, Image20, Label23};
     }
+    // Where its parts stand at start: a deleted switch is placed there again.
+    std::vector<std::pair<kit::Control*, QPoint>> start;
 };
 
 // The rheostat: body, two sliders (passive and live), terminals, delete command.
 struct Rheostat : Device {
+    // Makes the controls on the bench, their events answered by its handlers.
+    void build(TForm1& bench);
+
     Picture *Image25, *Image3, *Image27, *Image28, *Image29;
     Label* Label22;
 
@@ -90,6 +105,9 @@ struct Rheostat : Device {
 
 // The alternating-voltage source: body, terminals, meters, knobs, switches, indicators.
 struct Source : Device {
+    // Makes the controls on the bench, their events answered by its handlers.
+    void build(TForm1& bench);
+
     Picture *Image31, *Image34, *Image35;
     Label *Label30, *Label31;
     Shape* Shape1;
@@ -105,6 +123,9 @@ struct Source : Device {
 
 // The low-frequency generator: body, display, knobs on one track, switches, terminals.
 struct Generator : Device {
+    // Makes the controls on the bench, their events answered by its handlers.
+    void build(TForm1& bench);
+
     Picture* Image47;
     Label *Label39, *Label38;
     Shape* Shape2;
@@ -120,6 +141,9 @@ struct Generator : Device {
 
 // The diode panel with the diode and the bridge, each also reversed, and their terminals.
 struct DiodePanel : Device {
+    // Makes the controls on the bench, their events answered by its handlers.
+    void build(TForm1& bench);
+
     Picture *Image67, *Image74, *Image96, *Image77, *Image75, *Image87, *Image97, *Image82,
         *Image83, *Image84, *Image85;
     Label *Label48, *Label51, *Label53;
@@ -132,6 +156,9 @@ struct DiodePanel : Device {
 
 // The low-voltage lamp: body, terminals, bulb unlit and lit, delete command.
 struct LowVoltageLamp : Device {
+    // Makes the controls on the bench, their events answered by its handlers.
+    void build(TForm1& bench);
+
     Picture *Image70, *Image71, *Image72, *Image89, *Image90;
     Label* Label50;
 

@@ -29,6 +29,13 @@ inline kit::Row<kit::Label> deleteLabel(kit::Named<kit::Label> n, int left, int 
         .Hidden();
 }
 
+// A knob or slider the pupil drags: its press, move and release handlers of the window `w`.
+template <class W>
+kit::Row<kit::Picture> knob(W& w, kit::Row<kit::Picture>&& row, void (W::*down)(int, int),
+                            void (W::*move)(int, int), void (W::*up)()) {
+    return std::move(row).OnMouseDown(&w, down).OnMouseMove(&w, move).OnMouseUp(&w, up);
+}
+
 // What a row's `Then` gives a slider or knob: assistive technology reads it as a slider
 // from `minimum` to `maximum` with the value `value` gives.
 inline auto readAsSlider(double minimum, double maximum, std::function<double()> value) {

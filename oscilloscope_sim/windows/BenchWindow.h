@@ -239,18 +239,8 @@ private:
     void createPowerAndFrequency();
     void createSlidersAndInputs();
     void createDevices();
-    void createDiodePanel();
-    void createGenerator();
-    void createSource();
-    void createRheostat();
-    void createKnifeSwitch();
-    void createLowVoltageLamp();
-    void createLamp();
     void createEraser();
     void createButtons();
-    kit::Row<kit::Picture> draggable(kit::Row<kit::Picture>&& body);
-    kit::Row<kit::Picture> knob(kit::Row<kit::Picture>&& row, void (TForm1::*down)(int, int),
-                                void (TForm1::*move)(int, int), void (TForm1::*up)());
     kit::Row<kit::Picture> slider(kit::Named<kit::Picture> n, kit::Bounds b, const QString& spoken,
                                   void (TForm1::*down)(int, int), void (TForm1::*move)(int, int),
                                   void (TForm1::*up)());
@@ -270,8 +260,6 @@ private:
     void pause(int ms) override;
     void yield() override;
 
-    // Where the knife switch's parts stand at start: a deleted switch is placed there again.
-    std::vector<std::pair<kit::Control*, QPoint>> switchStart_;
     SweepEngine sweeps_{*this};
     QElapsedTimer sinceInput_;
     bool firstSegment_ = true;

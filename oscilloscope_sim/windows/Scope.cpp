@@ -38,7 +38,8 @@ Row<Picture> input(Named<Picture> n, int left, int top, const QString& spoken) {
 kit::Row<kit::Picture> TForm1::slider(kit::Named<kit::Picture> n, kit::Bounds b,
                                       const QString& spoken, void (TForm1::*down)(int, int),
                                       void (TForm1::*move)(int, int), void (TForm1::*up)()) {
-    return knob(svgPicture(n, b, "slider-knob.svg").HandCursor().Speak(spoken), down, move, up);
+    return knob(*this, svgPicture(n, b, "slider-knob.svg").HandCursor().Speak(spoken), down, move,
+                up);
 }
 
 void TForm1::createScope() {

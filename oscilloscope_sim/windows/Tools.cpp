@@ -17,7 +17,7 @@ void TForm1::Image1Click() {
 
 // The switch as at the first click: open, not yet wired, at its start place.
 void TForm1::placeSwitchAsNew() {
-    for (const auto& [part, start] : switchStart_)
+    for (const auto& [part, start] : knifeSwitch.start)
         part->SetBounds(start.x(), start.y(), part->Width(), part->Height());
     knifeSwitch.Image24->SetEnabled(false);
     SwitchClosedCount = 1;
