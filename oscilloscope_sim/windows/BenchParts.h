@@ -53,6 +53,10 @@ public:
 
 // The tool panel: its frame, its title, the tools and the eraser they give out.
 struct ToolPanel {
+    void build(TForm1& bench);
+    // The eraser is made last: it is carried over everything.
+    void buildEraser(TForm1& bench);
+
     Picture *Image100, *Image101, *Image99, *Image98;
     Label *Label49, *Label54;
     Picture *Image1, *ImagLastik, *Image17, *Image26, *Image50, *Image41, *Image69, *Image73,
@@ -169,6 +173,8 @@ struct LowVoltageLamp : Device {
 
 // The oscilloscope: cabinet, screen and its masks, power, sliders, frequency knob, inputs.
 struct Scope {
+    void build(TForm1& bench);
+
     Picture* Korpus;
     Label* Label20;
     Picture* Image5;
@@ -196,10 +202,17 @@ struct Scope {
     Picture* Image9;
     Label *Label41, *Label32, *Label33, *Label13;
     Picture *Image51, *Image52, *Image44, *Image46, *Image43, *Image42, *Image56, *Image57;
+
+private:
+    void buildScreen(TForm1& bench);
+    void buildPowerAndFrequency(TForm1& bench);
+    void buildSlidersAndInputs(TForm1& bench);
 };
 
 // The way out and the wiring buttons with their partners that remove the wires.
 struct Buttons {
+    void build(TForm1& bench);
+
     PushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7;
 };
 

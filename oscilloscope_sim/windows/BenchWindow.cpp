@@ -21,10 +21,10 @@ TForm1::TForm1() : kit::Form("Form1", QSize(1226, 812)) {
     placeAt(13, 105);
 
     // Creation order is painting order: panel, oscilloscope, devices, eraser, buttons.
-    createToolPanel();
-    createScope();
+    tools.build(*this);
+    scope.build(*this);
     createDevices();
-    createButtons();
+    buttons.build(*this);
 
     groupControlsForKeyboard();
 

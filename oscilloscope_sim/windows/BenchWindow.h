@@ -233,17 +233,7 @@ public:
     void Image97Click();
 
 private:
-    void createToolPanel();
-    void createScope();
-    void createScreen();
-    void createPowerAndFrequency();
-    void createSlidersAndInputs();
     void createDevices();
-    void createEraser();
-    void createButtons();
-    kit::Row<kit::Picture> slider(kit::Named<kit::Picture> n, kit::Bounds b, const QString& spoken,
-                                  void (TForm1::*down)(int, int), void (TForm1::*move)(int, int),
-                                  void (TForm1::*up)());
     void stopSweeps();
     void resumeSweeps();
     void afterDeviceCountDrops();

@@ -24,7 +24,7 @@ QImage onWhite(const QString& svg, const QSize& size) {
 
 } // namespace
 
-void TForm1::createToolPanel() {
+void ToolPanel::build(TForm1& bench) {
     using namespace kit;
     const auto panelTitle = [](Named<Label> n, int top, const QString& caption) {
         return label(n, {8, top, 121, 20}, caption)
@@ -34,45 +34,44 @@ void TForm1::createToolPanel() {
     };
     // The devices the pupil takes from the panel: the hint names each, the spoken name says
     // that the tool puts it on the bench (the device itself bears the device's name).
-    const auto tool = [this](Named<Picture> n, Bounds b, const char* svg, const QString& hint,
-                             const QString& spoken, void (TForm1::*click)()) {
-        return svgPicture(n, b, svg).Hint(hint).HandCursor().Speak(spoken).OnClick(this, click);
+    const auto tool = [&bench](Named<Picture> n, Bounds b, const char* svg, const QString& hint,
+                               const QString& spoken, void (TForm1::*click)()) {
+        return svgPicture(n, b, svg).Hint(hint).HandCursor().Speak(spoken).OnClick(&bench, click);
     };
     buildControls(
-        this,
+        &bench,
         {
-            svgPicture(KIT_NAMED_IN(tools, Image100), {6, 52, 8, 652}, "bar-vertical.svg"),
-            svgPicture(KIT_NAMED_IN(tools, Image101), {10, 52, 116, 8}, "bar-horizontal.svg"),
-            svgPicture(KIT_NAMED_IN(tools, Image99), {118, 56, 8, 649}, "bar-vertical.svg"),
-            svgPicture(KIT_NAMED_IN(tools, Image98), {8, 694, 118, 8}, "bar-horizontal.svg"),
-            panelTitle(KIT_NAMED_IN(tools, Label49), 8, "Панель"),
-            panelTitle(KIT_NAMED_IN(tools, Label54), 24, "инструментов"),
-            tool(KIT_NAMED_IN(tools, Image1), {40, 76, 41, 41}, "lamp.svg", "Лампочка",
+            svgPicture(KIT_NAMED(Image100), {6, 52, 8, 652}, "bar-vertical.svg"),
+            svgPicture(KIT_NAMED(Image101), {10, 52, 116, 8}, "bar-horizontal.svg"),
+            svgPicture(KIT_NAMED(Image99), {118, 56, 8, 649}, "bar-vertical.svg"),
+            svgPicture(KIT_NAMED(Image98), {8, 694, 118, 8}, "bar-horizontal.svg"),
+            panelTitle(KIT_NAMED(Label49), 8, "Панель"),
+            panelTitle(KIT_NAMED(Label54), 24, "инструментов"),
+            tool(KIT_NAMED(Image1), {40, 76, 41, 41}, "lamp.svg", "Лампочка",
                  "Поставить на стол лампочку", &TForm1::Image1Click),
-            tool(KIT_NAMED_IN(tools, ImagLastik), {48, 138, 25, 25}, "eraser.svg", "Ластик",
-                 "Взять ластик", &TForm1::ImagLastikClick),
-            tool(KIT_NAMED_IN(tools, Image17), {40, 177, 41, 41}, "switch-open.svg",
-                 "Включатель/Выключатель", "Поставить на стол ключ", &TForm1::Image17Click),
-            tool(KIT_NAMED_IN(tools, Image26), {40, 232, 57, 33}, "rheostat.svg", "Реостат",
+            tool(KIT_NAMED(ImagLastik), {48, 138, 25, 25}, "eraser.svg", "Ластик", "Взять ластик",
+                 &TForm1::ImagLastikClick),
+            tool(KIT_NAMED(Image17), {40, 177, 41, 41}, "switch-open.svg", "Включатель/Выключатель",
+                 "Поставить на стол ключ", &TForm1::Image17Click),
+            tool(KIT_NAMED(Image26), {40, 232, 57, 33}, "rheostat.svg", "Реостат",
                  "Поставить на стол реостат", &TForm1::Image26Click),
-            tool(KIT_NAMED_IN(tools, Image50), {40, 280, 49, 41}, "generator.svg",
-                 "Генератор низкой частоты", "Поставить на стол генератор низкой частоты",
-                 &TForm1::Image50Click),
-            tool(KIT_NAMED_IN(tools, Image41), {32, 336, 65, 49}, "source.svg",
+            tool(KIT_NAMED(Image50), {40, 280, 49, 41}, "generator.svg", "Генератор низкой частоты",
+                 "Поставить на стол генератор низкой частоты", &TForm1::Image50Click),
+            tool(KIT_NAMED(Image41), {32, 336, 65, 49}, "source.svg",
                  "Источник переменного напряжения",
                  "Поставить на стол источник переменного напряжения", &TForm1::Image41Click),
-            tool(KIT_NAMED_IN(tools, Image69), {32, 400, 57, 73}, "diode-panel.svg",
-                 "Панель для диодов", "Поставить на стол панель для диодов", &TForm1::Image69Click),
-            tool(KIT_NAMED_IN(tools, Image73), {24, 496, 81, 49}, "lv-lamp-tool.svg",
+            tool(KIT_NAMED(Image69), {32, 400, 57, 73}, "diode-panel.svg", "Панель для диодов",
+                 "Поставить на стол панель для диодов", &TForm1::Image69Click),
+            tool(KIT_NAMED(Image73), {24, 496, 81, 49}, "lv-lamp-tool.svg",
                  "Низковольтная лампочка для опыта с генератором",
                  "Поставить на стол низковольтную лампочку", &TForm1::Image73Click),
-            tool(KIT_NAMED_IN(tools, Image68), {32, 560, 65, 33}, "diode.svg",
-                 "Горизонтальный диод", "Поставить на стол диод", &TForm1::Image68Click),
-            tool(KIT_NAMED_IN(tools, Image86), {24, 616, 81, 57}, "bridge.svg", "Диодный мостик",
+            tool(KIT_NAMED(Image68), {32, 560, 65, 33}, "diode.svg", "Горизонтальный диод",
+                 "Поставить на стол диод", &TForm1::Image68Click),
+            tool(KIT_NAMED(Image86), {24, 616, 81, 57}, "bridge.svg", "Диодный мостик",
                  "Поставить на стол диодный мостик", &TForm1::Image86Click),
         });
     // These devices are given out only by the experiments that need them.
-    for (Picture* p : {tools.Image41, tools.Image69, tools.Image68, tools.Image86})
+    for (Picture* p : {Image41, Image69, Image68, Image86})
         p->SetEnabled(false);
 }
 
@@ -123,7 +122,7 @@ void TForm1::createDevices() {
     knifeSwitch.build(*this);
     lowVoltageLamp.build(*this);
     lamp.build(*this);
-    createEraser();
+    tools.buildEraser(*this);
     // Parts the pupil cannot work until the experiment frees them.
     for (Picture* p : {generator.Image47, generator.Image45, generator.Image88, generator.Image48,
                        generator.Image49, source.Image40, source.Image16, source.Image33,
@@ -472,44 +471,44 @@ void Lamp::build(TForm1& bench) {
 }
 
 // The eraser is carried over everything; it goes back to its panel when released.
-void TForm1::createEraser() {
+void ToolPanel::buildEraser(TForm1& bench) {
     using namespace kit;
-    buildControls(this, {
-                            part(KIT_NAMED_IN(tools, Image58), {312, 16, 33, 25}, "eraser.svg")
-                                .Speak("Ластик")
-                                .OnMouseDown(this, &TForm1::BodyMouseDown)
-                                .OnMouseMove(this, &TForm1::BodyMouseMove)
-                                .OnMouseUp(this, &TForm1::Image58MouseUp),
-                        });
+    buildControls(&bench, {
+                              part(KIT_NAMED(Image58), {312, 16, 33, 25}, "eraser.svg")
+                                  .Speak("Ластик")
+                                  .OnMouseDown(&bench, &TForm1::BodyMouseDown)
+                                  .OnMouseMove(&bench, &TForm1::BodyMouseMove)
+                                  .OnMouseUp(&bench, &TForm1::Image58MouseUp),
+                          });
 }
 
-void TForm1::createButtons() {
+void Buttons::build(TForm1& bench) {
     using namespace kit;
     const QFont bold = kit::font("MS Sans Serif", 13, Bold);
-    const auto hiddenButton = [this, &bold](Named<PushButton> n, Bounds b, const QString& caption,
-                                            void (TForm1::*click)()) {
-        return button(n, b, caption).Font(bold).Hidden().OnClick(this, click);
+    const auto hiddenButton = [&bench, &bold](Named<PushButton> n, Bounds b, const QString& caption,
+                                              void (TForm1::*click)()) {
+        return button(n, b, caption).Font(bold).Hidden().OnClick(&bench, click);
     };
-    buildControls(this, {
-                            button(KIT_NAMED_IN(buttons, Button1), {1112, 560, 65, 57}, "Выход")
-                                .Font(bold)
-                                .Color(colors::clNavy)
-                                .FontColor(Qt::yellow)
-                                .ExitControl()
-                                .OnClick(this, &TForm1::Button1Click),
-                            hiddenButton(KIT_NAMED_IN(buttons, Button2), {800, 568, 289, 41},
-                                         "Соединить приборы проводниками", &TForm1::Button2Click),
-                            hiddenButton(KIT_NAMED_IN(buttons, Button4), {800, 568, 289, 41},
-                                         "Соединить приборы проводниками", &TForm1::Button4Click),
-                            hiddenButton(KIT_NAMED_IN(buttons, Button3), {800, 568, 289, 41},
-                                         "Соединить приборы проводниками", &TForm1::Button3Click),
-                            hiddenButton(KIT_NAMED_IN(buttons, Button5), {856, 632, 177, 41},
-                                         "Удалить проводники", &TForm1::Button5Click),
-                            hiddenButton(KIT_NAMED_IN(buttons, Button6), {856, 632, 177, 41},
-                                         "Удалить проводники", &TForm1::Button6Click),
-                            hiddenButton(KIT_NAMED_IN(buttons, Button7), {856, 632, 177, 41},
-                                         "Удалить проводники", &TForm1::Button7Click),
-                        });
+    buildControls(&bench, {
+                              button(KIT_NAMED(Button1), {1112, 560, 65, 57}, "Выход")
+                                  .Font(bold)
+                                  .Color(colors::clNavy)
+                                  .FontColor(Qt::yellow)
+                                  .ExitControl()
+                                  .OnClick(&bench, &TForm1::Button1Click),
+                              hiddenButton(KIT_NAMED(Button2), {800, 568, 289, 41},
+                                           "Соединить приборы проводниками", &TForm1::Button2Click),
+                              hiddenButton(KIT_NAMED(Button4), {800, 568, 289, 41},
+                                           "Соединить приборы проводниками", &TForm1::Button4Click),
+                              hiddenButton(KIT_NAMED(Button3), {800, 568, 289, 41},
+                                           "Соединить приборы проводниками", &TForm1::Button3Click),
+                              hiddenButton(KIT_NAMED(Button5), {856, 632, 177, 41},
+                                           "Удалить проводники", &TForm1::Button5Click),
+                              hiddenButton(KIT_NAMED(Button6), {856, 632, 177, 41},
+                                           "Удалить проводники", &TForm1::Button6Click),
+                              hiddenButton(KIT_NAMED(Button7), {856, 632, 177, 41},
+                                           "Удалить проводники", &TForm1::Button7Click),
+                          });
 }
 
 } // namespace oscilloscope_sim
