@@ -1,15 +1,16 @@
 #pragma once
 // Window class TForm1.
-// The bench window: the tool panel, the devices, the wires and the oscilloscope. The class
-// is one window, its code is split by concern:
-//   BenchWindow.cpp    construction order, shared helpers (names, wires)
-//   BenchRows.h        control-table rows the devices share
-//   Devices.cpp        tool panel and devices (controls)        Tools.cpp        placing
-//   Scope.cpp          oscilloscope front panel (controls)      Drag.cpp         dragging, eraser
-//   DeleteDevices.cpp  right-click delete commands              Wiring.cpp       wires, buttons
-//   Power.cpp          power, sliders, frequency knob           Sweep.cpp        sweeps, screen
+// The bench window: the tool panel, the devices, the wires and the oscilloscope. The window
+// is built from its parts (BenchParts.h), each holding its controls and building their rows;
+// the handlers are the window's. Its code is split by concern:
+//   BenchWindow.cpp    construction order, shared helpers (wires, screen flag)
+//   BenchRows.h        control-table rows the parts share
+//   Devices.cpp        rows of the tool panel, the devices and the buttons
+//   Scope.cpp          rows of the oscilloscope front panel
+//   Tools.cpp          placing                 Drag.cpp           dragging, eraser
+//   DeleteDevices.cpp  delete commands         Wiring.cpp         wires, wiring buttons
+//   Power.cpp          power, sliders, knob    Sweep.cpp          sweeps, screen
 //   LampCircuit.cpp, Generator.cpp  the two experiments.
-// Every control's row names its events; the rows are in Devices.cpp and Scope.cpp.
 #include "oscilloscope_sim/logic/BenchLayout.h"
 #include "oscilloscope_sim/logic/FrontPanel.h"
 #include "oscilloscope_sim/logic/Sweep.h"
@@ -25,11 +26,6 @@
 #include <vector>
 
 namespace oscilloscope_sim {
-
-using kit::Label;
-using kit::Picture;
-using kit::PushButton;
-using kit::Shape;
 
 // Parameters of one trace sweep as the handlers give them.
 struct TraceSweep {
