@@ -5,7 +5,8 @@
 // the handlers are the window's. Its code is split by concern:
 //   BenchWindow.cpp    construction order, shared helpers (wires, screen flag)
 //   BenchRows.h        control-table rows the parts share
-//   Devices.cpp        rows of the tool panel, the devices and the buttons
+//   ToolPanel.cpp      rows of the tool panel, the eraser and the buttons
+//   Devices.cpp        rows of the devices and their drag rules
 //   Scope.cpp          rows of the oscilloscope front panel
 //   Tools.cpp          placing                 Drag.cpp           dragging, eraser
 //   DeleteDevices.cpp  delete commands         Wiring.cpp         wires, wiring buttons
