@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -197,6 +198,53 @@ private slots:
         // Those that repaint the window erase every wire.
         const bool repaints = body != "Image2" && body != "Image25" && body != "Image67";
         QCOMPARE(overlayPixel(f, 200, 750).alpha() == 0, repaints);
+    }
+
+    // A device's delete command takes off the bench everything its tool put there.
+    void deletingTakesTheWholeDevice_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("lamp") << "Image1"
+                              << "Image2"
+                              << "Label1";
+        QTest::newRow("rheostat") << "Image26"
+                                  << "Image25"
+                                  << "Label22";
+        QTest::newRow("knife switch") << "Image17"
+                                      << "Image21"
+                                      << "Label23";
+        QTest::newRow("source") << "Image41"
+                                << "Image31"
+                                << "Label10";
+        QTest::newRow("generator") << "Image50"
+                                   << "Image47"
+                                   << "Label40";
+        QTest::newRow("low-voltage lamp") << "Image73"
+                                          << "Image70"
+                                          << "Label50";
+    }
+    void deletingTakesTheWholeDevice() {
+        QFETCH(QString, tool);
+        QFETCH(QString, body);
+        QFETCH(QString, command);
+        QVERIFY(click(f->scope.ImagVykl)); // the generator body takes the pointer
+        QVERIFY(click(f->scope.Image8));   // the source tool is enabled
+        settle();
+        const auto shown = [&] {
+            QSet<QWidget*> all;
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (w->isVisible()) all.insert(w);
+            return all;
+        };
+        const QSet<QWidget*> before = shown();
+        QVERIFY(click(f, tool));
+        const QSet<QWidget*> placed = shown() - before;
+        QVERIFY(placed.contains(find(f, body)));
+        QVERIFY(rightClick(find(f, body)));
+        QVERIFY(click(f, command));
+        for (QWidget* w : placed)
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     }
 
     void deleteCommandsShowTheirWholeText() {
