@@ -223,6 +223,10 @@ void Form::processMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void Form::processPostedMessages() {
+    QCoreApplication::sendPostedEvents();
+}
+
 void Form::invalidate(const QRect& r) {
     const QRect clipped = r.intersected(rect());
     if (clipped.isEmpty()) return;

@@ -63,6 +63,9 @@ public:
     void forceRepaint();
     // Runs pending events: pending clears happen, other handlers may run.
     void processMessages();
+    // Runs only the events already posted (pending clears, repaints, queued pointer events),
+    // not the platform's input queue: cheap enough to call after every segment of a sweep.
+    void processPostedMessages();
     // Marks part of the client area for repainting (the overlay is cleared there).
     void invalidate(const QRect& clientRect);
     void invalidate(const QWidget* child);

@@ -5,7 +5,6 @@
 
 #include "runtime/Round.h"
 
-#include <QCoreApplication>
 
 namespace oscilloscope_sim {
 
@@ -70,7 +69,7 @@ void TForm1::yield() {
     // The window's posted events (pending clears and repaints, queued pointer events) run
     // after every segment; the platform's input queue is read at least once a millisecond,
     // which keeps a sweep of 200 000 segments near the cost of its drawing.
-    QCoreApplication::sendPostedEvents();
+    processPostedMessages();
     if (!sinceInput_.isValid() || sinceInput_.nsecsElapsed() >= 1'000'000) {
         sinceInput_.start();
         processMessages();
