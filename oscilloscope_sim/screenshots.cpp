@@ -64,12 +64,12 @@ void lampCircuit(TForm1& f) {
     f.Image27MouseMove(5, 5); // the pointer over the live slider redraws the three traces
 }
 
-void generatorWithPanel(TForm1& f, Picture* rectifier) {
+void generatorWithPanel(TForm1& f, void (TForm1::*rectifierTool)()) {
     readyScope(f, 40, 3);
     f.Image50Click();
     f.Image69Click();
     f.Image73Click();
-    rectifier->onClick();
+    (f.*rectifierTool)();
     OffscreenTool::settle();
 }
 
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     f.ImagVyklClick();
     f.Image8MouseDown(7, 4);
     f.Image8MouseUp();
-    drag(f.scope.Image9, 40);
+    drag(f.findChild<kit::Picture*>("Image9"), 40);
     f.KnobLabelClick(3);
     save(f, dir, "powered-sine");
 
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     f.Image41Click();
     OffscreenTool::settle(); // the devices are painted before the wires are drawn over them
     f.Button2Click();
-    drag(f.scope.Image9, -10);
+    drag(f.findChild<kit::Picture*>("Image9"), -10);
     f.KnobLabelClick(2);
     save(f, dir, "lamp-circuit");
 
@@ -139,12 +139,12 @@ int main(int argc, char** argv) {
     };
     shoot("lamp-three-traces", lampCircuit);
     shoot("diode-half-wave", [](TForm1& f) {
-        generatorWithPanel(f, f.tools.Image68);
+        generatorWithPanel(f, &TForm1::Image68Click);
         f.Button4Click();
         f.Image94Click();
     });
     shoot("bridge-full-wave", [](TForm1& f) {
-        generatorWithPanel(f, f.tools.Image86);
+        generatorWithPanel(f, &TForm1::Image86Click);
         f.Button3Click();
         f.Image92Click();
         f.Image87Click();

@@ -42,13 +42,8 @@ struct TraceSweep {
     std::function<void()> afterSegment;
 };
 
-class TForm1 : public kit::Form, private SweepSurface {
-    Q_OBJECT
-public:
-    TForm1();
-    ~TForm1() override;
-
-    // ---- state kept by the bench ----
+// What the bench keeps between the pupil's actions, readable by tests through `state()`.
+struct BenchState {
     int DeviceCount = 0;
     int SwitchToolClicks = 0;
     int SourcePower = 0;
@@ -64,9 +59,6 @@ public:
     int Gain = 0;
     int SliderFrequency = 1;
     int ScreenCenterX = 0, ScreenCenterY = 0;
-    // InternalFrequency lives in the text of Label37.
-    int InternalFrequency() const;
-    void SetInternalFrequency(int f);
 
     // ---- state of the experiments (their handlers live in their own files) ----
     int SwitchClosedCount = 1;
@@ -75,37 +67,28 @@ public:
     double SourceCurrent = 0;   // shown in Label31
     double RheostatVoltage = 0; // as read back from its text
     int GeneratorFrequency = 1; // shown in Label38
+};
 
-    // ---- shared drawing services ----
+class TForm1 : public kit::Form, private SweepSurface, private BenchState {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    const BenchState& state() const { return *this; }
+    // InternalFrequency lives in the text of Label37.
+    int InternalFrequency() const;
+
+    // ---- what tests and tools read of the screen, the wires and the drags ----
     SweepEngine& sweeps() { return sweeps_; }
-    double& Phase() { return sweeps_.Phase; }
-    double& PhaseSpan() { return sweeps_.PhaseSpan; }
-    // The trace sweep on the oscilloscope screen.
-    void traceSweep(const TraceSweep& t);
-    // Any sweep (the X-input figure builds its own request).
-    void runSweep(SweepRequest r);
     ScreenLine screenLine() const;
     void setScreenFlag(bool flag); // Image5's Transparent: every real change refreshes the screen
     void refreshScreen();          // set and clear the flag
-    void computeScreenCenter();
-    void repaintWindow(); // erases every drawing on the window
     PixelPoint anchorOf(const kit::Control* terminal) const;
-    void wire(const kit::Control* from, const kit::Control* to); // move-to, line-to
     // The rule of a draggable body, or nullptr when the control is not one.
     const DragRule* dragRuleOf(const kit::Control* body) const;
 
-    // ---- the parts of the bench and their controls ----
-    ToolPanel tools;
-    Lamp lamp;
-    KnifeSwitch knifeSwitch;
-    Rheostat rheostat;
-    Source source;
-    Generator generator;
-    DiodePanel diodePanel;
-    LowVoltageLamp lowVoltageLamp;
-    Scope scope;
-    Buttons buttons;
-
+    // The lesson's handlers, by the names its documents give them.
     // ---- placing devices ----
     void Image1Click();
     void Image17Click();
@@ -178,9 +161,6 @@ public:
     void KnobLabelClick(int n); // Label11Click … Label29Click
 
     // ---- the experiments (LampCircuit.cpp, Generator.cpp) ----
-    // Moves a half-screen mask (Image55, Image81) to its Top and Height (Generator.cpp).
-    void placeMask(Picture* mask, int top, int height);
-    void groupControlsForKeyboard();
     // lamp circuit: source switch and knobs, knife switch, rheostat sliders
     void Image54Click();
     void Image53Click();
@@ -230,6 +210,48 @@ public:
     void Image97Click();
 
 private:
+    // The parts build their rows on the window and answer through its handlers; the steps of
+    // the experiments and the wiring work on the parts.
+    friend struct ToolPanel;
+    friend struct Lamp;
+    friend struct KnifeSwitch;
+    friend struct Rheostat;
+    friend struct Source;
+    friend struct Generator;
+    friend struct DiodePanel;
+    friend struct LowVoltageLamp;
+    friend struct Scope;
+    friend struct Buttons;
+    friend struct LampCircuitSteps;
+    friend struct GeneratorSteps;
+    friend struct WiringSteps;
+
+    // ---- the parts of the bench and their controls ----
+    ToolPanel tools;
+    Lamp lamp;
+    KnifeSwitch knifeSwitch;
+    Rheostat rheostat;
+    Source source;
+    Generator generator;
+    DiodePanel diodePanel;
+    LowVoltageLamp lowVoltageLamp;
+    Scope scope;
+    Buttons buttons;
+
+    // ---- shared drawing services ----
+    void SetInternalFrequency(int f);
+    double& Phase() { return sweeps_.Phase; }
+    double& PhaseSpan() { return sweeps_.PhaseSpan; }
+    // The trace sweep on the oscilloscope screen.
+    void traceSweep(const TraceSweep& t);
+    // Any sweep (the X-input figure builds its own request).
+    void runSweep(SweepRequest r);
+    void computeScreenCenter();
+    void repaintWindow(); // erases every drawing on the window
+    void wire(const kit::Control* from, const kit::Control* to); // move-to, line-to
+    // Moves a half-screen mask (Image55, Image81) to its Top and Height (Generator.cpp).
+    void placeMask(Picture* mask, int top, int height);
+    void groupControlsForKeyboard();
     void createDevices();
     void stopSweeps();
     void resumeSweeps();
