@@ -330,6 +330,16 @@ private slots:
         QCOMPARE(f->state().DeviceCount, devices + 2);
     }
 
+    // Before the circuit is wired the switch's own handles only change its look, both ways.
+    void idleSwitchHandlesCloseAndOpenIt() {
+        QVERIFY(click(find<kit::Picture>(f, "Image17")));
+        const auto shown = [this](const char* name) { return !find(f, name)->isHidden(); };
+        QVERIFY(click(find<kit::Picture>(f, "Image15")));
+        QVERIFY(shown("Image18") && shown("Image12") && !shown("Image21") && !shown("Image15"));
+        QVERIFY(click(find<kit::Picture>(f, "Image12")));
+        QVERIFY(shown("Image21") && shown("Image15") && !shown("Image18") && !shown("Image12"));
+    }
+
     void closedSwitchOffersTheLowVoltageLampsCommand() {
         click(find<kit::Picture>(f, "Image17"));
         click(find<kit::Picture>(f, "Image73"));

@@ -90,6 +90,9 @@ struct KnifeSwitch : Device {
     std::vector<kit::Control*> controls() const override {
         return {Image18, Image21, Image15, Image12, Image24, Image23, Image19, Image20, Label23};
     }
+    // The handles of the idle switch: close it and open it again.
+    void Image15Click();
+    void Image12Click();
     // Where its parts stand at start: a deleted switch is placed there again.
     std::vector<std::pair<kit::Control*, QPoint>> start;
 };

@@ -170,8 +170,6 @@ public:
     void Image40MouseDown(int x, int y);
     void Image40MouseMove(int x, int y);
     void Image40MouseUp();
-    void Image15Click();
-    void Image12Click();
     void Image33Click();
     void Image32Click();
     void Image24Click();

@@ -176,14 +176,14 @@ void TForm1::Image40MouseUp() {
 
 // ---- knife switch before wiring: only its look ----
 
-void TForm1::Image15Click() {
-    kit::hideAll({knifeSwitch.Image15, knifeSwitch.Image21});
-    kit::showAll({knifeSwitch.Image12, knifeSwitch.Image18});
+void KnifeSwitch::Image15Click() {
+    kit::hideAll({Image15, Image21});
+    kit::showAll({Image12, Image18});
 }
 
-void TForm1::Image12Click() {
-    kit::hideAll({knifeSwitch.Image12, knifeSwitch.Image18});
-    kit::showAll({knifeSwitch.Image15, knifeSwitch.Image21});
+void KnifeSwitch::Image12Click() {
+    kit::hideAll({Image12, Image18});
+    kit::showAll({Image15, Image21});
 }
 
 // ---- source switch after wiring ----
