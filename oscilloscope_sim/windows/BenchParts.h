@@ -62,6 +62,9 @@ struct ToolPanel {
     Picture *Image1, *ImagLastik, *Image17, *Image26, *Image50, *Image41, *Image69, *Image73,
         *Image68, *Image86;
     Picture* Image58;
+
+    // The eraser tool gives out the eraser at its place on the bench.
+    void ImagLastikClick();
 };
 
 // The lamp: its body, terminals, the glow's shapes and its delete command.
@@ -205,6 +208,9 @@ struct Scope {
     Picture* Image9;
     Label *Label41, *Label32, *Label33, *Label13;
     Picture *Image51, *Image52, *Image44, *Image46, *Image43, *Image42, *Image56, *Image57;
+
+    // The frequency knob turned to position n (1 … 8).
+    void showKnobPosition(int n);
 
 private:
     void buildScreen(TForm1& bench);

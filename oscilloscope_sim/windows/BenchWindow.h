@@ -103,7 +103,6 @@ public:
     void BodyMouseDown(int x, int y);
     void BodyMouseMove(kit::Control* body, int x, int y);
     void BodyMouseUp();
-    void ImagLastikClick();
     void Image58MouseUp();
     // ---- deleting ----
     void Label1Click();
@@ -258,7 +257,6 @@ private:
     void placeSwitchAsNew();
     TraceSweep scopeSweep(int frequency, double step, int delayMs) const;
     void setTraceColourFromSlider();
-    void showKnobPosition(int n);
 
     // SweepSurface
     void setPen(const Rgb& colour, int width) override;
