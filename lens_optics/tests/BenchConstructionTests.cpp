@@ -202,6 +202,43 @@ private slots:
     // Every road of the benches by clicking, the radius entry holding the focus as after
     // typing: a step button once pressed stays off the screen and out of the Tab order
     // until its own road starts again, and nothing is drawn where it stood.
+    // On both benches an image standing over its object lies beneath it: the pointer
+    // reaches the object the pupil drags.
+    void imagesLieBeneathTheirObjects_data() {
+        QTest::addColumn<bool>("converging");
+        QTest::newRow("converging") << true;
+        QTest::newRow("diverging") << false;
+    }
+    void imagesLieBeneathTheirObjects() {
+        QFETCH(bool, converging);
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        LensBench& f = open(fixture.program(), converging);
+        buildLens(f, 60, 0);
+        struct Object {
+            QString body;
+            QStringList images;
+        };
+        const QList<Object> objects{
+            {"Tochka", {"TochkaD", "TochkaM"}},
+            {"Svecha", {"svechaD", "svechaM"}},
+            {"Otrezok", converging ? QStringList{"OtrezokD", "OtrezokM"} : QStringList{"OtrezokM"}},
+        };
+        for (const Object& o : objects) {
+            auto* body = dynamic_cast<kit::Control*>(find(&f, o.body));
+            QVERIFY2(body, qPrintable(o.body));
+            body->Show();
+            for (const QString& name : o.images) {
+                auto* image = dynamic_cast<kit::Control*>(find(&f, name));
+                QVERIFY2(image, qPrintable(name));
+                image->SetBounds(body->BoundsRect());
+                image->Show();
+                const QRect r = body->widget()->geometry();
+                QCOMPARE(f.childAt(r.center()), body->widget());
+            }
+            body->Hide();
+        }
+    }
+
     void pressedStepsStayGoneOnEveryRoad_data() {
         QTest::addColumn<bool>("converging");
         QTest::newRow("converging") << true;
@@ -223,26 +260,22 @@ private slots:
                           pictureIn(f, "Image3")->Top() + pictureIn(f, "Image3")->Height() - 4);
         const QColor atMenu = windowPixel(&f, spot.x(), spot.y());
 
-        auto* cf = converging ? &static_cast<TForm7&>(f) : nullptr;
-        auto* df = converging ? nullptr : &static_cast<TForm3&>(f);
+        const auto pictures = [&](std::initializer_list<const char*> names) {
+            QList<QWidget*> list;
+            for (const char* name : names)
+                list << pictureIn(f, name);
+            return list;
+        };
         struct Road {
             QWidget* start;
             QList<QWidget*> steps;
         };
         const QList<Road> roads{
             {pictureIn(f, "Image7"),
-             converging ? QList<QWidget*>{pictureIn(*cf, "Image13"), pictureIn(*cf, "Image14"),
-                                          pictureIn(*cf, "Image15"), pictureIn(*cf, "Image16"),
-                                          pictureIn(*cf, "Image17")}
-                        : QList<QWidget*>{pictureIn(*df, "Image13"), pictureIn(*df, "Image14"),
-                                          pictureIn(*df, "Image15"), pictureIn(*df, "Image16"),
-                                          pictureIn(*df, "Image17")}},
-            {pictureIn(f, "Image10"),
-             converging ? QList<QWidget*>{pictureIn(*cf, "Image18"), pictureIn(*cf, "Image19")}
-                        : QList<QWidget*>{pictureIn(*df, "Image18"), pictureIn(*df, "Image19")}},
+             pictures({"Image13", "Image14", "Image15", "Image16", "Image17"})},
+            {pictureIn(f, "Image10"), pictures({"Image18", "Image19"})},
             {pictureIn(f, "Image9"),
-             converging ? QList<QWidget*>{pictureIn(*cf, "Image25"), pictureIn(*cf, "Image26")}
-                        : QList<QWidget*>{pictureIn(f, "Image23"), pictureIn(*df, "Image24")}},
+             converging ? pictures({"Image25", "Image26"}) : pictures({"Image23", "Image24"})},
         };
         for (const Road& road : roads) {
             const QString name = road.start->objectName();

@@ -104,7 +104,6 @@ private:
 
     int titleTyped_ = 0;
     bool symbolHeld_ = false;
-    int x0_ = 0;
     ConvergingImage image_;
 };
 

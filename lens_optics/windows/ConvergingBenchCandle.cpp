@@ -155,7 +155,7 @@ void TForm7::drawVirtualCandleLines() {
     setRayPen(overlay);
     drawStroke(overlay, lines.centralOn, 7);
     drawStroke(overlay, lines.refractedOn, 7);
-    setRayPen(overlay, true);
+    setRayPen(overlay, kit::PenStyle::Dot);
     for (const RayLine& l : {lines.fromTip, lines.fromLens})
         overlay.line(l.from.x, l.from.y, l.to.x, l.to.y);
     setRayPen(overlay);

@@ -5,6 +5,7 @@
 
 #include "lens_optics/logic/ImageClassification.h"
 #include "lens_optics/logic/ImageMarkers.h"
+#include "lens_optics/windows/ControlSteps.h"
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"
 
@@ -12,19 +13,10 @@ namespace lens_optics {
 
 using runtime::Round;
 
-namespace {
-
-QString number(int v) {
-    return QString::number(v);
-}
-
-} // namespace
-
 // h, x₀ and d of the point: its left edge and the middle of the dot.
 void TForm7::measurePoint() {
-    x0_ = point_.body()->Left();
     image_.h = pointHeight(point_.body()->Top(), point_.body()->Height());
-    image_.d = objectDistance(x0_);
+    image_.d = objectDistance(point_.body()->Left());
     Label8->setCaption(number(image_.h));
     Label9->setCaption(number(Round(image_.d / 2.0)));
 }
@@ -186,7 +178,7 @@ void TForm7::showPointImage() {
         point_.body()->Show();
         // The backward extensions of both rays meet at the virtual image.
         kit::Canvas& overlay = canvas();
-        setRayPen(overlay, true);
+        setRayPen(overlay, kit::PenStyle::Dot);
         overlay.line(LensX, AxisY - im.h, point_.virtualImage()->Left(),
                      point_.virtualImage()->Top());
         overlay.line(LensX - im.d, AxisY - im.h, point_.virtualImage()->Left(),
@@ -229,7 +221,7 @@ void TForm7::Image4MouseUp(int y) {
         overlay.lineTo(LensX - im.d, point_.body()->Top());
         overlay.lineTo(LensX - im.d, AxisY - im.h);
     } else if (im.virtualImage()) {
-        setRayPen(overlay, true);
+        setRayPen(overlay, kit::PenStyle::Dot);
         overlay.line(fromX, atY, LensX + im.dPrime, point_.virtualImage()->Top());
         setRayPen(overlay);
         overlay.line(fromX, atY, LensX - im.d, point_.body()->Top());

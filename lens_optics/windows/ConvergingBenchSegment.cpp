@@ -143,7 +143,7 @@ void TForm7::constructSegmentImage() {
         const VirtualSegmentLines lines =
             virtualSegmentLines(segment_.body()->Left(), segment_.body()->Top(), im,
                                 segment_.virtualImage()->BoundsRect());
-        setRayPen(overlay, true);
+        setRayPen(overlay, kit::PenStyle::Dot);
         for (const RayLine& l : lines.dotted)
             drawLine(overlay, l);
         setRayPen(overlay);

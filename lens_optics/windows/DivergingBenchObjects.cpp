@@ -71,7 +71,7 @@ void TForm3::drawStrokes(std::initializer_list<Stroke> strokes, int penWidth, in
 
 void TForm3::drawFocusLine() {
     kit::Canvas& overlay = canvas();
-    setRayPen(overlay, true);
+    setRayPen(overlay, kit::PenStyle::Dot);
     drawLine(overlay, focusLine(image_.focal, image_.h));
     setRayPen(overlay);
 }
