@@ -306,8 +306,9 @@ void LensBench::createQuantitiesAndWayBack() {
             valueLabel(KIT_NAMED(Label11), {64, 472, 57, 25})
                 .Align(Qt::AlignRight | Qt::AlignVCenter)
                 .Transparent(),
-            // Dark blue on the light blue: readable (contrast about 12 : 1).
-            label(KIT_NAMED(Label12), {656, 78, 217, 16}, "Переместите объект мышкой")
+            // Dark blue on the light blue: readable (contrast about 12 : 1). Its text names the
+            // input in use (showMoveHint).
+            label(KIT_NAMED(Label12), {656, 78, 217, 16})
                 .Font(kit::font("MS Sans Serif", 11, Bold))
                 .Color(panelBlue)
                 .FontColor(colors::clNavy)
