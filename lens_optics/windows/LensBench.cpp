@@ -199,7 +199,7 @@ void LensBench::createBackdropAndEntry(const BenchLayout& lay) {
                         });
 }
 
-// The construction steps, the material, the focal length, the centres and the axes.
+// The object buttons, the construction steps and the material.
 void LensBench::createConstructionSteps(const BenchLayout& lay) {
     using namespace kit;
     const bool converging = kind_ == LensKind::Converging;
@@ -251,42 +251,40 @@ void LensBench::createConstructionSteps(const BenchLayout& lay) {
                                  "Формула линзы: 1/F = (n − 1)(1/R1 + 1/R2)")
                        : step(KIT_NAMED(Image23), {424, 496, 81, 41}, "Шаг 1")
                              .OnClick(this, &LensBench::Image23Click),
-            panelLabel(KIT_NAMED(Label2), lay.focalCaption, "Фокусное расстояние",
-                       kit::font("Times New Roman", 16, Bold))
-                .Hidden(),
-            valueLabel(KIT_NAMED(Label7), lay.focalValue).Transparent(),
-            centreMark(KIT_NAMED(Shape3), 200),
-            centreMark(KIT_NAMED(Shape4), 216),
-            label(KIT_NAMED(Label13), lay.centreName1, "О1")
-                .Font(kit::font("MS Sans Serif", 11, Bold))
-                .Transparent()
-                .Hidden(),
-            label(KIT_NAMED(Label14), lay.centreName2, "О2")
-                .Font(kit::font("MS Sans Serif", 11, Bold))
-                .Transparent()
-                .Hidden(),
-            bar(KIT_NAMED(Shape2), lay.axisBar, "Главная оптическая ось"),
-            converging ? bar(KIT_NAMED(Shape1), {511, 220, 2, 313}, "Ось симметрии")
-                             .OnContextPopup(this, &LensBench::Shape1ContextPopup)
-                       : bar(KIT_NAMED(Shape1), {511, 220, 2, 313}, "Ось симметрии"),
         });
 }
 
-// The quantities of the image constructions down the side panel, the lens symbols, the
-// title and the way back.
-void LensBench::createQuantitiesAndWayBack() {
+// The focal length, the centres of the circles and the two axes.
+void LensBench::createFocusAndAxes(const BenchLayout& lay) {
     using namespace kit;
     const bool converging = kind_ == LensKind::Converging;
-    const QColor panelBlue = colors::clGradientInactiveCaption;
+    buildControls(this,
+                  {
+                      panelLabel(KIT_NAMED(Label2), lay.focalCaption, "Фокусное расстояние",
+                                 kit::font("Times New Roman", 16, Bold))
+                          .Hidden(),
+                      valueLabel(KIT_NAMED(Label7), lay.focalValue).Transparent(),
+                      centreMark(KIT_NAMED(Shape3), 200),
+                      centreMark(KIT_NAMED(Shape4), 216),
+                      label(KIT_NAMED(Label13), lay.centreName1, "О1")
+                          .Font(kit::font("MS Sans Serif", 11, Bold))
+                          .Transparent()
+                          .Hidden(),
+                      label(KIT_NAMED(Label14), lay.centreName2, "О2")
+                          .Font(kit::font("MS Sans Serif", 11, Bold))
+                          .Transparent()
+                          .Hidden(),
+                      bar(KIT_NAMED(Shape2), lay.axisBar, "Главная оптическая ось"),
+                      converging ? bar(KIT_NAMED(Shape1), {511, 220, 2, 313}, "Ось симметрии")
+                                       .OnContextPopup(this, &LensBench::Shape1ContextPopup)
+                                 : bar(KIT_NAMED(Shape1), {511, 220, 2, 313}, "Ось симметрии"),
+                  });
+}
+
+// The quantities of the image constructions down the side panel.
+void LensBench::createQuantities() {
+    using namespace kit;
     const QFont quantity = kit::font("Arial", 13, Bold);
-    const auto title = [&] {
-        return label(KIT_NAMED(Label25), {32, 8, 145, 42}, converging ? "" : "Двояковогнутая линза")
-            .Font(kit::font("Arial", 16, Bold | Italic))
-            .Color(panelBlue)
-            .FontColor(Qt::white)
-            .Align(Qt::AlignCenter)
-            .WordWrap();
-    };
     buildControls(
         this,
         {
@@ -306,37 +304,55 @@ void LensBench::createQuantitiesAndWayBack() {
             valueLabel(KIT_NAMED(Label11), {64, 472, 57, 25})
                 .Align(Qt::AlignRight | Qt::AlignVCenter)
                 .Transparent(),
-            // Dark blue on the light blue: readable (contrast about 12 : 1). Its text names the
-            // input in use (showMoveHint).
-            label(KIT_NAMED(Label12), {656, 78, 217, 16})
-                .Font(kit::font("MS Sans Serif", 11, Bold))
-                .Color(panelBlue)
-                .FontColor(colors::clNavy)
-                .Hidden(),
-            // On the converging bench the pupil sends rays through either symbol.
-            converging ? lensSymbol(KIT_NAMED(Image4), 312)
-                             .Speak("Линза: направить луч")
-                             .OnMouseDown(this, &LensBench::Image4MouseDown)
-                             .OnMouseMove(this, &LensBench::Image4MouseMove)
-                             .OnMouseUp(this, &LensBench::Image4MouseUp)
-                       : lensSymbol(KIT_NAMED(Image4), 312),
-            converging ? lensSymbol(KIT_NAMED(Image5), 309)
-                             .Hint("Обозначение линзы")
-                             .OnMouseDown(this, &LensBench::Image5MouseDown)
-                             .OnMouseMove(this, &LensBench::Image5MouseMove)
-                             .OnMouseUp(this, &LensBench::Image5MouseUp)
-                       : lensSymbol(KIT_NAMED(Image5), 309).Hint("Обозначение линзы"),
-            // The converging title is typed in once the lens is built.
-            converging ? title().Hidden() : title(),
-            // The way back is reached by Tab, after the steps (a click leaves the focus).
-            button(KIT_NAMED(Button1), {24, 600, 161, 49}, "Перейти на главное меню")
-                .Font(kit::font("MS Sans Serif", 13, Bold))
-                .FontColor(colors::clBlue)
-                .WordWrap()
-                .TabFocus()
-                .Hidden()
-                .OnClick(this, &LensBench::Button1Click),
         });
+}
+
+// The move hint, the lens symbols, the title and the way back.
+void LensBench::createSymbolsAndWayBack() {
+    using namespace kit;
+    const bool converging = kind_ == LensKind::Converging;
+    const QColor panelBlue = colors::clGradientInactiveCaption;
+    const auto title = [&] {
+        return label(KIT_NAMED(Label25), {32, 8, 145, 42}, converging ? "" : "Двояковогнутая линза")
+            .Font(kit::font("Arial", 16, Bold | Italic))
+            .Color(panelBlue)
+            .FontColor(Qt::white)
+            .Align(Qt::AlignCenter)
+            .WordWrap();
+    };
+    buildControls(this,
+                  {
+                      // Dark blue on the light blue: readable (contrast about 12 : 1). Its text
+                      // names the input in use (showMoveHint).
+                      label(KIT_NAMED(Label12), {656, 78, 217, 16})
+                          .Font(kit::font("MS Sans Serif", 11, Bold))
+                          .Color(panelBlue)
+                          .FontColor(colors::clNavy)
+                          .Hidden(),
+                      // On the converging bench the pupil sends rays through either symbol.
+                      converging ? lensSymbol(KIT_NAMED(Image4), 312)
+                                       .Speak("Линза: направить луч")
+                                       .OnMouseDown(this, &LensBench::Image4MouseDown)
+                                       .OnMouseMove(this, &LensBench::Image4MouseMove)
+                                       .OnMouseUp(this, &LensBench::Image4MouseUp)
+                                 : lensSymbol(KIT_NAMED(Image4), 312),
+                      converging ? lensSymbol(KIT_NAMED(Image5), 309)
+                                       .Hint("Обозначение линзы")
+                                       .OnMouseDown(this, &LensBench::Image5MouseDown)
+                                       .OnMouseMove(this, &LensBench::Image5MouseMove)
+                                       .OnMouseUp(this, &LensBench::Image5MouseUp)
+                                 : lensSymbol(KIT_NAMED(Image5), 309).Hint("Обозначение линзы"),
+                      // The converging title is typed in once the lens is built.
+                      converging ? title().Hidden() : title(),
+                      // The way back is reached by Tab, after the steps (a click leaves the focus).
+                      button(KIT_NAMED(Button1), {24, 600, 161, 49}, "Перейти на главное меню")
+                          .Font(kit::font("MS Sans Serif", 13, Bold))
+                          .FontColor(colors::clBlue)
+                          .WordWrap()
+                          .TabFocus()
+                          .Hidden()
+                          .OnClick(this, &LensBench::Button1Click),
+                  });
 }
 
 LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
@@ -350,7 +366,9 @@ LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
     // Creation order is painting and Tab order: backdrop and entry, steps, quantities.
     createBackdropAndEntry(lay);
     createConstructionSteps(lay);
-    createQuantitiesAndWayBack();
+    createFocusAndAxes(lay);
+    createQuantities();
+    createSymbolsAndWayBack();
     fitWidest(Label8, WidestHeight);
     fitWidest(Label10, WidestImageValue);
     fitWidest(Label11, WidestImageValue);

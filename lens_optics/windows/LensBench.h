@@ -131,7 +131,9 @@ protected:
 private:
     void createBackdropAndEntry(const BenchLayout& lay);
     void createConstructionSteps(const BenchLayout& lay);
-    void createQuantitiesAndWayBack();
+    void createFocusAndAxes(const BenchLayout& lay);
+    void createQuantities();
+    void createSymbolsAndWayBack();
     int readRadius();
     bool radiusInRange(int radius);
 
