@@ -30,8 +30,6 @@ public:
     int Height() const { return height_; }
     void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
     void SetTop(int v) { SetBounds(left_, v, width_, height_); }
-    void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
-    void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
     // A negative width or height places the control in the rectangle that ends at (left, top).
     void SetBounds(int left, int top, int width, int height);
     void SetBounds(const runtime::Bounds& b) { SetBounds(b.left, b.top, b.width, b.height); }

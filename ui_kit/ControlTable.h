@@ -41,6 +41,9 @@ template <class S> Named<S> named(S*& slot, const char* name) {
 }
 // The member and its own name as the objectName: `KIT_NAMED(Image3)`.
 #define KIT_NAMED(member) ::kit::named(member, #member)
+// A member of a component or group: `KIT_NAMED_IN(tools, Image1)` fills `tools.Image1` and
+// names it "Image1".
+#define KIT_NAMED_IN(owner, member) ::kit::named((owner).member, #member)
 
 namespace detail {
 
