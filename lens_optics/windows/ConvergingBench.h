@@ -16,9 +16,6 @@ public:
 
     bool ParallelRaysOn = false;
     QString TitleText;
-    bool Dragging = false;
-    int DragStartX = 0;
-    int DragStartY = 0;
 
     // Lens construction steps of this bench only.
     void Image22Click() override;

@@ -93,9 +93,7 @@ void TForm7::Image26Click() {
 }
 
 void TForm7::SvechaMouseDown(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
+    grabObject(x, y);
     candle_.hideSteps();
     setSymbolEnabled(Image4, false);
     Button1->Hide();

@@ -110,9 +110,7 @@ void TForm7::Image17Click() {
 }
 
 void TForm7::TochkaMouseDown(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
+    grabObject(x, y);
     setBackgroundOpaque(true);
     for (kit::Control* c : std::initializer_list<kit::Control*>{
              point_.virtualImage(), point_.real(), segment_.virtualImage(), segment_.real()})

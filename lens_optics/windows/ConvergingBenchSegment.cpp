@@ -82,9 +82,7 @@ void TForm7::Image19Click() {
 }
 
 void TForm7::OtrezokMouseDown(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
+    grabObject(x, y);
     setBackgroundOpaque(true);
     kit::hideAll({Image7, segment_.virtualImage(), segment_.real(), point_.body(), point_.real()});
     kit::showAll({Label3, Label4});
@@ -168,9 +166,7 @@ void TForm7::OtrezokContextPopup() {
 }
 
 void TForm7::pressSegmentImage(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
+    grabObject(x, y);
     setBackgroundOpaque(true);
     Image7->Hide();
     Image12->Show();

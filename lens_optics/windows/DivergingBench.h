@@ -12,10 +12,6 @@ class TForm3 : public LensBench {
 public:
     explicit TForm3(LensWindows& windows);
 
-    bool Dragging = false;
-    int DragStartX = 0;
-    int DragStartY = 0;
-
     void Image7Click() override;
     void Image13Click();
     void Image14Click();

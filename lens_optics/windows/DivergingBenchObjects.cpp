@@ -177,9 +177,7 @@ void TForm3::Image17Click() {
 }
 
 void TForm3::TochkaMouseDown(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
+    grabObject(x, y);
     setBackgroundOpaque(true);
     point_.hideImages();
     segment_.hideImages();
@@ -267,9 +265,7 @@ void TForm3::Image24Click() {
 }
 
 void TForm3::SvechaMouseDown(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
+    grabObject(x, y);
     Image12->Show();
     candle_.hideSteps();
     Button1->Hide();
@@ -355,9 +351,7 @@ void TForm3::Image19Click() {
 }
 
 void TForm3::OtrezokMouseDown(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
+    grabObject(x, y);
     Button1->Hide();
     setBackgroundOpaque(true);
     kit::hideAll({Image7, segment_.virtualImage()});

@@ -20,6 +20,11 @@ public:
 
     LensKind kind() const { return kind_; }
 
+    // The drag of an object: on while the pupil holds it, moved from where it was grabbed.
+    bool Dragging = false;
+    int DragStartX = 0;
+    int DragStartY = 0;
+
     // State of the construction.
     int R = 0;
     int CentreDistance = 0;
@@ -116,6 +121,12 @@ protected:
     virtual void Image5MouseUp(int x, int y) { (void)x, (void)y; }
     virtual void Shape1ContextPopup() {}
     void setMessage(const QString& text) { Label18->setCaption(text); }
+    // A press on an object at (x, y) inside it starts its drag.
+    void grabObject(int x, int y) {
+        DragStartX = x;
+        DragStartY = y;
+        Dragging = true;
+    }
     // The hint "Переместите … мышкой" for the object named, in the words of the input in use.
     void setMoveHintObject(const QString& noun);
     void showMoveHint();
