@@ -47,7 +47,8 @@ TForm1& freshBench() {
 
 void generatorAt(TForm1& f, int frequency) {
     f.GeneratorFrequency = frequency;
-    for (Picture* k : {f.Image59, f.Image4, f.Image45, f.Image95, f.Image88})
+    for (Picture* k : {f.generator.Image59, f.generator.Image4, f.generator.Image45,
+                       f.generator.Image95, f.generator.Image88})
         k->SetLeft(GeneratorKnob.minLeft + frequency - 1);
 }
 
@@ -125,7 +126,7 @@ std::vector<Polyline> rectifiedLines(Rectifier r) {
 
 void BM_DiodeKnobRelease(benchmark::State& state) {
     TForm1& f = freshBench();
-    rectifiedBench(f, f.Image68);
+    rectifiedBench(f, f.tools.Image68);
     f.Button4Click();
     f.Image94Click();
     for (auto _ : state) {
@@ -142,7 +143,7 @@ void BM_DiodeKnobRelease_QPainter(benchmark::State& state) {
 
 void BM_BridgeKnobRelease(benchmark::State& state) {
     TForm1& f = freshBench();
-    rectifiedBench(f, f.Image86);
+    rectifiedBench(f, f.tools.Image86);
     f.Button3Click();
     f.Image92Click();
     f.Image87Click();
@@ -162,7 +163,7 @@ void BM_BridgeKnobRelease_QPainter(benchmark::State& state) {
 
 TForm1& lampCircuitOn() {
     TForm1& f = freshBench();
-    for (Picture* tool : {f.Image1, f.Image17, f.Image26, f.Image41})
+    for (Picture* tool : {f.tools.Image1, f.tools.Image17, f.tools.Image26, f.tools.Image41})
         tool->onClick();
     settle();
     f.Button2Click();

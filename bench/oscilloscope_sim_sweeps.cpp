@@ -25,7 +25,7 @@ void BM_KnobSweepAt8(benchmark::State& state) {
 BENCHMARK(BM_KnobSweepAt8)->Unit(benchmark::kMillisecond);
 
 void BM_FrequencySliderSweepAt171(benchmark::State& state) {
-    form->Image7->SetLeft(FrequencySlider.maxLeft);
+    form->scope.Image7->SetLeft(FrequencySlider.maxLeft);
     form->SliderFrequency = sliderFrequencyAt(FrequencySlider.maxLeft);
     for (auto _ : state)
         form->Image7MouseUp();
@@ -76,7 +76,7 @@ bench::Release bench::prepare() {
     form->Image8MouseDown(7, 4);
     form->Image8MouseUp();
     form->Gain = 40;
-    form->Image9->SetLeft(GainSlider.maxLeft);
+    form->scope.Image9->SetLeft(GainSlider.maxLeft);
     QCoreApplication::processEvents();
     return [program]() mutable { program.reset(); };
 }

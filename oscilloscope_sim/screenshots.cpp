@@ -15,13 +15,10 @@ using namespace oscilloscope_sim;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
+using kit::OffscreenTool;
 
 void save(TForm1& f, const QString& dir, const char* state) {
-    settle();
+    OffscreenTool::settle();
     f.grab().save(QDir(dir).filePath(QStringLiteral("oscilloscope_sim-%1.png").arg(state)));
 }
 
@@ -54,7 +51,7 @@ void lampCircuit(TForm1& f) {
     f.Image17Click();
     f.Image26Click();
     f.Image41Click();
-    settle(); // the devices are painted before the wires are drawn over them
+    OffscreenTool::settle(); // the devices are painted before the wires are drawn over them
     f.Button2Click();
     f.Image16MouseDown(5, 5); // voltage knob to the top: 24,18 V
     f.Image16MouseMove(5, -100);
@@ -73,14 +70,14 @@ void generatorWithPanel(TForm1& f, Picture* rectifier) {
     f.Image69Click();
     f.Image73Click();
     rectifier->onClick();
-    settle();
+    OffscreenTool::settle();
 }
 
 void xFigure(TForm1& f) {
     readyScope(f, 35, 2);
     f.Image50Click();
     f.Image11Click();
-    settle();
+    OffscreenTool::settle();
     f.Image48Click();
     f.Image51Click();
     f.Image49Click();
@@ -103,7 +100,7 @@ int main(int argc, char** argv) {
     f.ImagVyklClick();
     f.Image8MouseDown(7, 4);
     f.Image8MouseUp();
-    drag(f.Image9, 40);
+    drag(f.scope.Image9, 40);
     f.KnobLabelClick(3);
     save(f, dir, "powered-sine");
 
@@ -111,9 +108,9 @@ int main(int argc, char** argv) {
     f.Image17Click();
     f.Image26Click();
     f.Image41Click();
-    settle(); // the devices are painted before the wires are drawn over them
+    OffscreenTool::settle(); // the devices are painted before the wires are drawn over them
     f.Button2Click();
-    drag(f.Image9, -10);
+    drag(f.scope.Image9, -10);
     f.KnobLabelClick(2);
     save(f, dir, "lamp-circuit");
 
@@ -136,18 +133,18 @@ int main(int argc, char** argv) {
     const auto shoot = [&](const char* state, const std::function<void(TForm1&)>& walk) {
         auto program = std::make_unique<Program>();
         program->show();
-        settle();
+        OffscreenTool::settle();
         walk(*program->form1());
         save(*program->form1(), dir, state);
     };
     shoot("lamp-three-traces", lampCircuit);
     shoot("diode-half-wave", [](TForm1& f) {
-        generatorWithPanel(f, f.Image68);
+        generatorWithPanel(f, f.tools.Image68);
         f.Button4Click();
         f.Image94Click();
     });
     shoot("bridge-full-wave", [](TForm1& f) {
-        generatorWithPanel(f, f.Image86);
+        generatorWithPanel(f, f.tools.Image86);
         f.Button3Click();
         f.Image92Click();
         f.Image87Click();

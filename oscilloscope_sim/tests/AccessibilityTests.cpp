@@ -14,12 +14,12 @@ class AccessibilityTests : public QObject {
     Q_OBJECT
     // The oscilloscope on, its colour slider pressed, the source on the bench.
     static void powerAndPlaceTheSource(TForm1* f) {
-        QVERIFY(click(f->ImagVykl));
-        QVERIFY(click(f->Image8));
-        QVERIFY(click(f->Image41));
+        QVERIFY(click(f->scope.ImagVykl));
+        QVERIFY(click(f->scope.Image8));
+        QVERIFY(click(f->tools.Image41));
     }
     static QWidget* sourceKnob(TForm1* f) {
-        return f->Image40->isVisible() ? f->Image40 : f->Image16;
+        return f->source.Image40->isVisible() ? f->source.Image40 : f->source.Image16;
     }
 
 private slots:
@@ -32,20 +32,22 @@ private slots:
         TForm1* f = fixture.program().form1();
         KIT_VERIFY_ACCESSIBLE(f);
         powerAndPlaceTheSource(f);
-        for (QWidget* tool : std::initializer_list<QWidget*>{f->Image1, f->Image17, f->Image26})
+        for (QWidget* tool :
+             std::initializer_list<QWidget*>{f->tools.Image1, f->tools.Image17, f->tools.Image26})
             QVERIFY2(click(tool), qPrintable(tool->objectName()));
-        QVERIFY(click(f->Button2)); // wires the lamp circuit
+        QVERIFY(click(f->buttons.Button2)); // wires the lamp circuit
         KIT_VERIFY_ACCESSIBLE(f);
 
-        QCOMPARE(spokenNameOf(f->Image1), QString("Поставить на стол лампочку"));
-        QCOMPARE(spokenNameOf(f->Label1), QString("Удалить лампочку"));
-        QCOMPARE(f->Label1->caption(), QString("Уалить"));
-        for (QWidget* terminal : std::initializer_list<QWidget*>{f->Image43, f->Image42}) {
+        QCOMPARE(spokenNameOf(f->tools.Image1), QString("Поставить на стол лампочку"));
+        QCOMPARE(spokenNameOf(f->lamp.Label1), QString("Удалить лампочку"));
+        QCOMPARE(f->lamp.Label1->caption(), QString("Уалить"));
+        for (QWidget* terminal :
+             std::initializer_list<QWidget*>{f->scope.Image43, f->scope.Image42}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(terminal);
             QVERIFY(a->parent()->indexOfChild(a) >= 0);
             QVERIFY(spokenNameOf(terminal).startsWith("Вход Y2"));
         }
-        QAccessibleInterface* gain = QAccessible::queryAccessibleInterface(f->Image9);
+        QAccessibleInterface* gain = QAccessible::queryAccessibleInterface(f->scope.Image9);
         QCOMPARE(gain->role(), QAccessible::Slider);
         QVERIFY(gain->valueInterface());
         QCOMPARE(gain->valueInterface()->maximumValue().toInt(), 40);
@@ -58,13 +60,14 @@ private slots:
     void theTreeHasNoFaultsInTheGeneratorExperiment() {
         ProgramFixture<Program> fixture;
         TForm1* f = fixture.program().form1();
-        QVERIFY(click(f->ImagVykl));
-        QVERIFY(click(f->Image8));
-        for (QWidget* tool :
-             std::initializer_list<QWidget*>{f->Image50, f->Image69, f->Image68, f->Image73})
+        QVERIFY(click(f->scope.ImagVykl));
+        QVERIFY(click(f->scope.Image8));
+        for (QWidget* tool : std::initializer_list<QWidget*>{f->tools.Image50, f->tools.Image69,
+                                                             f->tools.Image68, f->tools.Image73})
             QVERIFY2(click(tool), qPrintable(tool->objectName()));
         KIT_VERIFY_ACCESSIBLE(f);
-        QCOMPARE(QAccessible::queryAccessibleInterface(f->Image4)->role(), QAccessible::Slider);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f->generator.Image4)->role(),
+                 QAccessible::Slider);
     }
 
     // A knob held and turned for a second tells its value and the meters a few times, not
@@ -85,7 +88,7 @@ private slots:
         }
         QVERIFY(release(knob, centre));
         QTest::qWait(2 * kit::AnnounceIntervalMs);
-        const int voltage = events.count(f->Label30, QAccessible::NameChanged);
+        const int voltage = events.count(f->source.Label30, QAccessible::NameChanged);
         const int turns = events.count(knob, QAccessible::ValueChanged);
         QVERIFY2(voltage >= 1 && voltage <= 6, qPrintable(QString::number(voltage)));
         QVERIFY2(turns >= 1 && turns <= 6, qPrintable(QString::number(turns)));

@@ -7,7 +7,9 @@
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -36,7 +38,7 @@ enum class Leave { ClickExit, CtrlQ, CloseBox };
 void leave(TForm1& f, Leave how) {
     switch (how) {
     case Leave::ClickExit:
-        click(f.Button1);
+        click(f.buttons.Button1);
         break;
     case Leave::CtrlQ:
         QTest::keyClick(f.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
@@ -91,22 +93,22 @@ private slots:
              {"Image41", "Image69", "Image68", "Image86", "Image51", "Image44", "Image8"})
             QVERIFY2(!find(f, disabled)->isEnabled(), disabled);
         // The generator body ignores the pointer until the oscilloscope is switched on.
-        click(f->Image50);
-        QVERIFY(!rightClick(f->Image47));
-        QVERIFY(f->Label40->isHidden());
+        click(f->tools.Image50);
+        QVERIFY(!rightClick(f->generator.Image47));
+        QVERIFY(f->generator.Label40->isHidden());
         QCOMPARE(find(f, "Image73")->toolTip(),
                  QString("Низковольтная лампочка для опыта с генератором"));
     }
 
     void fourDeviceClicksShowTheWiringButton() {
         for (int i = 0; i < 3; ++i)
-            QVERIFY(click(f->Image1));
-        QVERIFY(f->Button2->isHidden());
-        QVERIFY(click(f->Image1));
-        QVERIFY(!f->Button2->isHidden());
-        QVERIFY(click(f->Image1));
+            QVERIFY(click(f->tools.Image1));
+        QVERIFY(f->buttons.Button2->isHidden());
+        QVERIFY(click(f->tools.Image1));
+        QVERIFY(!f->buttons.Button2->isHidden());
+        QVERIFY(click(f->tools.Image1));
         QCOMPARE(f->DeviceCount, 5);
-        QVERIFY(!f->Button2->isHidden());
+        QVERIFY(!f->buttons.Button2->isHidden());
     }
 
     void deletingTheLampAtFourAndAtSix_data() {
@@ -118,14 +120,15 @@ private slots:
     void deletingTheLampAtFourAndAtSix() {
         QFETCH(int, clicks);
         for (int i = 0; i < clicks; ++i)
-            click(f->Image1);
-        QVERIFY(rightClick(f->Image2));
-        QVERIFY(!f->Label1->isHidden());
-        QVERIFY(click(f->Label1));
-        QVERIFY(f->Image2->isHidden() && f->Image13->isHidden() && f->Label1->isHidden());
+            click(f->tools.Image1);
+        QVERIFY(rightClick(f->lamp.Image2));
+        QVERIFY(!f->lamp.Label1->isHidden());
+        QVERIFY(click(f->lamp.Label1));
+        QVERIFY(f->lamp.Image2->isHidden() && f->lamp.Image13->isHidden() &&
+                f->lamp.Label1->isHidden());
         QCOMPARE(f->DeviceCount, clicks - 1);
         QFETCH(bool, buttonStays);
-        QCOMPARE(!f->Button2->isHidden(), buttonStays);
+        QCOMPARE(!f->buttons.Button2->isHidden(), buttonStays);
     }
 
     void deleteCommands_data() {
@@ -171,13 +174,15 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QStringList, gone);
         QFETCH(QStringList, shownAfter);
-        QVERIFY(click(f->ImagVykl)); // the generator body takes the pointer once the scope is on
-        QVERIFY(click(f->Image8));   // the source tool is enabled by the colour slider
+        QVERIFY(
+            click(f->scope.ImagVykl)); // the generator body takes the pointer once the scope is on
+        QVERIFY(click(f->scope.Image8)); // the source tool is enabled by the colour slider
         settle();
         for (const QString& t : tools)
             QVERIFY2(click(f, t), qPrintable(t));
         QVERIFY(find(f, command)->isHidden());
-        if (body == "Image67") f->Image96->Show(); // a reversed diode goes with its panel
+        if (body == "Image67")
+            f->diodePanel.Image96->Show(); // a reversed diode goes with its panel
         QVERIFY(rightClick(find(f, body)));
         QVERIFY(!find(f, command)->isHidden());
         f->canvas().setPenColor(Qt::red);
@@ -187,11 +192,59 @@ private slots:
             QVERIFY2(find(f, c)->isHidden(), qPrintable(c));
         for (const QString& c : shownAfter)
             QVERIFY2(!find(f, c)->isHidden(), qPrintable(c));
-        if (body == "Image67") QVERIFY(!f->Image68->isEnabled() && f->Image96->isHidden());
+        if (body == "Image67")
+            QVERIFY(!f->tools.Image68->isEnabled() && f->diodePanel.Image96->isHidden());
         if (body == "Image25") QCOMPARE(f->SourceOnCount, 1);
         // Those that repaint the window erase every wire.
         const bool repaints = body != "Image2" && body != "Image25" && body != "Image67";
         QCOMPARE(overlayPixel(f, 200, 750).alpha() == 0, repaints);
+    }
+
+    // A device's delete command takes off the bench everything its tool put there.
+    void deletingTakesTheWholeDevice_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("lamp") << "Image1"
+                              << "Image2"
+                              << "Label1";
+        QTest::newRow("rheostat") << "Image26"
+                                  << "Image25"
+                                  << "Label22";
+        QTest::newRow("knife switch") << "Image17"
+                                      << "Image21"
+                                      << "Label23";
+        QTest::newRow("source") << "Image41"
+                                << "Image31"
+                                << "Label10";
+        QTest::newRow("generator") << "Image50"
+                                   << "Image47"
+                                   << "Label40";
+        QTest::newRow("low-voltage lamp") << "Image73"
+                                          << "Image70"
+                                          << "Label50";
+    }
+    void deletingTakesTheWholeDevice() {
+        QFETCH(QString, tool);
+        QFETCH(QString, body);
+        QFETCH(QString, command);
+        QVERIFY(click(f->scope.ImagVykl)); // the generator body takes the pointer
+        QVERIFY(click(f->scope.Image8));   // the source tool is enabled
+        settle();
+        const auto shown = [&] {
+            QSet<QWidget*> all;
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (w->isVisible()) all.insert(w);
+            return all;
+        };
+        const QSet<QWidget*> before = shown();
+        QVERIFY(click(f, tool));
+        const QSet<QWidget*> placed = shown() - before;
+        QVERIFY(placed.contains(find(f, body)));
+        QVERIFY(rightClick(find(f, body)));
+        QVERIFY(click(f, command));
+        for (QWidget* w : placed)
+            QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
     }
 
     void deleteCommandsShowTheirWholeText() {
@@ -211,78 +264,87 @@ private slots:
     }
     void switchToolPlacesADeletedSwitchAgain() {
         QFETCH(bool, wiredAndClosed);
-        QVERIFY(click(f->Image17));
-        QVERIFY(!f->Image21->isHidden() && !f->Image15->isHidden() && !f->Image19->isHidden());
-        drag(f->Image21, QPoint(100, 80), QPoint(-40, -30));
-        QCOMPARE(QPoint(f->Image21->Left(), f->Image21->Top()), QPoint(444, 370));
+        QVERIFY(click(f->tools.Image17));
+        QVERIFY(!f->knifeSwitch.Image21->isHidden() && !f->knifeSwitch.Image15->isHidden() &&
+                !f->knifeSwitch.Image19->isHidden());
+        drag(f->knifeSwitch.Image21, QPoint(100, 80), QPoint(-40, -30));
+        QCOMPARE(QPoint(f->knifeSwitch.Image21->Left(), f->knifeSwitch.Image21->Top()),
+                 QPoint(444, 370));
         if (wiredAndClosed) {
             for (int i = 0; i < 3; ++i)
-                QVERIFY(click(f->Image1));
-            QVERIFY(click(f->Button2));
-            QVERIFY(click(f->Image24));
+                QVERIFY(click(f->tools.Image1));
+            QVERIFY(click(f->buttons.Button2));
+            QVERIFY(click(f->knifeSwitch.Image24));
             QCOMPARE(f->SwitchClosedCount, 2);
-            QVERIFY(rightClick(f->Image18));
-            QVERIFY(click(f->Label50));
+            QVERIFY(rightClick(f->knifeSwitch.Image18));
+            QVERIFY(click(f->lowVoltageLamp.Label50));
         } else {
-            QVERIFY(rightClick(f->Image21));
-            QVERIFY(click(f->Label23));
+            QVERIFY(rightClick(f->knifeSwitch.Image21));
+            QVERIFY(click(f->knifeSwitch.Label23));
         }
-        QVERIFY(f->Image21->isHidden() && f->Image18->isHidden());
+        QVERIFY(f->knifeSwitch.Image21->isHidden() && f->knifeSwitch.Image18->isHidden());
         const int devices = f->DeviceCount;
 
-        QVERIFY(click(f->Image17));
+        QVERIFY(click(f->tools.Image17));
         QCOMPARE(f->SwitchToolClicks, 2);
         QCOMPARE(f->DeviceCount, devices + 1);
         const struct {
             Picture* part;
             QPoint start;
             bool shown;
-        } parts[] = {{f->Image21, {484, 400}, true},  {f->Image18, {484, 400}, false},
-                     {f->Image15, {600, 406}, true},  {f->Image12, {490, 400}, false},
-                     {f->Image24, {600, 406}, false}, {f->Image23, {490, 400}, false},
-                     {f->Image19, {507, 484}, true},  {f->Image20, {576, 500}, true}};
+        } parts[] = {{f->knifeSwitch.Image21, {484, 400}, true},
+                     {f->knifeSwitch.Image18, {484, 400}, false},
+                     {f->knifeSwitch.Image15, {600, 406}, true},
+                     {f->knifeSwitch.Image12, {490, 400}, false},
+                     {f->knifeSwitch.Image24, {600, 406}, false},
+                     {f->knifeSwitch.Image23, {490, 400}, false},
+                     {f->knifeSwitch.Image19, {507, 484}, true},
+                     {f->knifeSwitch.Image20, {576, 500}, true}};
         for (const auto& p : parts) {
             QCOMPARE(QPoint(p.part->Left(), p.part->Top()), p.start);
             QCOMPARE(p.part->isHidden(), !p.shown);
         }
-        QCOMPARE(QPoint(f->Label23->Left(), f->Label23->Top()), QPoint(624, 568));
-        QVERIFY(f->Label23->isHidden());
-        QVERIFY(!f->Image24->isEnabled()); // not wired until the wiring button is pressed
+        QCOMPARE(QPoint(f->knifeSwitch.Label23->Left(), f->knifeSwitch.Label23->Top()),
+                 QPoint(624, 568));
+        QVERIFY(f->knifeSwitch.Label23->isHidden());
+        QVERIFY(
+            !f->knifeSwitch.Image24->isEnabled()); // not wired until the wiring button is pressed
         QCOMPARE(f->SwitchClosedCount, 1);
 
         // A switch on the bench stays where it is and as it is.
-        drag(f->Image21, QPoint(100, 80), QPoint(-40, -30));
-        f->Image15Click(); // closed look
-        QVERIFY(click(f->Image17));
-        QCOMPARE(QPoint(f->Image18->Left(), f->Image18->Top()), QPoint(444, 370));
-        QVERIFY(!f->Image18->isHidden() && f->Image21->isHidden());
+        drag(f->knifeSwitch.Image21, QPoint(100, 80), QPoint(-40, -30));
+        QVERIFY(click(f->knifeSwitch.Image15)); // closed look
+        QVERIFY(click(f->tools.Image17));
+        QCOMPARE(QPoint(f->knifeSwitch.Image18->Left(), f->knifeSwitch.Image18->Top()),
+                 QPoint(444, 370));
+        QVERIFY(!f->knifeSwitch.Image18->isHidden() && f->knifeSwitch.Image21->isHidden());
         QCOMPARE(f->DeviceCount, devices + 2);
     }
 
     void closedSwitchOffersTheLowVoltageLampsCommand() {
-        click(f->Image17);
-        click(f->Image73);
-        f->Image21->Hide(); // closed look
-        f->Image18->Show();
-        QVERIFY(rightClick(f->Image18));
-        QVERIFY(!f->Label50->isHidden());
-        QVERIFY(f->Label23->isHidden());
-        QVERIFY(click(f->Label50));
+        click(f->tools.Image17);
+        click(f->tools.Image73);
+        f->knifeSwitch.Image21->Hide(); // closed look
+        f->knifeSwitch.Image18->Show();
+        QVERIFY(rightClick(f->knifeSwitch.Image18));
+        QVERIFY(!f->lowVoltageLamp.Label50->isHidden());
+        QVERIFY(f->knifeSwitch.Label23->isHidden());
+        QVERIFY(click(f->lowVoltageLamp.Label50));
         for (const char* gone : {"Image70", "Image71", "Image72", "Image89", "Image18", "Image19",
                                  "Image20", "Label50"})
             QVERIFY2(find(f, gone)->isHidden(), gone);
     }
 
     void lampDragStopsAtItsBoundWithItsParts() {
-        click(f->Image1);
-        QVERIFY(f->Image2->transparent());
-        drag(f->Image2, QPoint(40, 60), QPoint(200, 25));
-        QCOMPARE(f->Image2->Left(), 730);
-        QCOMPARE(f->Image2->Top(), 55);
-        QCOMPARE(QPoint(f->Image14->Left(), f->Image14->Top()), QPoint(825, 194));
-        QCOMPARE(QPoint(f->Shape12->Left(), f->Shape12->Top()), QPoint(774, 66));
-        QCOMPARE(QPoint(f->Label1->Left(), f->Label1->Top()), QPoint(750, 175));
-        QVERIFY(!f->Image2->transparent());
+        click(f->tools.Image1);
+        QVERIFY(f->lamp.Image2->transparent());
+        drag(f->lamp.Image2, QPoint(40, 60), QPoint(200, 25));
+        QCOMPARE(f->lamp.Image2->Left(), 730);
+        QCOMPARE(f->lamp.Image2->Top(), 55);
+        QCOMPARE(QPoint(f->lamp.Image14->Left(), f->lamp.Image14->Top()), QPoint(825, 194));
+        QCOMPARE(QPoint(f->lamp.Shape12->Left(), f->lamp.Shape12->Top()), QPoint(774, 66));
+        QCOMPARE(QPoint(f->lamp.Label1->Left(), f->lamp.Label1->Top()), QPoint(750, 175));
+        QVERIFY(!f->lamp.Image2->transparent());
         QVERIFY(!f->DragActive);
     }
 
@@ -334,10 +396,8 @@ private slots:
         QCOMPARE(near(endsAt), QString());
         const QPoint at(device->Left(), device->Top());
         QRect outline(at, QSize(device->Width(), device->Height()));
-        for (const CarriedPart& part : dragRuleFor(body.toStdString())->parts) {
-            const kit::Control* p =
-                f->control(QString::fromUtf8(part.name.data(), qsizetype(part.name.size())));
-            QVERIFY(p);
+        for (const CarriedPart& part : f->dragRuleOf(device)->parts) {
+            const kit::Control* p = part.part;
             QCOMPARE(QPoint(p->Left(), p->Top()), at + QPoint(part.dx, part.dy));
             outline |= QRect(p->Left(), p->Top(), p->Width(), p->Height());
         }
@@ -352,77 +412,115 @@ private slots:
         QCOMPARE(near(at - by / 8), QString());
     }
 
+    // Each draggable body's bound and one of the parts it carries, at its offset; the source
+    // takes a press but has no rule, and the reversed diode and bridge stay behind.
+    void dragRulesBoundAndCarry_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<int>("bound"); // -1: none
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("lamp") << "Image2" << 730 << "Image14" << QPoint(95, 139);
+        QTest::newRow("open switch") << "Image21" << 600 << "Image20" << QPoint(92, 100);
+        QTest::newRow("closed switch") << "Image18" << -1 << "Image15" << QPoint(113, 7);
+        QTest::newRow("rheostat") << "Image25" << 540 << "Image28" << QPoint(-8, 38);
+        QTest::newRow("diode panel") << "Image67" << 580 << "Image85" << QPoint(176, 200);
+        QTest::newRow("low-voltage lamp") << "Image70" << 660 << "Image89" << QPoint(78, -50);
+    }
+    void dragRulesBoundAndCarry() {
+        QFETCH(QString, body);
+        QFETCH(int, bound);
+        QFETCH(QString, part);
+        QFETCH(QPoint, offset);
+        const DragRule* rule = f->dragRuleOf(find<Picture>(f, body));
+        QVERIFY(rule);
+        QCOMPARE(rule->maxLeft.value_or(-1), bound);
+        const QWidget* carried = find(f, part);
+        const auto it =
+            std::find_if(rule->parts.begin(), rule->parts.end(),
+                         [&](const CarriedPart& p) { return p.part->widget() == carried; });
+        QVERIFY(it != rule->parts.end());
+        QCOMPARE(QPoint(it->dx, it->dy), offset);
+        const DragRule* panel = f->dragRuleOf(find<Picture>(f, "Image67"));
+        for (const char* name : {"Image96", "Image97"})
+            QVERIFY(
+                std::none_of(panel->parts.begin(), panel->parts.end(), [&](const CarriedPart& p) {
+                    return p.part->widget() == find(f, name);
+                }));
+        QVERIFY(!f->dragRuleOf(find<Picture>(f, "Image31")));
+    }
+
     void diodePanelLeavesTheReversedPicturesBehind() {
-        click(f->Image50);
-        click(f->Image69);
-        f->Image96->Show();
-        drag(f->Image67, QPoint(200, 300), QPoint(-40, 10));
-        QCOMPARE(f->Image67->Left(), 432);
-        QCOMPARE(f->Image74->Left(), 544);
-        QCOMPARE(f->Image96->Left(), 584);
+        click(f->tools.Image50);
+        click(f->tools.Image69);
+        f->diodePanel.Image96->Show();
+        drag(f->diodePanel.Image67, QPoint(200, 300), QPoint(-40, 10));
+        QCOMPARE(f->diodePanel.Image67->Left(), 432);
+        QCOMPARE(f->diodePanel.Image74->Left(), 544);
+        QCOMPARE(f->diodePanel.Image96->Left(), 584);
     }
 
     void eraserRepaintsAlongItsPathAndReturns() {
         f->canvas().setPenWidth(4);
         f->canvas().setPenColor(Qt::red);
         f->canvas().line(250, 76, 400, 76);
-        QVERIFY(click(f->ImagLastik));
-        QVERIFY(f->ImagLastik->isHidden());
-        QCOMPARE(QPoint(f->Image58->Left(), f->Image58->Top()), QPoint(264, 64));
-        QVERIFY(press(f->Image58, QPoint(16, 12)));
-        moveTo(f->Image58, QPoint(16 + 60, 12), Qt::LeftButton);
+        QVERIFY(click(f->tools.ImagLastik));
+        QVERIFY(f->tools.ImagLastik->isHidden());
+        QCOMPARE(QPoint(f->tools.Image58->Left(), f->tools.Image58->Top()), QPoint(264, 64));
+        QVERIFY(press(f->tools.Image58, QPoint(16, 12)));
+        moveTo(f->tools.Image58, QPoint(16 + 60, 12), Qt::LeftButton);
         settle();
         QVERIFY(!drawnNear(*f, 280, 76, 0)); // where it started
         QVERIFY(!drawnNear(*f, 340, 76, 0)); // where it went
         QVERIFY(drawnNear(*f, 390, 76, 0));  // beyond its path
-        release(f->Image58, QPoint(16, 12));
+        release(f->tools.Image58, QPoint(16, 12));
         settle();
-        QVERIFY(f->Image58->isHidden());
-        QVERIFY(!f->ImagLastik->isHidden());
-        QCOMPARE(QPoint(f->Image58->Left(), f->Image58->Top()), QPoint(20, 56));
+        QVERIFY(f->tools.Image58->isHidden());
+        QVERIFY(!f->tools.ImagLastik->isHidden());
+        QCOMPARE(QPoint(f->tools.Image58->Left(), f->tools.Image58->Top()), QPoint(20, 56));
     }
 
     void terminalClicksShareThePen() {
-        click(f->Image26);
-        f->canvas().moveTo(100, 700); // the end of whatever was drawn last
-        QVERIFY(click(f->Image29));   // move-to
-        f->Image28->SetEnabled(true);
-        QVERIFY(click(f->Image28)); // line-to from the rheostat's right terminal
-        const PixelPoint a = f->anchorOf(f->Image29), b = f->anchorOf(f->Image28);
+        click(f->tools.Image26);
+        f->canvas().moveTo(100, 700);        // the end of whatever was drawn last
+        QVERIFY(click(f->rheostat.Image29)); // move-to
+        f->rheostat.Image28->SetEnabled(true);
+        QVERIFY(click(f->rheostat.Image28)); // line-to from the rheostat's right terminal
+        const PixelPoint a = f->anchorOf(f->rheostat.Image29), b = f->anchorOf(f->rheostat.Image28);
         QVERIFY(drawnNear(*f, (a.x + b.x) / 2, (a.y + b.y) / 2));
         QCOMPARE(overlayPixel(f, b.x, b.y), QColor(Qt::red));
         QVERIFY(!drawnNear(*f, 100, 700, 3));
     }
 
     void xConditionNeedsBothXTerminals() {
-        QVERIFY(click(f->ImagVykl));
-        f->Image51->SetEnabled(true);
-        f->Image52->SetEnabled(true);
-        QVERIFY(click(f->Image51));
-        QVERIFY(click(f->Image51));
-        QVERIFY(f->Image45->isHidden());
-        QVERIFY(click(f->Image52));
-        QVERIFY(!f->Image45->isHidden() && f->Image45->isEnabled());
-        QVERIFY(f->Image4->isHidden());
+        QVERIFY(click(f->scope.ImagVykl));
+        f->scope.Image51->SetEnabled(true);
+        f->scope.Image52->SetEnabled(true);
+        QVERIFY(click(f->scope.Image51));
+        QVERIFY(click(f->scope.Image51));
+        QVERIFY(f->generator.Image45->isHidden());
+        QVERIFY(click(f->scope.Image52));
+        QVERIFY(!f->generator.Image45->isHidden() && f->generator.Image45->isEnabled());
+        QVERIFY(f->generator.Image4->isHidden());
     }
 
     void wiringButtonDrawsAndItsPartnerErases() {
-        for (QWidget* tool : {static_cast<QWidget*>(f->Image1), static_cast<QWidget*>(f->Image17),
-                              static_cast<QWidget*>(f->Image26)})
+        for (QWidget* tool :
+             {static_cast<QWidget*>(f->tools.Image1), static_cast<QWidget*>(f->tools.Image17),
+              static_cast<QWidget*>(f->tools.Image26)})
             click(tool);
-        f->Image41->SetEnabled(true);
-        click(f->Image41);
-        QVERIFY(click(f->Button2));
-        const PixelPoint a = f->anchorOf(f->Image34), b = f->anchorOf(f->Image28);
+        f->tools.Image41->SetEnabled(true);
+        click(f->tools.Image41);
+        QVERIFY(click(f->buttons.Button2));
+        const PixelPoint a = f->anchorOf(f->source.Image34), b = f->anchorOf(f->rheostat.Image28);
         const QPoint mid((a.x + b.x) / 2, (a.y + b.y) / 2);
         QCOMPARE(overlayPixel(f, mid.x(), mid.y()), TForm1::WireColor);
-        QVERIFY(!f->Button5->isHidden());
-        QVERIFY(!f->Image33->isHidden() && f->Image33->isEnabled());
-        QVERIFY(!f->Image24->isHidden() && f->Image24->isEnabled());
-        QVERIFY(click(f->Button5));
+        QVERIFY(!f->buttons.Button5->isHidden());
+        QVERIFY(!f->source.Image33->isHidden() && f->source.Image33->isEnabled());
+        QVERIFY(!f->knifeSwitch.Image24->isHidden() && f->knifeSwitch.Image24->isEnabled());
+        QVERIFY(click(f->buttons.Button5));
         QVERIFY(!drawnNear(*f, mid.x(), mid.y()));
-        QVERIFY(f->Button5->isHidden());
-        QVERIFY(!f->Image25->isHidden()); // devices stay
+        QVERIFY(f->buttons.Button5->isHidden());
+        QVERIFY(!f->rheostat.Image25->isHidden()); // devices stay
     }
 
     // Each wiring button waits 700 ms between its wires (scaled down here): the lamp circuit
@@ -449,12 +547,13 @@ private slots:
 
     // Lamp, switch, rheostat and source on the bench; the wiring button shown.
     void placeLampCircuit() {
-        QVERIFY(click(f->ImagVykl));
-        QVERIFY(click(f->Image8)); // lets the source be placed
-        for (Picture* tool : {f->Image1, f->Image17, f->Image26, f->Image41})
+        QVERIFY(click(f->scope.ImagVykl));
+        QVERIFY(click(f->scope.Image8)); // lets the source be placed
+        for (Picture* tool :
+             {f->tools.Image1, f->tools.Image17, f->tools.Image26, f->tools.Image41})
             QVERIFY(click(tool));
         settle();
-        QVERIFY(!f->Button2->isHidden());
+        QVERIFY(!f->buttons.Button2->isHidden());
     }
 
     // Leaving while a wiring button waits between its wires takes effect at once: the wires
@@ -473,13 +572,13 @@ private slots:
         const RealPauses realPauses;
         QElapsedTimer clock;
         qint64 leftAt = -1;
-        QTimer::singleShot(100, f, [&] { click(f->Image1); });
+        QTimer::singleShot(100, f, [&] { click(f->tools.Image1); });
         QTimer::singleShot(300, f, [&] {
             leftAt = clock.elapsed();
             leave(*f, Leave(how));
         });
         clock.start();
-        QVERIFY(click(f->Button2));
+        QVERIFY(click(f->buttons.Button2));
         const qint64 ended = clock.elapsed();
         settle();
         QVERIFY(f->isHidden());
@@ -488,7 +587,7 @@ private slots:
         // Heard during the first pause (0.7 s), and the drawing ended within 0.1 s.
         QVERIFY2(leftAt >= 0 && leftAt < 600, qPrintable(QString::number(leftAt)));
         QVERIFY2(ended - leftAt < 100, qPrintable(QString::number(ended - leftAt)));
-        const PixelPoint a = f->anchorOf(f->Image29), b = f->anchorOf(f->Image13);
+        const PixelPoint a = f->anchorOf(f->rheostat.Image29), b = f->anchorOf(f->lamp.Image13);
         QVERIFY(!drawnNear(*f, (a.x + b.x) / 2, (a.y + b.y) / 2)); // the second wire
         QCOMPARE(f->DeviceCount, devices);
     }
@@ -502,33 +601,34 @@ private slots:
         int devicesDuringThePause = -1;
         qint64 lookedAt = -1;
         QElapsedTimer clock;
-        QTimer::singleShot(100, f, [&] { click(f->Image1); });
+        QTimer::singleShot(100, f, [&] { click(f->tools.Image1); });
         QTimer::singleShot(400, f, [&] {
             lookedAt = clock.elapsed();
             devicesDuringThePause = f->DeviceCount;
         });
         clock.start();
-        QVERIFY(click(f->Button2));
+        QVERIFY(click(f->buttons.Button2));
         QVERIFY2(clock.elapsed() >= 3 * 700, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(lookedAt >= 0 && lookedAt < 700); // still in the first pause
         QCOMPARE(devicesDuringThePause, devices);
         settle();
         QCOMPARE(f->DeviceCount, devices + 1);
-        const PixelPoint a = f->anchorOf(f->Image19), b = f->anchorOf(f->Image35);
+        const PixelPoint a = f->anchorOf(f->knifeSwitch.Image19),
+                         b = f->anchorOf(f->source.Image35);
         QVERIFY(drawnNear(*f, (a.x + b.x) / 2, (a.y + b.y) / 2)); // the last wire
         // The lamp-to-switch wire crosses the switch's click area, shown before the pauses.
-        const PixelPoint l = f->anchorOf(f->Image14), s = f->anchorOf(f->Image20);
+        const PixelPoint l = f->anchorOf(f->lamp.Image14), s = f->anchorOf(f->knifeSwitch.Image20);
         const auto at = [&](double t) {
             return QPoint(int(l.x + t * (s.x - l.x)), int(l.y + t * (s.y - l.y)));
         };
-        QVERIFY(f->Image24->geometry().contains(at(0.8)));
+        QVERIFY(f->knifeSwitch.Image24->geometry().contains(at(0.8)));
         QVERIFY(!drawnNear(*f, at(0.8).x(), at(0.8).y(), 1));
         QVERIFY(drawnNear(*f, at(0.3).x(), at(0.3).y(), 1));
     }
 
     void exitClosesTheProgram() {
         kit::Application::resetQuitRequest();
-        QVERIFY(click(f->Button1));
+        QVERIFY(click(f->buttons.Button1));
         QVERIFY(kit::Application::quitRequested());
         kit::Application::resetQuitRequest();
     }

@@ -67,24 +67,26 @@ class ExperimentTests : public QObject {
 
     // Oscilloscope on, colour slider pressed once (gain, frequency and the source tool work).
     void readyScope(int gainBy = 0) {
-        QVERIFY(click(f->ImagVykl));
-        QVERIFY(click(f->Image8));
-        if (gainBy) drag(f->Image9, QPoint(gainBy, 0));
+        QVERIFY(click(f->scope.ImagVykl));
+        QVERIFY(click(f->scope.Image8));
+        if (gainBy) drag(f->scope.Image9, QPoint(gainBy, 0));
         settle();
     }
 
     // Lamp, switch, rheostat and source placed and wired; the knob at the top (24,18 V).
     void wireLampCircuit() {
         readyScope();
-        for (Picture* tool : {f->Image1, f->Image17, f->Image26, f->Image41})
+        for (Picture* tool :
+             {f->tools.Image1, f->tools.Image17, f->tools.Image26, f->tools.Image41})
             QVERIFY(click(tool));
-        QVERIFY(click(f->Button2));
-        drag(f->Image16, QPoint(0, -200));
+        QVERIFY(click(f->buttons.Button2));
+        drag(f->source.Image16, QPoint(0, -200));
     }
 
     std::vector<QColor> glowColours() {
         std::vector<QColor> c;
-        for (Shape* s : {f->Shape5, f->Shape6, f->Shape7, f->Shape11, f->Shape12, f->Shape13}) {
+        for (Shape* s : {f->lamp.Shape5, f->lamp.Shape6, f->lamp.Shape7, f->lamp.Shape11,
+                         f->lamp.Shape12, f->lamp.Shape13}) {
             if (s->isHidden()) return {};
             c.push_back(s->brushColor());
         }
@@ -104,37 +106,38 @@ private slots:
 
     void knobSetsBothMetersAndKeepsBothKnobsOnTheTrack() {
         wireLampCircuit();
-        QCOMPARE(f->Image16->Top(), 387);
-        QCOMPARE(f->Image40->Top(), 387);
-        QCOMPARE(f->Label30->caption(), QString("24,18"));
-        QCOMPARE(f->Label31->caption(), QString("2,418"));
+        QCOMPARE(f->source.Image16->Top(), 387);
+        QCOMPARE(f->source.Image40->Top(), 387);
+        QCOMPARE(f->source.Label30->caption(), QString("24,18"));
+        QCOMPARE(f->source.Label31->caption(), QString("2,418"));
         QCOMPARE(f->SourceVoltage, 24.18);
-        drag(f->Image16, QPoint(0, 500));
-        QCOMPARE(f->Image40->Top(), 465);
-        QCOMPARE(f->Label30->caption(), QString("0"));
+        drag(f->source.Image16, QPoint(0, 500));
+        QCOMPARE(f->source.Image40->Top(), 465);
+        QCOMPARE(f->source.Label30->caption(), QString("0"));
     }
 
     void lampRoadGlowsInTheSliderColourWithThreeTraces() {
         wireLampCircuit();
-        drag(f->Image3, QPoint(100, 0)); // passive slider to offset 132
-        QCOMPARE(f->Image3->Left() - f->Image28->Left(), 132);
-        QVERIFY(click(f->Image33));
+        drag(f->rheostat.Image3, QPoint(100, 0)); // passive slider to offset 132
+        QCOMPARE(f->rheostat.Image3->Left() - f->rheostat.Image28->Left(), 132);
+        QVERIFY(click(f->source.Image33));
         QCOMPARE(f->SourceOnCount, 2);
-        QVERIFY(!f->Image36->isHidden() && !f->Image32->isHidden());
+        QVERIFY(!f->source.Image36->isHidden() && !f->source.Image32->isHidden());
         QVERIFY(!glows());
-        QVERIFY(click(f->Image24));
+        QVERIFY(click(f->knifeSwitch.Image24));
         QCOMPARE(f->SwitchClosedCount, 2);
         QCOMPARE(glowColours(), std::vector<QColor>(6, QColor(120, 200, 255)));
-        QVERIFY(!f->Image38->isHidden() && f->Image39->isHidden() && !f->Label31->isHidden());
-        QVERIFY(!f->Image27->isHidden() && f->Image3->isHidden());
-        QCOMPARE(f->Image27->Left(), f->Image3->Left());
+        QVERIFY(!f->source.Image38->isHidden() && f->source.Image39->isHidden() &&
+                !f->source.Label31->isHidden());
+        QVERIFY(!f->rheostat.Image27->isHidden() && f->rheostat.Image3->isHidden());
+        QCOMPARE(f->rheostat.Image27->Left(), f->rheostat.Image3->Left());
         // The wires through the switch's changed pictures are drawn again, Y2 and Y3 added.
-        QVERIFY(wireShown(*f, f->Image14, f->Image20, 0.9, TForm1::WireColor));
-        QVERIFY(wireShown(*f, f->Image28, f->Image43, 0.5, Qt::red));
-        QVERIFY(wireShown(*f, f->Image14, f->Image57, 0.5, Qt::yellow));
+        QVERIFY(wireShown(*f, f->lamp.Image14, f->knifeSwitch.Image20, 0.9, TForm1::WireColor));
+        QVERIFY(wireShown(*f, f->rheostat.Image28, f->scope.Image43, 0.5, Qt::red));
+        QVERIFY(wireShown(*f, f->lamp.Image14, f->scope.Image57, 0.5, Qt::yellow));
 
         // Hovering over the live slider computes the rheostat's share and redraws.
-        QVERIFY(moveTo(f->Image27, QPoint(14, 20), Qt::NoButton));
+        QVERIFY(moveTo(f->rheostat.Image27, QPoint(14, 20), Qt::NoButton));
         settle();
         QCOMPARE(f->RheostatVoltage, 100 * 24.18 / 260);
         // A quarter period in: rheostat 32,6 px, source 84,6 px, lamp 52,1 px above the line.
@@ -148,41 +151,43 @@ private slots:
         QVERIFY(near(rowsOf(*f, x, Qt::yellow), 214 - 52));
 
         // Dragging it to the right end: the glow's last bands and 13,95 V on the rheostat.
-        drag(f->Image27, QPoint(200, 0));
-        QCOMPARE(f->Image27->Left() - f->Image28->Left(), 182);
+        drag(f->rheostat.Image27, QPoint(200, 0));
+        QCOMPARE(f->rheostat.Image27->Left() - f->rheostat.Image28->Left(), 182);
         QCOMPARE(f->RheostatVoltage, 13.95);
         QCOMPARE(glowColours().front(), QColor(200, 236, 255));
     }
 
     void closingBeforeTheSourceWasEverOn() {
         wireLampCircuit();
-        QVERIFY(click(f->Image24));
+        QVERIFY(click(f->knifeSwitch.Image24));
         QVERIFY(!glows());
-        QVERIFY(!f->Image18->isHidden() && !f->Image23->isHidden() && f->Image21->isHidden());
+        QVERIFY(!f->knifeSwitch.Image18->isHidden() && !f->knifeSwitch.Image23->isHidden() &&
+                f->knifeSwitch.Image21->isHidden());
         // The rheostat has no share yet: red lies on the centre line, yellow takes it all.
         QVERIFY(rowsOf(*f, 956, Qt::red).contains(214));
         QCOMPARE(rowsOf(*f, 956, Qt::yellow).front(), 214 - 85 - 1);
         // Switching the source on now lights the lamp at once.
-        QVERIFY(click(f->Image33));
+        QVERIFY(click(f->source.Image33));
         QVERIFY(glows());
     }
 
     void sourceOffAndOnAgainWithTheSwitchClosed() {
         wireLampCircuit();
-        QVERIFY(click(f->Image33));
-        QVERIFY(click(f->Image24));
+        QVERIFY(click(f->source.Image33));
+        QVERIFY(click(f->knifeSwitch.Image24));
         QVERIFY(glows());
-        QVERIFY(click(f->Image32));
+        QVERIFY(click(f->source.Image32));
         QVERIFY(!glows());
         QCOMPARE(f->SourcePower, 0);
         QCOMPARE(f->SwitchClosedCount, 2);
-        QVERIFY(f->Image40->isHidden() && !f->Image16->isHidden() && !f->Image33->isHidden());
+        QVERIFY(f->source.Image40->isHidden() && !f->source.Image16->isHidden() &&
+                !f->source.Image33->isHidden());
         QCOMPARE(drawnBetween(*f, 122, 304), 0); // the screen is cleared (a wire crosses row 305)
-        QVERIFY(click(f->Image33));
+        QVERIFY(click(f->source.Image33));
         QVERIFY(glows());
         QVERIFY(!rowsOf(*f, 956, Qt::yellow).isEmpty());
         // Opening the switch leaves the source trace alone.
-        QVERIFY(click(f->Image23));
+        QVERIFY(click(f->knifeSwitch.Image23));
         QVERIFY(!glows());
         QCOMPARE(f->SwitchClosedCount, 1);
         QVERIFY(rowsOf(*f, 956, Qt::yellow).isEmpty());
@@ -191,14 +196,14 @@ private slots:
 
     void deletingTheRheostatStopsTheGlowForTheRun() {
         wireLampCircuit();
-        QVERIFY(click(f->Image33));
-        QVERIFY(click(f->Image24));
+        QVERIFY(click(f->source.Image33));
+        QVERIFY(click(f->knifeSwitch.Image24));
         QVERIFY(glows());
-        QVERIFY(rightClick(f->Image25));
-        QVERIFY(click(f->Label22));
+        QVERIFY(rightClick(f->rheostat.Image25));
+        QVERIFY(click(f->rheostat.Label22));
         QCOMPARE(f->SourceOnCount, 1);
-        QVERIFY(click(f->Image32));
-        QVERIFY(click(f->Image33));
+        QVERIFY(click(f->source.Image32));
+        QVERIFY(click(f->source.Image33));
         QCOMPARE(f->SourceOnCount, 1);
         QVERIFY(!glows());
     }
@@ -210,8 +215,8 @@ private slots:
         f->refreshScreen();
         settle();
         const QImage bare = f->grab().toImage();
-        f->Image55->Show();
-        f->Image81->Show();
+        f->scope.Image55->Show();
+        f->scope.Image81->Show();
         settle();
         const QImage masked = f->grab().toImage();
         for (int y = 122; y < 306; ++y)
@@ -222,34 +227,36 @@ private slots:
 
     void diodeShowsUpperHalvesThenLowerOnesWhenClicked() {
         readyScope(40);
-        for (Picture* tool : {f->Image50, f->Image69, f->Image73, f->Image68})
+        for (Picture* tool :
+             {f->tools.Image50, f->tools.Image69, f->tools.Image73, f->tools.Image68})
             QVERIFY(click(tool));
-        QVERIFY(click(f->Button4));
-        QCOMPARE(f->Image55->Top(), 1);
-        drag(f->Image59, QPoint(20, 0));
-        QCOMPARE(f->Label38->caption(), QString("21"));
-        QVERIFY(click(f->Image94));
-        QCOMPARE(f->Image95->Left(), f->Image59->Left()); // the circuit's knob where it was set
-        QVERIFY(!f->Image90->isHidden() && f->Image89->isHidden());
-        QVERIFY(!f->Image95->isHidden() && !f->Image93->isHidden());
+        QVERIFY(click(f->buttons.Button4));
+        QCOMPARE(f->scope.Image55->Top(), 1);
+        drag(f->generator.Image59, QPoint(20, 0));
+        QCOMPARE(f->generator.Label38->caption(), QString("21"));
+        QVERIFY(click(f->generator.Image94));
+        QCOMPARE(f->generator.Image95->Left(),
+                 f->generator.Image59->Left()); // the circuit's knob where it was set
+        QVERIFY(!f->lowVoltageLamp.Image90->isHidden() && f->lowVoltageLamp.Image89->isHidden());
+        QVERIFY(!f->generator.Image95->isHidden() && !f->generator.Image93->isHidden());
         QVERIFY(drawnBetween(*f, 130, 210) > 100);
         QCOMPARE(drawnBetween(*f, 218, 305), 0);
 
-        QVERIFY(click(f->Image74));
-        QVERIFY(!f->Image96->isHidden() && f->Image74->isHidden());
-        QCOMPARE(f->Image55->Top(), 122);
-        QCOMPARE(f->Image81->Height(), 1);
+        QVERIFY(click(f->diodePanel.Image74));
+        QVERIFY(!f->diodePanel.Image96->isHidden() && f->diodePanel.Image74->isHidden());
+        QCOMPARE(f->scope.Image55->Top(), 122);
+        QCOMPARE(f->scope.Image81->Height(), 1);
         QCOMPARE(drawnBetween(*f, 122, 210), 0);
         QVERIFY(drawnBetween(*f, 218, 298) > 100);
 
         // The knob's press clears the screen and lifts the masks; its release draws again.
-        QVERIFY(press(f->Image95, QPoint(8, 8)));
+        QVERIFY(press(f->generator.Image95, QPoint(8, 8)));
         settle();
-        QVERIFY(f->Image55->isHidden() && f->Image81->isHidden());
+        QVERIFY(f->scope.Image55->isHidden() && f->scope.Image81->isHidden());
         QCOMPARE(drawnBetween(*f, 122, 305), 0);
-        release(f->Image95, QPoint(8, 8));
+        release(f->generator.Image95, QPoint(8, 8));
         settle();
-        QVERIFY(!f->Image55->isHidden() && !f->Image81->isHidden());
+        QVERIFY(!f->scope.Image55->isHidden() && !f->scope.Image81->isHidden());
         QCOMPARE(drawnBetween(*f, 122, 210), 0);
         QVERIFY(drawnBetween(*f, 218, 298) > 100);
     }
@@ -266,7 +273,7 @@ private slots:
     void parkedMasksLeaveTheFrameAndTheWindowAsTheyAre() {
         QFETCH(QStringList, road);
         readyScope(40);
-        for (Picture* tool : {f->Image50, f->Image69, f->Image73})
+        for (Picture* tool : {f->tools.Image50, f->tools.Image69, f->tools.Image73})
             QVERIFY(click(tool));
         for (const QString& step : road) {
             QVERIFY2(click(f, step), qPrintable(step));
@@ -280,56 +287,60 @@ private slots:
             QCOMPARE(rowIs(122, QColor(128, 128, 128)), QString());
             QCOMPARE(rowIs(1, QColor(255, 255, 255)), QString());
         }
-        QCOMPARE(f->Image81->Height(), road.last() == "Image96" ? 92 : 1);
-        QVERIFY(!f->Image55->isHidden() && !f->Image81->isHidden());
+        QCOMPARE(f->scope.Image81->Height(), road.last() == "Image96" ? 92 : 1);
+        QVERIFY(!f->scope.Image55->isHidden() && !f->scope.Image81->isHidden());
     }
 
     void bridgeCoversTheWholeScreenUntilReversed() {
         readyScope(40);
-        for (Picture* tool : {f->Image50, f->Image69, f->Image73, f->Image86})
+        for (Picture* tool :
+             {f->tools.Image50, f->tools.Image69, f->tools.Image73, f->tools.Image86})
             QVERIFY(click(tool));
-        QVERIFY(click(f->Button3));
-        QVERIFY(click(f->Image92));
-        QVERIFY(!f->Image88->isHidden() && !f->Image91->isHidden());
+        QVERIFY(click(f->buttons.Button3));
+        QVERIFY(click(f->generator.Image92));
+        QVERIFY(!f->generator.Image88->isHidden() && !f->generator.Image91->isHidden());
         QCOMPARE(drawnBetween(*f, 122, 305), 0);
-        drag(f->Image88, QPoint(1, 0));
+        drag(f->generator.Image88, QPoint(1, 0));
         QCOMPARE(f->GeneratorFrequency, 2);
         QCOMPARE(f->InternalFrequency(), 2);
         QCOMPARE(drawnBetween(*f, 122, 305), 0);
 
-        QVERIFY(click(f->Image87));
-        QVERIFY(!f->Image97->isHidden());
-        QVERIFY(wireShown(*f, f->Image72, f->Image84, 0.84, Qt::black)); // across the bridge
+        QVERIFY(click(f->diodePanel.Image87));
+        QVERIFY(!f->diodePanel.Image97->isHidden());
+        QVERIFY(wireShown(*f, f->lowVoltageLamp.Image72, f->diodePanel.Image84, 0.84,
+                          Qt::black)); // across the bridge
         QCOMPARE(drawnBetween(*f, 122, 210), 0);
         QVERIFY(drawnBetween(*f, 218, 298) > 200);
         // Full wave: humps below the line at a quarter and three quarters of each period.
         for (int x : {928, 956, 984, 1012, 1040})
             QVERIFY2(!rowsOf(*f, x, f->TraceColor).isEmpty(), qPrintable(QString::number(x)));
-        QVERIFY(click(f->Image97));
+        QVERIFY(click(f->diodePanel.Image97));
         QVERIFY(drawnBetween(*f, 130, 210) > 200);
         QCOMPARE(drawnBetween(*f, 218, 305), 0);
     }
 
     void generatorAloneOnY1() {
         readyScope(40);
-        QVERIFY(click(f->Image50));
-        QVERIFY(click(f->Image11));
-        for (Picture* t : {f->Image48, f->Image44, f->Image49, f->Image46})
+        QVERIFY(click(f->tools.Image50));
+        QVERIFY(click(f->generator.Image11));
+        for (Picture* t :
+             {f->generator.Image48, f->scope.Image44, f->generator.Image49, f->scope.Image46})
             QVERIFY(click(t));
-        QVERIFY(!f->Image4->isHidden() && f->Image59->isHidden());
-        drag(f->Image4, QPoint(2, 0));
-        QCOMPARE(f->Label38->caption(), QString("3"));
-        QCOMPARE(f->Label37->caption(), QString("3"));
+        QVERIFY(!f->generator.Image4->isHidden() && f->generator.Image59->isHidden());
+        drag(f->generator.Image4, QPoint(2, 0));
+        QCOMPARE(f->generator.Label38->caption(), QString("3"));
+        QCOMPARE(f->scope.Label37->caption(), QString("3"));
         QVERIFY(rowsOf(*f, 900, f->TraceColor).contains(214));
         QCOMPARE(rowsOf(*f, 919, f->TraceColor).front(), 133); // a quarter period: the peak
 
-        QVERIFY(click(f->Image6));
-        QVERIFY(!f->Image59->isHidden() && f->Image4->isHidden() && f->Label38->isHidden());
-        QCOMPARE(f->Image59->Left(), 162);
-        QVERIFY(!f->Image44->isEnabled() && !f->Image48->isEnabled());
+        QVERIFY(click(f->generator.Image6));
+        QVERIFY(!f->generator.Image59->isHidden() && f->generator.Image4->isHidden() &&
+                f->generator.Label38->isHidden());
+        QCOMPARE(f->generator.Image59->Left(), 162);
+        QVERIFY(!f->scope.Image44->isEnabled() && !f->generator.Image48->isEnabled());
         QCOMPARE(drawnBetween(*f, 122, 304), 0);
         // Switched on again with the inputs wired: the trace starts 6 pixels in.
-        QVERIFY(click(f->Image11));
+        QVERIFY(click(f->generator.Image11));
         QVERIFY(rowsOf(*f, 902, f->TraceColor).isEmpty());
         QVERIFY(rowsOf(*f, 906, f->TraceColor).contains(214));
     }
@@ -337,14 +348,15 @@ private slots:
     void xFigureForEqualFrequenciesIsACircle() {
         readyScope(40);
         QCOMPARE(f->Gain, 40);
-        QVERIFY(click(f->Image50));
-        QVERIFY(click(f->Image11));
+        QVERIFY(click(f->tools.Image50));
+        QVERIFY(click(f->generator.Image11));
         // No input wired yet: no trace, the idle knob stays.
-        QVERIFY(!f->Image59->isHidden() && f->Image4->isHidden());
-        for (Picture* t : {f->Image48, f->Image51, f->Image49, f->Image52})
+        QVERIFY(!f->generator.Image59->isHidden() && f->generator.Image4->isHidden());
+        for (Picture* t :
+             {f->generator.Image48, f->scope.Image51, f->generator.Image49, f->scope.Image52})
             QVERIFY(click(t));
-        QVERIFY(!f->Image45->isHidden() && f->Image59->isHidden());
-        drag(f->Image45, QPoint(0, 0)); // a move clears the screen, the release draws
+        QVERIFY(!f->generator.Image45->isHidden() && f->generator.Image59->isHidden());
+        drag(f->generator.Image45, QPoint(0, 0)); // a move clears the screen, the release draws
         QCOMPARE(f->InputClicksB, 1);
         for (int deg = 0; deg < 360; deg += 30) {
             const double a = deg * M_PI / 180;

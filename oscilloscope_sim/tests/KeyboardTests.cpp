@@ -57,31 +57,31 @@ private slots:
                 keyDown(f, arrow, m);
             keyUp(f, arrow, m);
         };
-        step(f->ImagVykl, 2); // power on
-        step(f->Image8, 3);   // the colour slider frees the others
-        holdArrow(f->Image9, Qt::Key_Right, 4, Qt::ShiftModifier, 1); // gain: 40 pixels
+        step(f->scope.ImagVykl, 2); // power on
+        step(f->scope.Image8, 3);   // the colour slider frees the others
+        holdArrow(f->scope.Image9, Qt::Key_Right, 4, Qt::ShiftModifier, 1); // gain: 40 pixels
         // The tool panel is one stop: Tab reaches it, the arrows pick the generator.
-        step(f->Image50, 3);
-        QCOMPARE(f->focusWidget(), f->Image50); // a tool keeps the focus for the next one
-        step(f->Image11, 12);                   // switched on
-        step(f->Image48, 12);
-        step(f->Image44, 12);
-        step(f->Image49, 12);
-        step(f->Image46, 12);
-        holdArrow(f->Image4, Qt::Key_Right, 2, Qt::NoModifier, 12); // frequency knob
-        QCOMPARE(f->Label38->caption(), QString("3"));
+        step(f->tools.Image50, 3);
+        QCOMPARE(f->focusWidget(), f->tools.Image50); // a tool keeps the focus for the next one
+        step(f->generator.Image11, 12);               // switched on
+        step(f->generator.Image48, 12);
+        step(f->scope.Image44, 12);
+        step(f->generator.Image49, 12);
+        step(f->scope.Image46, 12);
+        holdArrow(f->generator.Image4, Qt::Key_Right, 2, Qt::NoModifier, 12); // frequency knob
+        QCOMPARE(f->generator.Label38->caption(), QString("3"));
         // A quarter period in, the sine is at its peak.
         int peak = -1;
         for (int y = 122; y < 306 && peak < 0; ++y)
             if (overlayPixel(f, 919, y) == f->TraceColor) peak = y;
         QCOMPARE(peak, 133);
         // The context-menu key on the generator offers its delete command with the focus on it.
-        QVERIFY(tabsTo(f->Image47) >= 0);
+        QVERIFY(tabsTo(f->generator.Image47) >= 0);
         key(f, Qt::Key_Menu);
-        QCOMPARE(f->focusWidget(), f->Label40);
+        QCOMPARE(f->focusWidget(), f->generator.Label40);
         QVERIFY(ringOnFocus(f));
         key(f, Qt::Key_Space);
-        QVERIFY(f->Image47->isHidden());
+        QVERIFY(f->generator.Image47->isHidden());
         QVERIFY(messages().isEmpty());
     }
 
@@ -99,16 +99,16 @@ private slots:
         QFETCH(int, modifiers);
         ProgramFixture<Program> fixture;
         TForm1* f = fixture.program().form1();
-        QVERIFY(pressByKeyboard(f->Image1)); // the lamp on the bench
+        QVERIFY(pressByKeyboard(f->tools.Image1)); // the lamp on the bench
         for (int round = 0; round < 2; ++round) {
-            QVERIFY(tabTo(f->Image2));
+            QVERIFY(tabTo(f->lamp.Image2));
             kit::testing::key(f, key, Qt::KeyboardModifiers(modifiers));
-            QVERIFY(isShown(f->Label1));
-            QCOMPARE(f->focusWidget(), f->Label1);
+            QVERIFY(isShown(f->lamp.Label1));
+            QCOMPARE(f->focusWidget(), f->lamp.Label1);
         }
         kit::testing::key(f, Qt::Key_Space);
-        QVERIFY(f->Image2->isHidden());
-        QVERIFY(f->Label1->isHidden());
+        QVERIFY(f->lamp.Image2->isHidden());
+        QVERIFY(f->lamp.Label1->isHidden());
     }
 };
 

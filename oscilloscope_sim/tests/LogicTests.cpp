@@ -198,35 +198,10 @@ private slots:
         if (slider == 2) QCOMPARE(ColourSlider.cut(left), value);
     }
 
-    void dragBoundsAndParts_data() {
-        QTest::addColumn<QString>("body");
-        QTest::addColumn<int>("bound"); // -1: none
-        QTest::addColumn<QString>("part");
-        QTest::addColumn<int>("dx");
-        QTest::addColumn<int>("dy");
-        QTest::newRow("lamp") << "Image2" << 730 << "Image14" << 95 << 139;
-        QTest::newRow("open switch") << "Image21" << 600 << "Image20" << 92 << 100;
-        QTest::newRow("closed switch") << "Image18" << -1 << "Image15" << 113 << 7;
-        QTest::newRow("rheostat") << "Image25" << 540 << "Image28" << -8 << 38;
-        QTest::newRow("diode panel") << "Image67" << 580 << "Image85" << 176 << 200;
-        QTest::newRow("low-voltage lamp") << "Image70" << 660 << "Image89" << 78 << -50;
-    }
-    void dragBoundsAndParts() {
-        QFETCH(QString, body);
-        QFETCH(int, bound);
-        QFETCH(QString, part);
-        const DragRule* rule = dragRuleFor(body.toStdString());
-        QVERIFY(rule);
-        QCOMPARE(draggedLeft(*rule, 500, 5000, 0), bound < 0 ? 5500 : bound);
-        QCOMPARE(draggedLeft(*rule, 500, 0, 30), 470); // no lower bound
-        const auto it =
-            std::find_if(rule->parts.begin(), rule->parts.end(),
-                         [&](const CarriedPart& p) { return p.name == part.toStdString(); });
-        QVERIFY(it != rule->parts.end());
-        QFETCH(int, dx);
-        QFETCH(int, dy);
-        QCOMPARE(it->dx, dx);
-        QCOMPARE(it->dy, dy);
+    void draggedLeftIsCutOnlyAtItsUpperBound() {
+        QCOMPARE(draggedLeft(730, 500, 5000, 0), 730);
+        QCOMPARE(draggedLeft(std::nullopt, 500, 5000, 0), 5500);
+        QCOMPARE(draggedLeft(730, 500, 0, 30), 470); // no lower bound
     }
 
     void outlinesAreShiftedOntoTheBench_data() {
@@ -246,14 +221,6 @@ private slots:
         const PixelPoint s =
             shiftOntoBench({outline.left(), outline.top(), outline.width(), outline.height()});
         QCOMPARE(QPoint(s.x, s.y), shift);
-    }
-
-    void reversedPicturesStayBehind() {
-        const DragRule* panel = dragRuleFor("Image67");
-        for (const char* name : {"Image96", "Image97"})
-            QVERIFY(std::none_of(panel->parts.begin(), panel->parts.end(),
-                                 [&](const CarriedPart& p) { return p.name == name; }));
-        QVERIFY(dragRuleFor("Image31") == nullptr); // the source does not move
     }
 
     void sweepStartedInsideEndsTheOuterOne() {

@@ -24,11 +24,11 @@ private slots:
         ForcedScale forced(scale);
         ProgramFixture<Program> program;
         TForm1* f = program->form1();
-        QVERIFY(tap(f->ImagVykl));
+        QVERIFY(tap(f->scope.ImagVykl));
         const double s = scale.toDouble();
         QWidget* shown = f->fitHost() ? static_cast<QWidget*>(f->fitHost()) : f;
         const QImage screen = shown->grab().toImage();
-        for (kit::Shape* tick : f->AxisTicks) {
+        for (kit::Shape* tick : f->scope.AxisTicks) {
             // Where the scaled window shows the tick: pixels there are dark (the beam's line
             // crosses the middle of the ticks on the horizontal axis).
             const QRectF at(tick->Left() * s, tick->Top() * s, tick->Width() * s,

@@ -66,8 +66,8 @@ class ScopeTests : public QObject {
 
     // Power on and press the colour slider once, so that every control works.
     void readyScope() {
-        QVERIFY(click(f->ImagVykl));
-        QVERIFY(click(f->Image8));
+        QVERIFY(click(f->scope.ImagVykl));
+        QVERIFY(click(f->scope.Image8));
         settle();
     }
 
@@ -80,8 +80,9 @@ private slots:
 
     // Each input's name fits between its two terminals.
     void inputNamesFitBetweenTheirTerminals() {
-        const std::pair<Label*, Picture*> rows[] = {
-            {f->Label32, f->Image46}, {f->Label33, f->Image42}, {f->Label13, f->Image57}};
+        const std::pair<Label*, Picture*> rows[] = {{f->scope.Label32, f->scope.Image46},
+                                                    {f->scope.Label33, f->scope.Image42},
+                                                    {f->scope.Label13, f->scope.Image57}};
         for (const auto& [name, rightTerminal] : rows) {
             QVERIFY2(name->Left() + name->fontMetrics().horizontalAdvance(name->caption()) <=
                          rightTerminal->Left(),
@@ -90,12 +91,13 @@ private slots:
     }
 
     void powerOnDrawsTheZeroLine() {
-        QVERIFY(click(f->ImagVykl));
-        QVERIFY(!f->Image5->isHidden() && !f->Kontrlamp->isHidden() && !f->ImagVkluch->isHidden());
-        QVERIFY(f->ImagVykl->isHidden() && f->ImagHlazok->isHidden());
-        QVERIFY(!f->Label37->isHidden() && !f->Label8->isHidden());
-        QCOMPARE(f->Shape14->brushStyle(), kit::BrushStyle::Clear);
-        QVERIFY(f->Image8->isEnabled() && f->Image47->isEnabled());
+        QVERIFY(click(f->scope.ImagVykl));
+        QVERIFY(!f->scope.Image5->isHidden() && !f->scope.Kontrlamp->isHidden() &&
+                !f->scope.ImagVkluch->isHidden());
+        QVERIFY(f->scope.ImagVykl->isHidden() && f->scope.ImagHlazok->isHidden());
+        QVERIFY(!f->scope.Label37->isHidden() && !f->scope.Label8->isHidden());
+        QCOMPARE(f->scope.Shape14->brushStyle(), kit::BrushStyle::Clear);
+        QVERIFY(f->scope.Image8->isEnabled() && f->generator.Image47->isEnabled());
         QCOMPARE(QPoint(f->ScreenCenterX, f->ScreenCenterY), QPoint(1012, 214));
         for (int x : {900, 1000, 1120})
             QCOMPARE(overlayPixel(f, x, 214), QColor(Qt::white));
@@ -105,17 +107,18 @@ private slots:
 
     void powerOffHidesTheScreenAndKeepsTheValues() {
         readyScope();
-        drag(f->Image9, 20);
-        drag(f->Image8, 36);
+        drag(f->scope.Image9, 20);
+        drag(f->scope.Image8, 36);
         const QColor colour = f->TraceColor;
         QCOMPARE(colour, QColor(144, 252, 218));
-        QVERIFY(click(f->ImagVkluch));
+        QVERIFY(click(f->scope.ImagVkluch));
         settle();
-        QVERIFY(f->Image5->isHidden() && f->Label37->isHidden() && !f->ImagHlazok->isHidden());
-        QCOMPARE(f->Shape14->brushStyle(), kit::BrushStyle::Solid);
+        QVERIFY(f->scope.Image5->isHidden() && f->scope.Label37->isHidden() &&
+                !f->scope.ImagHlazok->isHidden());
+        QCOMPARE(f->scope.Shape14->brushStyle(), kit::BrushStyle::Solid);
         QCOMPARE(drawnRows(*f).first, -1); // hiding the screen removed the traces
-        QVERIFY(f->Image9->isEnabled());
-        QVERIFY(click(f->ImagVykl));
+        QVERIFY(f->scope.Image9->isEnabled());
+        QVERIFY(click(f->scope.ImagVykl));
         QCOMPARE(f->Gain, 20);
         QCOMPARE(f->TraceColor, colour);
         QCOMPARE(f->InternalFrequency(), 1);
@@ -124,14 +127,14 @@ private slots:
 
     void gainFortyAndKnobPositionThree() {
         readyScope();
-        drag(f->Image9, 100);
-        QCOMPARE(f->Image9->Left(), 1058);
+        drag(f->scope.Image9, 100);
+        QCOMPARE(f->scope.Image9->Left(), 1058);
         QCOMPARE(f->Gain, 40);
-        QVERIFY(click(f->KnobLabels[2]));
+        QVERIFY(click(f->scope.KnobLabels[2]));
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(f->KnobPictures[i]->isHidden(), i != 2);
-        QCOMPARE(f->KnobPictures[2]->objectName(), QString("Image62"));
-        QCOMPARE(f->Label37->caption(), QString("3"));
+            QCOMPARE(f->scope.KnobPictures[i]->isHidden(), i != 2);
+        QCOMPARE(f->scope.KnobPictures[2]->objectName(), QString("Image62"));
+        QCOMPARE(f->scope.Label37->caption(), QString("3"));
         QCOMPARE(f->InternalFrequency(), 3);
         // y = 134 and 294 are reached; the pen of width 3 adds one pixel.
         QCOMPARE(drawnRows(*f), std::make_pair(133, 295));
@@ -156,18 +159,18 @@ private slots:
 
     void frequencySliderEnds() {
         readyScope();
-        drag(f->Image7, -50);
-        QCOMPARE(f->Image7->Left(), 880);
+        drag(f->scope.Image7, -50);
+        QCOMPARE(f->scope.Image7->Left(), 880);
         QCOMPARE(f->SliderFrequency, 1);
-        drag(f->Image7, 9);
+        drag(f->scope.Image7, 9);
         QCOMPARE(f->SliderFrequency, 10);
-        QVERIFY(click(f->KnobLabels[4]));
-        QCOMPARE(f->Label37->caption(), QString("5"));
+        QVERIFY(click(f->scope.KnobLabels[4]));
+        QCOMPARE(f->scope.Label37->caption(), QString("5"));
         // Releasing without moving redraws at the slider's value and shows it again.
-        drag(f->Image7, 0);
-        QCOMPARE(f->Label37->caption(), QString("10"));
-        drag(f->Image7, 500);
-        QCOMPARE(f->Image7->Left(), 1050);
+        drag(f->scope.Image7, 0);
+        QCOMPARE(f->scope.Label37->caption(), QString("10"));
+        drag(f->scope.Image7, 500);
+        QCOMPARE(f->scope.Image7->Left(), 1050);
         QCOMPARE(f->SliderFrequency, 171);
         QCOMPARE(f->InternalFrequency(), 171);
     }
@@ -183,10 +186,10 @@ private slots:
         QFETCH(bool, poweredOnBefore);
         if (poweredOnBefore) {
             readyScope();
-            QVERIFY(click(f->ImagVkluch));
+            QVERIFY(click(f->scope.ImagVkluch));
             settle();
         }
-        QVERIFY(click(f->KnobLabels[0]));
+        QVERIFY(click(f->scope.KnobLabels[0]));
         settle();
         QCOMPARE(f->ScreenCenterY, 214);
         QCOMPARE(drawnRows(*f).first, -1);
@@ -205,10 +208,10 @@ private slots:
         QFETCH(QList<int>, toggles);
         const RealPauses realPauses;
         for (int i = 0; i < toggles.size(); ++i)
-            clickLater({{toggles[i], i % 2 == 0 ? f->ImagVkluch : f->ImagVykl}});
-        QVERIFY(click(f->ImagVykl));
+            clickLater({{toggles[i], i % 2 == 0 ? f->scope.ImagVkluch : f->scope.ImagVykl}});
+        QVERIFY(click(f->scope.ImagVykl));
         settle();
-        QVERIFY(f->Image5->isHidden());
+        QVERIFY(f->scope.Image5->isHidden());
         QCOMPARE(drawnRows(*f).first, -1);
     }
 
@@ -233,10 +236,10 @@ private slots:
             leftAt = clock.elapsed();
             switch (Leave(leave)) {
             case Leave::ClickExit:
-                click(f->Button1);
+                click(f->buttons.Button1);
                 break;
             case Leave::KeyExit:
-                f->Button1->click();
+                f->buttons.Button1->click();
                 break;
             case Leave::CloseBox:
                 f->close();
@@ -244,7 +247,7 @@ private slots:
             }
         });
         clock.start();
-        QVERIFY(colourSlider ? press(f->Image8, QPoint(7, 4)) : click(f->ImagVykl));
+        QVERIFY(colourSlider ? press(f->scope.Image8, QPoint(7, 4)) : click(f->scope.ImagVykl));
         const qint64 ended = clock.elapsed();
         QVERIFY(leftAt >= 0);
         QVERIFY(f->isHidden());
@@ -259,16 +262,17 @@ private slots:
         for (int i = 0; i < 200; ++i) {
             const QPointF at(7 + (i % 4 == 0 ? 1 : 0), 4);
             QCoreApplication::postEvent(
-                f->Image8, new QMouseEvent(QEvent::MouseMove, at, f->Image8->mapToGlobal(at),
-                                           Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
+                f->scope.Image8,
+                new QMouseEvent(QEvent::MouseMove, at, f->scope.Image8->mapToGlobal(at),
+                                Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
         }
-        QVERIFY(press(f->Image8, QPoint(7, 4)));
-        release(f->Image8, QPoint(7, 4));
+        QVERIFY(press(f->scope.Image8, QPoint(7, 4)));
+        release(f->scope.Image8, QPoint(7, 4));
         settle();
         QVERIFY(f->sweeps().deepestNesting() > 1);
         QVERIFY(f->sweeps().deepestNesting() <= SweepEngine::MaxNesting);
         QCOMPARE(f->sweeps().depth(), 0);
-        QCOMPARE(f->Image8->Left(), 890 + 50);
+        QCOMPARE(f->scope.Image8->Left(), 890 + 50);
         // The last sweep is drawn in the colour of the slider's last place.
         QCOMPARE(f->TraceColor, QColor(255 - 3 * 51, (255 - 7 * 51) & 0xFF, 255 - 51));
         QCOMPARE(overlayPixel(f, 1100, 214), f->TraceColor);

@@ -1,17 +1,21 @@
 #pragma once
 // Window class TForm1.
-// The bench window: the tool panel, the devices, the wires and the oscilloscope. The class
-// is one window, its code is split by concern:
-//   BenchWindow.cpp    construction order, shared helpers (names, wires)
-//   BenchRows.h        control-table rows the devices share
-//   Devices.cpp        tool panel and devices (controls)        Tools.cpp        placing
-//   Scope.cpp          oscilloscope front panel (controls)      Drag.cpp         dragging, eraser
-//   DeleteDevices.cpp  right-click delete commands              Wiring.cpp       wires, buttons
-//   Power.cpp          power, sliders, frequency knob           Sweep.cpp        sweeps, screen
-//   Handlers.cpp       handler wiring of the bench and the oscilloscope
-//   LampCircuit.cpp, Generator.cpp  the two experiments (hooks connect*()).
+// The bench window: the tool panel, the devices, the wires and the oscilloscope. The window
+// is built from its parts (BenchParts.h), each holding its controls and building their rows;
+// the handlers are the window's. Its code is split by concern:
+//   BenchWindow.cpp    construction order, shared helpers (wires, screen flag)
+//   BenchRows.h        control-table rows the parts share
+//   ToolPanel.cpp      rows of the tool panel, the eraser and the buttons
+//   Devices.cpp        rows of the devices and their drag rules
+//   Scope.cpp          rows of the oscilloscope front panel
+//   Tools.cpp          placing                 Drag.cpp           dragging, eraser
+//   DeleteDevices.cpp  delete commands         Wiring.cpp         wires, wiring buttons
+//   Power.cpp          power, sliders, knob    Sweep.cpp          sweeps, screen
+//   LampCircuit.cpp, Generator.cpp  the two experiments.
+#include "oscilloscope_sim/logic/BenchLayout.h"
 #include "oscilloscope_sim/logic/FrontPanel.h"
 #include "oscilloscope_sim/logic/Sweep.h"
+#include "oscilloscope_sim/windows/BenchParts.h"
 #include "ui_kit/Kit.h"
 
 #include <QColor>
@@ -23,11 +27,6 @@
 #include <vector>
 
 namespace oscilloscope_sim {
-
-using kit::Label;
-using kit::Picture;
-using kit::PushButton;
-using kit::Shape;
 
 // Parameters of one trace sweep as the handlers give them.
 struct TraceSweep {
@@ -89,80 +88,23 @@ public:
     void setScreenFlag(bool flag); // Image5's Transparent: every real change refreshes the screen
     void refreshScreen();          // set and clear the flag
     void computeScreenCenter();
-    void repaintWindow();      // erases every drawing on the window
-    void bufferedPainting() {} // Qt widgets always paint through a back buffer
+    void repaintWindow(); // erases every drawing on the window
     PixelPoint anchorOf(const kit::Control* terminal) const;
     void wire(const kit::Control* from, const kit::Control* to); // move-to, line-to
-    kit::Control* control(const QString& name) const;
+    // The rule of a draggable body, or nullptr when the control is not one.
+    const DragRule* dragRuleOf(const kit::Control* body) const;
 
-    // ---- tool panel ----
-    Picture *Image100, *Image101, *Image99, *Image98;
-    Label *Label49, *Label54;
-    Picture *Image1, *ImagLastik, *Image17, *Image26, *Image50, *Image41, *Image69, *Image73,
-        *Image68, *Image86;
-    // ---- lamp ----
-    Picture *Image2, *Image13, *Image14;
-    Shape *Shape7, *Shape12, *Shape13, *Shape5, *Shape6, *Shape11;
-    Label* Label1;
-    // ---- knife switch ----
-    Picture *Image18, *Image21, *Image15, *Image12, *Image24, *Image23, *Image19, *Image20;
-    Label* Label23;
-    // ---- rheostat ----
-    Picture *Image25, *Image3, *Image27, *Image28, *Image29;
-    Label* Label22;
-    // ---- alternating-voltage source ----
-    Picture *Image31, *Image34, *Image35;
-    Label *Label30, *Label31;
-    Shape* Shape1;
-    Picture *Image40, *Image16, *Image54, *Image53, *Image33, *Image32, *Image37, *Image36,
-        *Image39, *Image38;
-    Label* Label10;
-    // ---- generator ----
-    Picture* Image47;
-    Label *Label39, *Label38;
-    Shape* Shape2;
-    Picture *Image59, *Image4, *Image45, *Image88, *Image95;
-    Picture *Image6, *Image11, *Image93, *Image94, *Image91, *Image92, *Image48, *Image49;
-    Label* Label40;
-    // ---- diode panel ----
-    Picture *Image67, *Image74, *Image96, *Image77, *Image75, *Image87, *Image97, *Image82,
-        *Image83, *Image84, *Image85;
-    Label *Label48, *Label51, *Label53;
-    // ---- low-voltage lamp ----
-    Picture *Image70, *Image71, *Image72, *Image89, *Image90;
-    Label* Label50;
-    // ---- eraser ----
-    Picture* Image58;
-    // ---- oscilloscope ----
-    Picture* Korpus;
-    Label* Label20;
-    Picture* Image5;
-    Label* Label37;
-    Shape* Shape3;
-    Label* Label8;
-    Shape *Shape14, *Shape15, *Shape16;
-    Shape* AxisTicks[35]; // Shape17 … Shape51
-    Picture *Image55, *Image81;
-    Picture *ImagVykl, *ImagVkluch;
-    Shape* Kontrlamp;
-    Picture* ImagHlazok;
-    Label *Label3, *Label9;
-    Shape* Shape8;
-    Picture* Image7;
-    Label* Label19;
-    Picture*
-        KnobPictures[8];  // Image10, Image64, Image62, Image65, Image30, Image66, Image61, Image63
-    Label* KnobLabels[8]; // Label11, Label15, Label24 … Label29
-    Label *Label12, *Label14;
-    Shape* Shape9;
-    Picture* Image8;
-    Label* Label47;
-    Shape* Shape10;
-    Picture* Image9;
-    Label *Label41, *Label32, *Label33, *Label13;
-    Picture *Image51, *Image52, *Image44, *Image46, *Image43, *Image42, *Image56, *Image57;
-    // ---- buttons ----
-    PushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7;
+    // ---- the parts of the bench and their controls ----
+    ToolPanel tools;
+    Lamp lamp;
+    KnifeSwitch knifeSwitch;
+    Rheostat rheostat;
+    Source source;
+    Generator generator;
+    DiodePanel diodePanel;
+    LowVoltageLamp lowVoltageLamp;
+    Scope scope;
+    Buttons buttons;
 
     // ---- placing devices ----
     void Image1Click();
@@ -235,15 +177,9 @@ public:
     void Image8MouseUp();
     void KnobLabelClick(int n); // Label11Click … Label29Click
 
-    // ---- the experiments ----
-    // Each experiment declares its handlers below its hook and wires them in its hook, in its
-    // own file; the constructor calls both hooks after the bench and the oscilloscope.
-    void connectLampCircuit(); // LampCircuit.cpp
-    void connectGenerator();   // Generator.cpp
+    // ---- the experiments (LampCircuit.cpp, Generator.cpp) ----
     // Moves a half-screen mask (Image55, Image81) to its Top and Height (Generator.cpp).
     void placeMask(Picture* mask, int top, int height);
-    void nameControlsForKeyboard();
-    void nameToolsAndSliders();
     void groupControlsForKeyboard();
     // lamp circuit: source switch and knobs, knife switch, rheostat sliders
     void Image54Click();
@@ -294,28 +230,9 @@ public:
     void Image97Click();
 
 private:
-    void createToolPanel();
-    void createScope();
-    void createScreen();
-    void createPowerAndFrequency();
-    void createSlidersAndInputs();
     void createDevices();
-    void createDiodePanel();
-    void createGenerator();
-    void createSource();
-    void createRheostat();
-    void createKnifeSwitch();
-    void createLowVoltageLamp();
-    void createLamp();
-    void createEraser();
-    void createButtons();
-    void connectBench();
-    void connectTools();
-    void connectDrags();
-    void connectDeleteCommands();
-    void connectTerminals();
-    void connectButtons();
-    void connectScope();
+    void stopSweeps();
+    void resumeSweeps();
     void afterDeviceCountDrops();
     void afterToolCount();
     void placeSwitchAsNew();
@@ -330,8 +247,6 @@ private:
     void pause(int ms) override;
     void yield() override;
 
-    // Where the knife switch's parts stand at start: a deleted switch is placed there again.
-    std::vector<std::pair<kit::Control*, QPoint>> switchStart_;
     SweepEngine sweeps_{*this};
     QElapsedTimer sinceInput_;
     bool firstSegment_ = true;

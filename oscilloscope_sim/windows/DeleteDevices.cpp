@@ -6,18 +6,17 @@
 namespace oscilloscope_sim {
 
 void TForm1::afterDeviceCountDrops() {
-    if (DeviceCount < 4) Button2->Hide();
+    if (DeviceCount < 4) buttons.Button2->Hide();
 }
 
 void TForm1::Label1Click() {
-    kit::hideAll(
-        {Image2, Label1, Image13, Image14, Shape5, Shape6, Shape7, Shape11, Shape12, Shape13});
+    lamp.hide();
     --DeviceCount;
     afterDeviceCountDrops();
 }
 
 void TForm1::Label22Click() {
-    kit::hideAll({Label22, Image25, Image27, Image3, Image28, Image29});
+    rheostat.hide();
     SourceOnCount = 1;
     --DeviceCount;
     afterDeviceCountDrops();
@@ -25,16 +24,16 @@ void TForm1::Label22Click() {
 
 void TForm1::Label23Click() {
     repaintWindow();
-    kit::hideAll(
-        {Label23, Image18, Image19, Image20, Image21, Image23, Image24, Image12, Image15, Button2});
+    knifeSwitch.hide();
+    buttons.Button2->Hide();
     --DeviceCount;
     afterDeviceCountDrops();
 }
 
 void TForm1::Label10Click() {
     repaintWindow();
-    kit::hideAll({Label10, Label30, Label31, Image31, Image32, Image33, Image34, Image35, Image36,
-                  Image37, Image38, Image39, Image40, Image16, Shape1, Button2, Image53, Image54});
+    source.hide();
+    buttons.Button2->Hide();
     --DeviceCount;
     afterDeviceCountDrops();
 }
@@ -42,37 +41,42 @@ void TForm1::Label10Click() {
 void TForm1::Label40Click() {
     repaintWindow();
     refreshScreen();
-    kit::hideAll({Image45, Image4,  Image59, Image88, Image47, Image48, Image49,
-                  Image95, Image91, Image92, Image93, Image94, Shape2,  Label39,
-                  Label40, Image6,  Image11, Label38, Button4, Button2, Button3});
+    generator.hide();
+    kit::hideAll({buttons.Button4, buttons.Button2, buttons.Button3});
 }
 
 void TForm1::Label48Click() {
     // The reversed diode goes with the panel too: left alone it would hang in the air.
-    kit::hideAll({Image91, Image92, Image67, Label48, Image74, Image96, Image77, Image75, Image82,
-                  Image83, Image84, Image85, Image87, Image97, Image88, Button4, Button2, Button3});
-    Image68->SetEnabled(false);
+    kit::hideAll({generator.Image91, generator.Image92, diodePanel.Image67, diodePanel.Label48,
+                  diodePanel.Image74, diodePanel.Image96, diodePanel.Image77, diodePanel.Image75,
+                  diodePanel.Image82, diodePanel.Image83, diodePanel.Image84, diodePanel.Image85,
+                  diodePanel.Image87, diodePanel.Image97, generator.Image88, buttons.Button4,
+                  buttons.Button2, buttons.Button3});
+    tools.Image68->SetEnabled(false);
 }
 
 void TForm1::Label50Click() {
     repaintWindow();
-    kit::hideAll({Image70, Image71, Image72, Image89, Image90, Label50});
-    kit::hideAll({Label23, Image18, Image19, Image20, Image21, Image23, Image24, Image12, Image15});
-    kit::hideAll({Button4, Button2, Button3});
+    lowVoltageLamp.hide();
+    knifeSwitch.hide();
+    kit::hideAll({buttons.Button4, buttons.Button2, buttons.Button3});
 }
 
 void TForm1::Label51Click() {
     refreshScreen();
     repaintWindow();
-    kit::hideAll({Image74, Image96, Label51, Image77, Image75, Button4, Button2, Button3});
+    kit::hideAll({diodePanel.Image74, diodePanel.Image96, diodePanel.Label51, diodePanel.Image77,
+                  diodePanel.Image75, buttons.Button4, buttons.Button2, buttons.Button3});
 }
 
 void TForm1::Label53Click() {
     refreshScreen();
     repaintWindow();
-    kit::hideAll({Image74, Image75, Image77, Image81, Image82, Image83, Image84, Image85, Image87,
-                  Image88, Image97, Label53, Button4, Button2, Button3});
-    kit::showAll({Image45, Image4, Image59});
+    kit::hideAll({diodePanel.Image74, diodePanel.Image75, diodePanel.Image77, scope.Image81,
+                  diodePanel.Image82, diodePanel.Image83, diodePanel.Image84, diodePanel.Image85,
+                  diodePanel.Image87, generator.Image88, diodePanel.Image97, diodePanel.Label53,
+                  buttons.Button4, buttons.Button2, buttons.Button3});
+    kit::showAll({generator.Image45, generator.Image4, generator.Image59});
 }
 
 } // namespace oscilloscope_sim

@@ -3,8 +3,6 @@
 #include "oscilloscope_sim/windows/BenchWindow.h"
 
 #include <QRect>
-#include <utility>
-#include <vector>
 
 namespace oscilloscope_sim {
 
@@ -14,33 +12,37 @@ void TForm1::BodyMouseDown(int x, int y) {
     DragActive = true;
 }
 
+const DragRule* TForm1::dragRuleOf(const kit::Control* body) const {
+    for (const Device* device : std::initializer_list<const Device*>{&lamp, &knifeSwitch, &rheostat,
+                                                                     &diodePanel, &lowVoltageLamp})
+        for (const DragRule& rule : device->drags)
+            if (rule.body == body) return &rule;
+    // The eraser roams freely and carries nothing.
+    static const DragRule eraser{nullptr, std::nullopt, {}};
+    return body == tools.Image58 ? &eraser : nullptr;
+}
+
 void TForm1::BodyMouseMove(kit::Control* body, int x, int y) {
     if (!DragActive) return;
-    const DragRule* rule = dragRuleFor(body->widget()->objectName().toStdString());
+    const DragRule* rule = dragRuleOf(body);
     if (!rule) return;
-    bufferedPainting();
-    int left = draggedLeft(*rule, body->Left(), x, DragStartX);
+    int left = draggedLeft(rule->maxLeft, body->Left(), x, DragStartX);
     int top = body->Top() + y - DragStartY;
-    std::vector<std::pair<kit::Control*, QPoint>> parts;
-    for (const CarriedPart& part : rule->parts)
-        parts.emplace_back(
-            control(QString::fromUtf8(part.name.data(), static_cast<int>(part.name.size()))),
-            QPoint(part.dx, part.dy));
     // A device stays wholly on the bench, right of the tool panel: the eraser, which goes
     // back to its panel when released, is the one thing that roams freely.
-    if (body != Image58) {
+    if (body != tools.Image58) {
         QRect outline(left, top, body->Width(), body->Height());
-        for (const auto& [c, offset] : parts)
-            outline |= QRect(QPoint(left, top) + offset, QSize(c->Width(), c->Height()));
+        for (const CarriedPart& p : rule->parts)
+            outline |= QRect(left + p.dx, top + p.dy, p.part->Width(), p.part->Height());
         const PixelPoint shift =
             shiftOntoBench({outline.left(), outline.top(), outline.width(), outline.height()});
         left += shift.x;
         top += shift.y;
     }
     body->SetBounds(left, top, body->Width(), body->Height());
-    for (const auto& [c, offset] : parts)
-        c->SetBounds(left + offset.x(), top + offset.y(), c->Width(), c->Height());
-    if (rule->becomesOpaque) Image2->setTransparent(false);
+    for (const CarriedPart& p : rule->parts)
+        p.part->SetBounds(left + p.dx, top + p.dy, p.part->Width(), p.part->Height());
+    if (rule->becomesOpaque) lamp.Image2->setTransparent(false);
 }
 
 void TForm1::BodyMouseUp() {
@@ -48,16 +50,16 @@ void TForm1::BodyMouseUp() {
 }
 
 void TForm1::ImagLastikClick() {
-    ImagLastik->Hide();
-    Image58->SetBounds(264, 64, Image58->Width(), Image58->Height());
-    Image58->Show();
+    tools.ImagLastik->Hide();
+    tools.Image58->SetBounds(264, 64, tools.Image58->Width(), tools.Image58->Height());
+    tools.Image58->Show();
 }
 
 void TForm1::Image58MouseUp() {
     DragActive = false;
-    Image58->SetBounds(20, 56, Image58->Width(), Image58->Height());
-    Image58->Hide();
-    ImagLastik->Show();
+    tools.Image58->SetBounds(20, 56, tools.Image58->Width(), tools.Image58->Height());
+    tools.Image58->Hide();
+    tools.ImagLastik->Show();
 }
 
 } // namespace oscilloscope_sim

@@ -1,6 +1,6 @@
 // Part of window class TForm1.
 // The generator experiments: the generator alone on Y1 or X, with a diode or a diode
-// bridge, and the half-screen masks. Its handlers are wired here.
+// bridge, and the half-screen masks. The rows of Devices.cpp name these handlers.
 #include "oscilloscope_sim/logic/Generator.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
 
@@ -11,18 +11,19 @@ namespace oscilloscope_sim {
 namespace {
 
 void showFrequencyDisplays(TForm1& f, bool shown) {
-    for (Label* l : {f.Label38, f.Label8, f.Label37})
+    for (Label* l : {f.generator.Label38, f.scope.Label8, f.scope.Label37})
         l->SetVisible(shown);
 }
 
 void setGeneratorFrequency(TForm1& f, int frequency) {
     f.GeneratorFrequency = frequency;
-    f.Label38->setCaption(QString::fromStdString(runtime::IntToStr(frequency)));
+    f.generator.Label38->setCaption(QString::fromStdString(runtime::IntToStr(frequency)));
 }
 
 // The generator's outputs and the Y1 and X inputs, which the pupil wires by terminal clicks.
 void enableGeneratorTerminals(TForm1& f, bool enabled) {
-    for (Picture* t : {f.Image48, f.Image49, f.Image44, f.Image46, f.Image51, f.Image52})
+    for (Picture* t : {f.generator.Image48, f.generator.Image49, f.scope.Image44, f.scope.Image46,
+                       f.scope.Image51, f.scope.Image52})
         t->SetEnabled(enabled);
 }
 
@@ -63,41 +64,41 @@ void place(TForm1& f, Picture* mask, MaskPlace at) {
 
 void cover(TForm1& f, CoveredHalf half) {
     const MaskPlaces places = masksCovering(half);
-    place(f, f.Image55, places.upper);
-    place(f, f.Image81, places.lower);
+    place(f, f.scope.Image55, places.upper);
+    place(f, f.scope.Image81, places.lower);
 }
 
 void hideMasks(TForm1& f) {
-    kit::hideAll({f.Image81, f.Image55});
+    kit::hideAll({f.scope.Image81, f.scope.Image55});
 }
 
 void showMasks(TForm1& f) {
-    kit::showAll({f.Image81, f.Image55});
+    kit::showAll({f.scope.Image81, f.scope.Image55});
 }
 
 void redrawBridgeWires(TForm1& f) {
     kit::Canvas& c = f.canvas();
     c.setPenWidth(4);
     c.setPenColor(TForm1::WireColor);
-    f.wire(f.Image48, f.Image82);
-    f.wire(f.Image49, f.Image83);
+    f.wire(f.generator.Image48, f.diodePanel.Image82);
+    f.wire(f.generator.Image49, f.diodePanel.Image83);
     c.setPenColor(QColor(255, 0, 0));
-    f.wire(f.Image71, f.Image85);
+    f.wire(f.lowVoltageLamp.Image71, f.diodePanel.Image85);
     c.setPenColor(QColor(0, 0, 0));
-    f.wire(f.Image72, f.Image84);
+    f.wire(f.lowVoltageLamp.Image72, f.diodePanel.Image84);
     c.setPenColor(f.TraceColor);
-    f.wire(f.Image71, f.Image46);
-    f.wire(f.Image72, f.Image44);
+    f.wire(f.lowVoltageLamp.Image71, f.scope.Image46);
+    f.wire(f.lowVoltageLamp.Image72, f.scope.Image44);
 }
 
 void lightLamp(TForm1& f, bool lit) {
-    f.Image90->SetVisible(lit);
-    f.Image89->SetVisible(!lit);
+    f.lowVoltageLamp.Image90->SetVisible(lit);
+    f.lowVoltageLamp.Image89->SetVisible(!lit);
 }
 
 // A circuit's own knob appears where the last knob moved to (every knob carries Image4).
 void showCircuitKnob(TForm1& f, Picture* knob) {
-    knob->SetLeft(f.Image4->Left());
+    knob->SetLeft(f.generator.Image4->Left());
     knob->Show();
 }
 
@@ -111,34 +112,8 @@ void TForm1::placeMask(Picture* mask, int top, int height) {
     if (parked && mask->hasPicture())
         mask->clearPicture();
     else if (!parked && !mask->hasPicture())
-        mask->loadSvg(asset(mask == Image55 ? "screen-half-upper.svg" : "screen-half-lower.svg"));
-}
-
-void TForm1::connectGenerator() {
-    const auto knob = [this](Picture* p, void (TForm1::*down)(int, int),
-                             void (TForm1::*move)(int, int), void (TForm1::*up)()) {
-        p->onMouseDown = [this, down](kit::MouseButton, int x, int y) { (this->*down)(x, y); };
-        p->onMouseMove = [this, move](Qt::MouseButtons, int x, int y) { (this->*move)(x, y); };
-        p->onMouseUp = [this, up](kit::MouseButton, int, int) { (this->*up)(); };
-    };
-    knob(Image59, &TForm1::Image59MouseDown, &TForm1::Image59MouseMove, &TForm1::Image59MouseUp);
-    knob(Image4, &TForm1::Image4MouseDown, &TForm1::Image4MouseMove, &TForm1::Image4MouseUp);
-    knob(Image45, &TForm1::Image45MouseDown, &TForm1::Image45MouseMove, &TForm1::Image45MouseUp);
-    knob(Image95, &TForm1::Image95MouseDown, &TForm1::Image95MouseMove, &TForm1::Image95MouseUp);
-    knob(Image88, &TForm1::Image88MouseDown, &TForm1::Image88MouseMove, &TForm1::Image88MouseUp);
-
-    kit::wireHandlers(this, {
-                                {&Image11->onClick, &TForm1::Image11Click},
-                                {&Image6->onClick, &TForm1::Image6Click},
-                                {&Image94->onClick, &TForm1::Image94Click},
-                                {&Image93->onClick, &TForm1::Image93Click},
-                                {&Image92->onClick, &TForm1::Image92Click},
-                                {&Image91->onClick, &TForm1::Image91Click},
-                                {&Image74->onClick, &TForm1::Image74Click},
-                                {&Image96->onClick, &TForm1::Image96Click},
-                                {&Image87->onClick, &TForm1::Image87Click},
-                                {&Image97->onClick, &TForm1::Image97Click},
-                            });
+        mask->loadSvg(
+            asset(mask == scope.Image55 ? "screen-half-upper.svg" : "screen-half-lower.svg"));
 }
 
 // ---- idle knob: sets the generator frequency only ----
@@ -148,11 +123,10 @@ void TForm1::Image59MouseDown(int x, int y) {
 }
 
 void TForm1::Image59MouseMove(int x, int) {
-    bufferedPainting();
-    if (!dragGeneratorKnob(*this, Image59, x)) return;
-    Image4->SetLeft(Image59->Left());
-    Image45->SetLeft(Image59->Left());
-    setGeneratorFrequency(*this, generatorFrequencyAt(Image59->Left()));
+    if (!dragGeneratorKnob(*this, generator.Image59, x)) return;
+    generator.Image4->SetLeft(generator.Image59->Left());
+    generator.Image45->SetLeft(generator.Image59->Left());
+    setGeneratorFrequency(*this, generatorFrequencyAt(generator.Image59->Left()));
 }
 
 void TForm1::Image59MouseUp() {
@@ -163,42 +137,40 @@ void TForm1::Image59MouseUp() {
 
 void TForm1::Image11Click() {
     showFrequencyDisplays(*this, true);
-    Image4->SetLeft(Image59->Left());
-    Image4->Show();
-    kit::hideAll({Image59, Image45, Image88});
-    Image6->Show();
-    Image11->Hide();
+    generator.Image4->SetLeft(generator.Image59->Left());
+    generator.Image4->Show();
+    kit::hideAll({generator.Image59, generator.Image45, generator.Image88});
+    generator.Image6->Show();
+    generator.Image11->Hide();
     enableGeneratorTerminals(*this, true);
     if (InputClicksB > 1) {
         drawY1Trace(*this, Y1Start::Switch);
     } else {
-        Image59->Show();
-        Image4->Hide();
+        generator.Image59->Show();
+        generator.Image4->Hide();
     }
 }
 
 void TForm1::Image6Click() {
-    Image11->Show();
-    kit::hideAll({Image6, Image88, Image45, Image4});
-    Image59->SetLeft(Image4->Left());
-    Image59->Show();
+    generator.Image11->Show();
+    kit::hideAll({generator.Image6, generator.Image88, generator.Image45, generator.Image4});
+    generator.Image59->SetLeft(generator.Image4->Left());
+    generator.Image59->Show();
     refreshScreen();
     enableGeneratorTerminals(*this, false);
-    kit::hideAll({Label38, Label8, Label37});
+    kit::hideAll({generator.Label38, scope.Label8, scope.Label37});
 }
 
 void TForm1::Image4MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     setScreenFlag(true);
-    bufferedPainting();
 }
 
 void TForm1::Image4MouseMove(int x, int) {
-    bufferedPainting();
     setScreenFlag(false);
-    if (!dragGeneratorKnob(*this, Image4, x)) return;
-    Image45->SetLeft(Image4->Left());
-    const int frequency = generatorFrequencyAt(Image4->Left());
+    if (!dragGeneratorKnob(*this, generator.Image4, x)) return;
+    generator.Image45->SetLeft(generator.Image4->Left());
+    const int frequency = generatorFrequencyAt(generator.Image4->Left());
     setGeneratorFrequency(*this, frequency);
     SetInternalFrequency(frequency);
 }
@@ -211,17 +183,15 @@ void TForm1::Image4MouseUp() {
 void TForm1::Image45MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     setScreenFlag(true);
-    bufferedPainting();
     InputClicksA = 1;
     InputClicksB = 1;
 }
 
 void TForm1::Image45MouseMove(int x, int) {
-    bufferedPainting();
     setScreenFlag(false);
-    if (!dragGeneratorKnob(*this, Image45, x)) return;
-    Image4->SetLeft(Image45->Left());
-    setGeneratorFrequency(*this, generatorFrequencyAt(Image45->Left()));
+    if (!dragGeneratorKnob(*this, generator.Image45, x)) return;
+    generator.Image4->SetLeft(generator.Image45->Left());
+    setGeneratorFrequency(*this, generatorFrequencyAt(generator.Image45->Left()));
     SliderFrequency = InternalFrequency();
 }
 
@@ -237,70 +207,65 @@ void TForm1::Image45MouseUp() {
 
 void TForm1::Image94Click() {
     lightLamp(*this, true);
-    Image93->Show();
-    Image94->Hide();
-    showCircuitKnob(*this, Image95);
-    kit::hideAll({Image59, Image88, Image4});
+    generator.Image93->Show();
+    generator.Image94->Hide();
+    showCircuitKnob(*this, generator.Image95);
+    kit::hideAll({generator.Image59, generator.Image88, generator.Image4});
     showFrequencyDisplays(*this, true);
     refreshScreen();
     drawRectified(*this, Rectifier::Diode);
-    Image81->Show();
+    scope.Image81->Show();
 }
 
 void TForm1::Image93Click() {
     showFrequencyDisplays(*this, false);
     refreshScreen();
-    Image81->Hide();
+    scope.Image81->Hide();
     lightLamp(*this, false);
-    Image94->Show();
-    Image93->Hide();
-    Image59->Show();
-    Image95->Hide();
+    generator.Image94->Show();
+    generator.Image93->Hide();
+    generator.Image59->Show();
+    generator.Image95->Hide();
 }
 
 void TForm1::Image95MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     refreshScreen();
     hideMasks(*this);
-    bufferedPainting();
 }
 
 void TForm1::Image95MouseMove(int x, int) {
-    bufferedPainting();
     setScreenFlag(false);
-    if (!dragGeneratorKnob(*this, Image95, x)) return;
-    for (Picture* k : {Image45, Image59, Image4})
-        k->SetLeft(Image95->Left());
-    const int frequency = generatorFrequencyAt(Image4->Left());
+    if (!dragGeneratorKnob(*this, generator.Image95, x)) return;
+    for (Picture* k : {generator.Image45, generator.Image59, generator.Image4})
+        k->SetLeft(generator.Image95->Left());
+    const int frequency = generatorFrequencyAt(generator.Image4->Left());
     setGeneratorFrequency(*this, frequency);
     SetInternalFrequency(frequency);
 }
 
 void TForm1::Image95MouseUp() {
     DragActive = false;
-    bufferedPainting();
     drawRectified(*this, Rectifier::Diode);
     showMasks(*this);
 }
 
 void TForm1::Image74Click() {
-    bufferedPainting();
     hideMasks(*this);
-    Image74->Hide();
-    Image96->Show();
+    diodePanel.Image74->Hide();
+    diodePanel.Image96->Show();
     cover(*this, CoveredHalf::Upper);
-    kit::hideAll({Image45, Image4, Image88});
-    kit::showAll({Image59, Image11});
-    Image92->Hide();
+    kit::hideAll({generator.Image45, generator.Image4, generator.Image88});
+    kit::showAll({generator.Image59, generator.Image11});
+    generator.Image92->Hide();
     drawRectified(*this, Rectifier::Diode);
     showMasks(*this);
 }
 
 void TForm1::Image96Click() {
-    bufferedPainting();
     hideMasks(*this);
-    Image96->Hide();
-    Image74->Show();
+    diodePanel.Image96->Hide();
+    diodePanel.Image74->Show();
     cover(*this, CoveredHalf::Lower);
     drawRectified(*this, Rectifier::Diode);
     showMasks(*this);
@@ -310,10 +275,10 @@ void TForm1::Image96Click() {
 
 void TForm1::Image92Click() {
     lightLamp(*this, true);
-    Image91->Show();
-    Image92->Hide();
-    showCircuitKnob(*this, Image88);
-    Image59->Hide();
+    generator.Image91->Show();
+    generator.Image92->Hide();
+    showCircuitKnob(*this, generator.Image88);
+    generator.Image59->Hide();
     showFrequencyDisplays(*this, true);
     refreshScreen();
     enableGeneratorTerminals(*this, true);
@@ -326,28 +291,26 @@ void TForm1::Image92Click() {
 void TForm1::Image91Click() {
     showFrequencyDisplays(*this, false);
     refreshScreen();
-    Image81->Hide();
+    scope.Image81->Hide();
     lightLamp(*this, false);
-    Image92->Show();
-    Image91->Hide();
-    Image59->Show();
-    Image88->Hide();
+    generator.Image92->Show();
+    generator.Image91->Hide();
+    generator.Image59->Show();
+    generator.Image88->Hide();
 }
 
 void TForm1::Image88MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     refreshScreen();
     hideMasks(*this);
-    bufferedPainting();
 }
 
 void TForm1::Image88MouseMove(int x, int) {
-    bufferedPainting();
     setScreenFlag(false);
-    if (!dragGeneratorKnob(*this, Image88, x)) return;
-    for (Picture* k : {Image45, Image59, Image4})
-        k->SetLeft(Image88->Left());
-    const int frequency = generatorFrequencyAt(Image4->Left());
+    if (!dragGeneratorKnob(*this, generator.Image88, x)) return;
+    for (Picture* k : {generator.Image45, generator.Image59, generator.Image4})
+        k->SetLeft(generator.Image88->Left());
+    const int frequency = generatorFrequencyAt(generator.Image4->Left());
     setGeneratorFrequency(*this, frequency);
     SetInternalFrequency(frequency);
 }
@@ -359,23 +322,24 @@ void TForm1::Image88MouseUp() {
 }
 
 void TForm1::Image87Click() {
-    Image48->SetEnabled(true);
-    Button3->Show();
-    Button2->Hide();
-    Image97->Show();
-    Image87->Hide();
-    for (Picture* t : {Image82, Image83, Image84, Image85, Image72})
+    generator.Image48->SetEnabled(true);
+    buttons.Button3->Show();
+    buttons.Button2->Hide();
+    diodePanel.Image97->Show();
+    diodePanel.Image87->Hide();
+    for (Picture* t : {diodePanel.Image82, diodePanel.Image83, diodePanel.Image84,
+                       diodePanel.Image85, lowVoltageLamp.Image72})
         t->SetEnabled(false);
-    Label38->Show();
+    generator.Label38->Show();
 
     refreshScreen();
     enableGeneratorTerminals(*this, false);
-    bufferedPainting();
 
     hideMasks(*this);
     cover(*this, CoveredHalf::Upper);
-    kit::hideAll({Image45, Image4, Image59, Image11, Image6, Image92});
-    showCircuitKnob(*this, Image88);
+    kit::hideAll({generator.Image45, generator.Image4, generator.Image59, generator.Image11,
+                  generator.Image6, generator.Image92});
+    showCircuitKnob(*this, generator.Image88);
 
     drawRectified(*this, Rectifier::Bridge);
     showMasks(*this);
@@ -383,10 +347,9 @@ void TForm1::Image87Click() {
 }
 
 void TForm1::Image97Click() {
-    bufferedPainting();
     hideMasks(*this);
-    Image87->Show();
-    Image97->Hide();
+    diodePanel.Image87->Show();
+    diodePanel.Image97->Hide();
     cover(*this, CoveredHalf::Lower);
     drawRectified(*this, Rectifier::Bridge);
     showMasks(*this);

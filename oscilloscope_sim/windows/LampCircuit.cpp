@@ -1,6 +1,6 @@
 // Part of window class TForm1.
 // The lamp-circuit experiment: source switch and voltage knob, knife switch, rheostat
-// slider, lamp glow and the three traces. Its handlers are wired here.
+// slider, lamp glow and the three traces. The rows of Devices.cpp name these handlers.
 #include "oscilloscope_sim/logic/LampCircuit.h"
 #include "oscilloscope_sim/windows/BenchWindow.h"
 
@@ -20,7 +20,8 @@ QString text(const std::string& s) {
 }
 
 std::array<Shape*, 6> glowShapes(TForm1& f) {
-    return {f.Shape5, f.Shape6, f.Shape7, f.Shape11, f.Shape12, f.Shape13};
+    return {f.lamp.Shape5,  f.lamp.Shape6,  f.lamp.Shape7,
+            f.lamp.Shape11, f.lamp.Shape12, f.lamp.Shape13};
 }
 
 void showGlow(TForm1& f, bool shown) {
@@ -30,7 +31,8 @@ void showGlow(TForm1& f, bool shown) {
 
 // The glow takes the colour of the live slider's offset from the rheostat's left terminal.
 void colourGlow(TForm1& f) {
-    const std::optional<Rgb> c = glowColour(f.Image27->Left() - f.Image28->Left());
+    const std::optional<Rgb> c =
+        glowColour(f.rheostat.Image27->Left() - f.rheostat.Image28->Left());
     if (!c) return;
     const QColor colour(c->red, c->green, c->blue);
     for (Shape* s : glowShapes(f)) {
@@ -40,8 +42,8 @@ void colourGlow(TForm1& f) {
 }
 
 void writeMeters(TForm1& f) {
-    f.Label30->setCaption(text(runtime::FloatToStr(f.SourceVoltage)));
-    f.Label31->setCaption(text(runtime::FloatToStr(f.SourceCurrent)));
+    f.source.Label30->setCaption(text(runtime::FloatToStr(f.SourceVoltage)));
+    f.source.Label31->setCaption(text(runtime::FloatToStr(f.SourceCurrent)));
 }
 
 // The source voltage alone, in the trace colour.
@@ -64,7 +66,7 @@ void drawThreeTraces(TForm1& f, double u) {
     f.traceSweep(t);
 
     t = sourceTrace(f, WiredStep, 3);
-    t.amplitude = PixelsPerVolt * runtime::StrToFloat(f.Label30->caption().toStdString());
+    t.amplitude = PixelsPerVolt * runtime::StrToFloat(f.source.Label30->caption().toStdString());
     f.traceSweep(t);
 
     t = sourceTrace(f, WiredStep, 3);
@@ -76,13 +78,13 @@ void drawThreeTraces(TForm1& f, double u) {
 void redrawLampWires(TForm1& f) {
     f.canvas().setPenWidth(4);
     f.canvas().setPenColor(TForm1::WireColor);
-    f.wire(f.Image34, f.Image28);
-    f.wire(f.Image29, f.Image13);
-    f.wire(f.Image14, f.Image20);
-    f.wire(f.Image19, f.Image35);
+    f.wire(f.source.Image34, f.rheostat.Image28);
+    f.wire(f.rheostat.Image29, f.lamp.Image13);
+    f.wire(f.lamp.Image14, f.knifeSwitch.Image20);
+    f.wire(f.knifeSwitch.Image19, f.source.Image35);
     f.canvas().setPenColor(f.TraceColor);
-    f.wire(f.Image34, f.Image44);
-    f.wire(f.Image35, f.Image46);
+    f.wire(f.source.Image34, f.scope.Image44);
+    f.wire(f.source.Image35, f.scope.Image46);
 }
 
 // A knob dragged along its track: the pointer's travel, the partner knob at the same Top,
@@ -97,47 +99,21 @@ int dragKnob(TForm1& f, Picture* knob, Picture* partner, int y) {
 
 } // namespace
 
-void TForm1::connectLampCircuit() {
-    kit::wireHandlers(this, {
-                                {&Image54->onClick, &TForm1::Image54Click},
-                                {&Image53->onClick, &TForm1::Image53Click},
-                                {&Image15->onClick, &TForm1::Image15Click},
-                                {&Image12->onClick, &TForm1::Image12Click},
-                                {&Image33->onClick, &TForm1::Image33Click},
-                                {&Image32->onClick, &TForm1::Image32Click},
-                                {&Image24->onClick, &TForm1::Image24Click},
-                                {&Image23->onClick, &TForm1::Image23Click},
-                            });
-
-    Image16->onMouseDown = [this](kit::MouseButton, int x, int y) { Image16MouseDown(x, y); };
-    Image16->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image16MouseMove(x, y); };
-    Image16->onMouseUp = [this](kit::MouseButton, int, int) { Image16MouseUp(); };
-    Image40->onMouseDown = [this](kit::MouseButton, int x, int y) { Image40MouseDown(x, y); };
-    Image40->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image40MouseMove(x, y); };
-    Image40->onMouseUp = [this](kit::MouseButton, int, int) { Image40MouseUp(); };
-    Image3->onMouseDown = [this](kit::MouseButton, int x, int y) { Image3MouseDown(x, y); };
-    Image3->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image3MouseMove(x, y); };
-    Image3->onMouseUp = [this](kit::MouseButton, int, int) { Image3MouseUp(); };
-    Image27->onMouseDown = [this](kit::MouseButton, int x, int y) { Image27MouseDown(x, y); };
-    Image27->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image27MouseMove(x, y); };
-    Image27->onMouseUp = [this](kit::MouseButton, int, int) { Image27MouseUp(); };
-}
-
 // ---- source before wiring ----
 
 void TForm1::Image54Click() {
-    Image53->Show();
-    Image54->Hide();
-    Image16->Show();
-    Image16->SetEnabled(true);
+    source.Image53->Show();
+    source.Image54->Hide();
+    source.Image16->Show();
+    source.Image16->SetEnabled(true);
     ++SourcePower;
 }
 
 void TForm1::Image53Click() {
-    Image54->Show();
-    Image53->Hide();
-    Image16->Show();
-    Image16->SetEnabled(true);
+    source.Image54->Show();
+    source.Image53->Hide();
+    source.Image16->Show();
+    source.Image16->SetEnabled(true);
     SourcePower = 0;
 }
 
@@ -148,11 +124,10 @@ void TForm1::Image16MouseDown(int x, int y) {
 }
 
 void TForm1::Image16MouseMove(int, int y) {
-    bufferedPainting();
-    Label30->SetVisible(SourcePower != 0);
-    if (DragActive) dragKnob(*this, Image16, Image40, y);
+    source.Label30->SetVisible(SourcePower != 0);
+    if (DragActive) dragKnob(*this, source.Image16, source.Image40, y);
     // The ammeter follows the knob too, so it never shows a current the voltage does not give.
-    const KnobReading reading = knobReading(Image16->Top());
+    const KnobReading reading = knobReading(source.Image16->Top());
     SourceVoltage = reading.voltage.value;
     SourceCurrent = reading.current.value;
     writeMeters(*this);
@@ -170,10 +145,9 @@ void TForm1::Image40MouseDown(int x, int y) {
 }
 
 void TForm1::Image40MouseMove(int, int y) {
-    bufferedPainting();
     refreshScreen();
-    if (DragActive) dragKnob(*this, Image40, Image16, y);
-    const KnobReading reading = knobReading(Image40->Top());
+    if (DragActive) dragKnob(*this, source.Image40, source.Image16, y);
+    const KnobReading reading = knobReading(source.Image40->Top());
     SourceVoltage = reading.voltage.value;
     SourceCurrent = reading.current.value;
     writeMeters(*this);
@@ -195,41 +169,41 @@ void TForm1::Image40MouseUp() {
 // ---- knife switch before wiring: only its look ----
 
 void TForm1::Image15Click() {
-    kit::hideAll({Image15, Image21});
-    kit::showAll({Image12, Image18});
+    kit::hideAll({knifeSwitch.Image15, knifeSwitch.Image21});
+    kit::showAll({knifeSwitch.Image12, knifeSwitch.Image18});
 }
 
 void TForm1::Image12Click() {
-    kit::hideAll({Image12, Image18});
-    kit::showAll({Image15, Image21});
+    kit::hideAll({knifeSwitch.Image12, knifeSwitch.Image18});
+    kit::showAll({knifeSwitch.Image15, knifeSwitch.Image21});
 }
 
 // ---- source switch after wiring ----
 
 void TForm1::Image33Click() {
     refreshScreen();
-    Image27->SetLeft(Image3->Left());
-    kit::showAll({Label37, Label30});
+    rheostat.Image27->SetLeft(rheostat.Image3->Left());
+    kit::showAll({scope.Label37, source.Label30});
     ++SourcePower;
-    Image16->Hide();
-    Image40->Show();
+    source.Image16->Hide();
+    source.Image40->Show();
 
     traceSweep(sourceTrace(*this, WiredStep, 3));
 
-    Image32->Show();
-    Image40->SetEnabled(true);
-    Image37->Hide();
-    Image36->Show();
-    Image3->Show();
+    source.Image32->Show();
+    source.Image40->SetEnabled(true);
+    source.Image37->Hide();
+    source.Image36->Show();
+    rheostat.Image3->Show();
 
     ++SourceOnCount;
     if (SourceOnCount > 1 && SwitchClosedCount > 1) {
         showGlow(*this, true); // in the colour the glow has
-        Image38->Show();
-        Image39->Hide();
-        Label31->Show();
-        Image27->Show();
-        Image3->Hide();
+        source.Image38->Show();
+        source.Image39->Hide();
+        source.Label31->Show();
+        rheostat.Image27->Show();
+        rheostat.Image3->Hide();
         const double u = SourceVoltage;
         refreshScreen();
         drawThreeTraces(*this, u);
@@ -238,67 +212,67 @@ void TForm1::Image33Click() {
 
 void TForm1::Image32Click() {
     SourcePower = 0;
-    kit::hideAll({Image38, Label31, Label37});
-    Image39->Show();
+    kit::hideAll({source.Image38, source.Label31, scope.Label37});
+    source.Image39->Show();
     refreshScreen();
 
-    kit::hideAll({Image32, Image36});
-    Image37->Show();
-    Label30->Hide();
-    Image40->SetEnabled(false);
-    Image40->Hide();
-    Image27->Hide();
-    kit::showAll({Image3, Image33, Image16});
+    kit::hideAll({source.Image32, source.Image36});
+    source.Image37->Show();
+    source.Label30->Hide();
+    source.Image40->SetEnabled(false);
+    source.Image40->Hide();
+    rheostat.Image27->Hide();
+    kit::showAll({rheostat.Image3, source.Image33, source.Image16});
 
     showGlow(*this, false);
-    Image2->Show();
+    lamp.Image2->Show();
 
     --SourceOnCount;
-    Image3->SetLeft(Image27->Left());
+    rheostat.Image3->SetLeft(rheostat.Image27->Left());
     refreshScreen();
 }
 
 // ---- knife switch after wiring ----
 
 void TForm1::Image24Click() {
-    Image40->SetTop(Image16->Top());
+    source.Image40->SetTop(source.Image16->Top());
     if (SourcePower == 0) {
-        Image16->Show();
-        Image40->Hide();
+        source.Image16->Show();
+        source.Image40->Hide();
     } else {
-        Image16->Hide();
+        source.Image16->Hide();
     }
-    Image40->Show();
+    source.Image40->Show();
 
     const double u = SourceVoltage;
 
-    for (Picture* input : {Image42, Image43, Image56, Image57})
+    for (Picture* input : {scope.Image42, scope.Image43, scope.Image56, scope.Image57})
         input->SetEnabled(true);
-    Label31->Show();
-    Image32->SetEnabled(true);
-    Image38->Show();
-    Image39->Hide();
+    source.Label31->Show();
+    source.Image32->SetEnabled(true);
+    source.Image38->Show();
+    source.Image39->Hide();
 
     // The rheostat on Y2 (red), the lamp on Y3 (yellow).
     canvas().setPenWidth(4);
     canvas().setPenColor(Qt::red);
-    wire(Image28, Image43);
-    wire(Image29, Image42);
+    wire(rheostat.Image28, scope.Image43);
+    wire(rheostat.Image29, scope.Image42);
     canvas().setPenColor(Qt::yellow);
-    wire(Image13, Image56);
-    wire(Image14, Image57);
+    wire(lamp.Image13, scope.Image56);
+    wire(lamp.Image14, scope.Image57);
 
-    kit::hideAll({Image24, Image21});
-    kit::showAll({Image18, Image23});
-    Image27->SetLeft(Image3->Left());
-    Image3->Show();
+    kit::hideAll({knifeSwitch.Image24, knifeSwitch.Image21});
+    kit::showAll({knifeSwitch.Image18, knifeSwitch.Image23});
+    rheostat.Image27->SetLeft(rheostat.Image3->Left());
+    rheostat.Image3->Show();
 
     ++SwitchClosedCount;
     if (SourceOnCount > 1 && SwitchClosedCount > 1) {
         showGlow(*this, true);
-        Label31->Show();
-        Image27->Show();
-        Image3->Hide();
+        source.Label31->Show();
+        rheostat.Image27->Show();
+        rheostat.Image3->Hide();
         colourGlow(*this);
     }
 
@@ -308,26 +282,28 @@ void TForm1::Image24Click() {
 }
 
 void TForm1::Image23Click() {
-    Image16->SetTop(Image40->Top());
+    source.Image16->SetTop(source.Image40->Top());
     if (SourcePower == 0) {
-        Image16->Show();
-        Image40->Hide();
+        source.Image16->Show();
+        source.Image40->Hide();
     }
-    Image38->Hide();
-    Image39->Show();
-    Image23->Hide();
-    kit::showAll({Image24, Image21});
-    Image18->Hide();
+    source.Image38->Hide();
+    source.Image39->Show();
+    knifeSwitch.Image23->Hide();
+    kit::showAll({knifeSwitch.Image24, knifeSwitch.Image21});
+    knifeSwitch.Image18->Hide();
 
-    Image3->SetLeft(Image27->Left());
-    Image21->SetBounds(Image18->Left(), Image18->Top(), Image21->Width(), Image21->Height());
-    Image24->SetBounds(Image21->Left() + 114, Image21->Top() + 8, Image24->Width(),
-                       Image24->Height());
+    rheostat.Image3->SetLeft(rheostat.Image27->Left());
+    knifeSwitch.Image21->SetBounds(knifeSwitch.Image18->Left(), knifeSwitch.Image18->Top(),
+                                   knifeSwitch.Image21->Width(), knifeSwitch.Image21->Height());
+    knifeSwitch.Image24->SetBounds(knifeSwitch.Image21->Left() + 114,
+                                   knifeSwitch.Image21->Top() + 8, knifeSwitch.Image24->Width(),
+                                   knifeSwitch.Image24->Height());
 
-    Image27->Hide();
-    kit::showAll({Image3, Image2});
+    rheostat.Image27->Hide();
+    kit::showAll({rheostat.Image3, lamp.Image2});
     showGlow(*this, false);
-    Label31->Hide();
+    source.Label31->Hide();
 
     refreshScreen();
     --SwitchClosedCount;
@@ -343,10 +319,11 @@ void TForm1::Image3MouseDown(int x, int y) {
 
 void TForm1::Image3MouseMove(int x, int) {
     if (!DragActive) return;
-    const int left = Image3->Left() + x - DragStartX;
+    const int left = rheostat.Image3->Left() + x - DragStartX;
     refreshScreen();
-    Image3->SetBounds(rheostatSliderCut(left, Image28->Left(), Image29->Left()), Image25->Top() - 4,
-                      Image3->Width(), Image3->Height());
+    rheostat.Image3->SetBounds(
+        rheostatSliderCut(left, rheostat.Image28->Left(), rheostat.Image29->Left()),
+        rheostat.Image25->Top() - 4, rheostat.Image3->Width(), rheostat.Image3->Height());
 }
 
 void TForm1::Image3MouseUp() {
@@ -360,15 +337,15 @@ void TForm1::Image27MouseDown(int x, int y) {
 }
 
 void TForm1::Image27MouseMove(int x, int) {
-    bufferedPainting();
     if (DragActive) {
-        const int left = Image27->Left() + x - DragStartX;
-        Image27->SetBounds(rheostatSliderCut(left, Image28->Left(), Image29->Left()),
-                           Image25->Top() - 4, Image27->Width(), Image27->Height());
+        const int left = rheostat.Image27->Left() + x - DragStartX;
+        rheostat.Image27->SetBounds(
+            rheostatSliderCut(left, rheostat.Image28->Left(), rheostat.Image29->Left()),
+            rheostat.Image25->Top() - 4, rheostat.Image27->Width(), rheostat.Image27->Height());
         colourGlow(*this);
     }
     const double u = SourceVoltage;
-    RheostatVoltage = rheostatVoltage(Image27->Left(), Image28->Left(), u).value;
+    RheostatVoltage = rheostatVoltage(rheostat.Image27->Left(), rheostat.Image28->Left(), u).value;
     refreshScreen();
     drawThreeTraces(*this, u);
 }

@@ -17,38 +17,37 @@ TraceSweep TForm1::scopeSweep(int frequency, double step, int delayMs) const {
 }
 
 void TForm1::ImagVyklClick() {
-    bufferedPainting();
     PowerOn = true;
-    Image5->Show();
-    Image8->SetEnabled(true);
-    Image47->SetEnabled(true);
-    Image73->SetEnabled(true);
-    ImagVykl->Hide();
-    ImagVkluch->Show();
-    Kontrlamp->Show();
-    ImagHlazok->Hide();
-    kit::showAll({Label37, Label8});
+    scope.Image5->Show();
+    scope.Image8->SetEnabled(true);
+    generator.Image47->SetEnabled(true);
+    tools.Image73->SetEnabled(true);
+    scope.ImagVykl->Hide();
+    scope.ImagVkluch->Show();
+    scope.Kontrlamp->Show();
+    scope.ImagHlazok->Hide();
+    kit::showAll({scope.Label37, scope.Label8});
     refreshScreen();
-    Shape3->setBrushStyle(kit::BrushStyle::Clear);
-    Shape14->setBrushStyle(kit::BrushStyle::Clear);
-    Shape14->setPenColor(kit::colors::clGray);
+    scope.Shape3->setBrushStyle(kit::BrushStyle::Clear);
+    scope.Shape14->setBrushStyle(kit::BrushStyle::Clear);
+    scope.Shape14->setPenColor(kit::colors::clGray);
     computeScreenCenter();
     traceSweep(scopeSweep(InternalFrequency(), 0.1, 15));
 }
 
 void TForm1::ImagVkluchClick() {
     PowerOn = false;
-    ImagVykl->Show();
-    ImagVkluch->Hide();
-    Kontrlamp->Hide();
-    Image5->Hide();
-    ImagHlazok->Show();
-    kit::hideAll({Label37, Label8});
-    Shape14->setBrushStyle(kit::BrushStyle::Solid);
-    Shape14->setBrushColor(kit::colors::clMedGray);
-    Shape14->setPenColor(kit::colors::clGray);
-    Shape3->setBrushStyle(kit::BrushStyle::Solid);
-    Shape3->setBrushColor(kit::colors::clMedGray);
+    scope.ImagVykl->Show();
+    scope.ImagVkluch->Hide();
+    scope.Kontrlamp->Hide();
+    scope.Image5->Hide();
+    scope.ImagHlazok->Show();
+    kit::hideAll({scope.Label37, scope.Label8});
+    scope.Shape14->setBrushStyle(kit::BrushStyle::Solid);
+    scope.Shape14->setBrushColor(kit::colors::clMedGray);
+    scope.Shape14->setPenColor(kit::colors::clGray);
+    scope.Shape3->setBrushStyle(kit::BrushStyle::Solid);
+    scope.Shape3->setBrushColor(kit::colors::clMedGray);
 }
 
 // ---- frequency slider ----
@@ -56,13 +55,12 @@ void TForm1::ImagVkluchClick() {
 void TForm1::Image7MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     setScreenFlag(true);
-    bufferedPainting();
 }
 
 void TForm1::Image7MouseMove(int x, int) {
     if (!DragActive) return;
-    Image7->SetLeft(FrequencySlider.cut(Image7->Left() + x - DragStartX));
-    SliderFrequency = sliderFrequencyAt(Image7->Left());
+    scope.Image7->SetLeft(FrequencySlider.cut(scope.Image7->Left() + x - DragStartX));
+    SliderFrequency = sliderFrequencyAt(scope.Image7->Left());
     SetInternalFrequency(SliderFrequency);
 }
 
@@ -81,11 +79,10 @@ void TForm1::Image9MouseDown(int x, int y) {
 }
 
 void TForm1::Image9MouseMove(int x, int) {
-    bufferedPainting();
     setScreenFlag(false);
     if (!DragActive) return;
-    Image9->SetLeft(GainSlider.cut(Image9->Left() + x - DragStartX));
-    Gain = gainAt(Image9->Left());
+    scope.Image9->SetLeft(GainSlider.cut(scope.Image9->Left() + x - DragStartX));
+    Gain = gainAt(scope.Image9->Left());
 }
 
 void TForm1::Image9MouseUp() {
@@ -96,7 +93,7 @@ void TForm1::Image9MouseUp() {
 // ---- colour slider ----
 
 void TForm1::setTraceColourFromSlider() {
-    const TraceComponents c = colourSliderComponents(Image8->Left());
+    const TraceComponents c = colourSliderComponents(scope.Image8->Left());
     TraceRed = c.red;
     TraceGreen = c.green;
     TraceBlue = c.blue;
@@ -105,25 +102,24 @@ void TForm1::setTraceColourFromSlider() {
 }
 
 void TForm1::Image8Click() {
-    Image41->SetEnabled(true);
+    tools.Image41->SetEnabled(true);
 }
 
 void TForm1::Image8MouseDown(int x, int y) {
-    Image41->SetEnabled(true);
-    Image9->SetEnabled(true);
-    Image7->SetEnabled(true);
+    tools.Image41->SetEnabled(true);
+    scope.Image9->SetEnabled(true);
+    scope.Image7->SetEnabled(true);
     BodyMouseDown(x, y);
     computeScreenCenter();
     traceSweep(scopeSweep(InternalFrequency(), 0.005, 15));
 }
 
 void TForm1::Image8MouseMove(int x, int) {
-    bufferedPainting();
-    Image9->SetEnabled(true);
-    Image7->SetEnabled(true);
+    scope.Image9->SetEnabled(true);
+    scope.Image7->SetEnabled(true);
     setScreenFlag(false);
     if (!DragActive) return;
-    Image8->SetLeft(ColourSlider.cut(Image8->Left() + x - DragStartX));
+    scope.Image8->SetLeft(ColourSlider.cut(scope.Image8->Left() + x - DragStartX));
     setTraceColourFromSlider();
     traceSweep(scopeSweep(InternalFrequency(), 0.005, 0));
 }
@@ -137,7 +133,7 @@ void TForm1::Image8MouseUp() {
 
 void TForm1::showKnobPosition(int n) {
     for (int i = 0; i < 8; ++i)
-        KnobPictures[i]->SetVisible(i == n - 1);
+        scope.KnobPictures[i]->SetVisible(i == n - 1);
 }
 
 void TForm1::KnobLabelClick(int n) {

@@ -10,7 +10,7 @@
 namespace oscilloscope_sim {
 
 ScreenLine TForm1::screenLine() const {
-    return {Image5->Left(), Image5->Width(), ScreenCenterY};
+    return {scope.Image5->Left(), scope.Image5->Width(), ScreenCenterY};
 }
 
 void TForm1::traceSweep(const TraceSweep& t) {
@@ -27,7 +27,7 @@ void TForm1::runSweep(SweepRequest r) {
 }
 
 void TForm1::setScreenFlag(bool flag) {
-    Image5->setTransparent(flag);
+    scope.Image5->setTransparent(flag);
 }
 
 void TForm1::refreshScreen() {
@@ -36,8 +36,8 @@ void TForm1::refreshScreen() {
 }
 
 void TForm1::computeScreenCenter() {
-    ScreenCenterX = Image5->Left() + runtime::Round(Image5->Width() / 2.0);
-    ScreenCenterY = Image5->Top() + runtime::Round(Image5->Height() / 2.0);
+    ScreenCenterX = scope.Image5->Left() + runtime::Round(scope.Image5->Width() / 2.0);
+    ScreenCenterY = scope.Image5->Top() + runtime::Round(scope.Image5->Height() / 2.0);
 }
 
 void TForm1::setPen(const Rgb& colour, int width) {

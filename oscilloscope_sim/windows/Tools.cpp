@@ -6,81 +6,91 @@
 namespace oscilloscope_sim {
 
 void TForm1::afterToolCount() {
-    if (DeviceCount == 4) Button2->Show();
+    if (DeviceCount == 4) buttons.Button2->Show();
 }
 
 void TForm1::Image1Click() {
-    kit::showAll({Image2, Image13, Image14});
+    kit::showAll({lamp.Image2, lamp.Image13, lamp.Image14});
     ++DeviceCount;
     afterToolCount();
 }
 
 // The switch as at the first click: open, not yet wired, at its start place.
 void TForm1::placeSwitchAsNew() {
-    for (const auto& [part, start] : switchStart_)
+    for (const auto& [part, start] : knifeSwitch.start)
         part->SetBounds(start.x(), start.y(), part->Width(), part->Height());
-    Image24->SetEnabled(false);
+    knifeSwitch.Image24->SetEnabled(false);
     SwitchClosedCount = 1;
-    kit::showAll({Image21, Image15, Image19, Image20});
+    kit::showAll(
+        {knifeSwitch.Image21, knifeSwitch.Image15, knifeSwitch.Image19, knifeSwitch.Image20});
 }
 
 void TForm1::Image17Click() {
     ++SwitchToolClicks;
     // A switch on the bench (open or closed) stays as it is; a deleted one comes back.
-    if (!Image21->Visible() && !Image18->Visible()) placeSwitchAsNew();
+    if (!knifeSwitch.Image21->Visible() && !knifeSwitch.Image18->Visible()) placeSwitchAsNew();
     ++DeviceCount;
     afterToolCount();
 }
 
 void TForm1::Image26Click() {
-    kit::showAll({Image25, Image3, Image29, Image28});
+    kit::showAll({rheostat.Image25, rheostat.Image3, rheostat.Image29, rheostat.Image28});
     ++DeviceCount;
     afterToolCount();
 }
 
 void TForm1::Image41Click() {
-    kit::showAll({Image31, Image34, Image35, Image54, Image39, Image37, Image16, Shape1});
-    Image16->SetEnabled(true);
+    kit::showAll({source.Image31, source.Image34, source.Image35, source.Image54, source.Image39,
+                  source.Image37, source.Image16, source.Shape1});
+    source.Image16->SetEnabled(true);
     ++DeviceCount;
     afterToolCount();
 }
 
 void TForm1::Image50Click() {
-    kit::showAll({Image47, Image48, Image49, Shape2, Label39, Image6, Image11, Image59});
-    Image69->SetEnabled(true);
+    kit::showAll({generator.Image47, generator.Image48, generator.Image49, generator.Shape2,
+                  generator.Label39, generator.Image6, generator.Image11, generator.Image59});
+    tools.Image69->SetEnabled(true);
 }
 
 void TForm1::Image69Click() {
-    Image67->Show();
-    Image68->SetEnabled(true);
-    Image86->SetEnabled(true);
+    diodePanel.Image67->Show();
+    tools.Image68->SetEnabled(true);
+    tools.Image86->SetEnabled(true);
 }
 
 void TForm1::Image68Click() {
-    Image74->Show();
-    Image77->SetBounds(552, 104, Image77->Width(), Image77->Height());
-    Image75->SetBounds(728, 104, Image75->Width(), Image75->Height());
-    kit::showAll({Image77, Image75});
-    Image48->SetEnabled(true);
-    Button4->Show();
-    kit::hideAll({Button2, Button3});
+    diodePanel.Image74->Show();
+    diodePanel.Image77->SetBounds(552, 104, diodePanel.Image77->Width(),
+                                  diodePanel.Image77->Height());
+    diodePanel.Image75->SetBounds(728, 104, diodePanel.Image75->Width(),
+                                  diodePanel.Image75->Height());
+    kit::showAll({diodePanel.Image77, diodePanel.Image75});
+    generator.Image48->SetEnabled(true);
+    buttons.Button4->Show();
+    kit::hideAll({buttons.Button2, buttons.Button3});
     // The generator is reset for the diode circuit.
-    kit::hideAll({Image45, Image4, Image88, Image95, Image11, Image6, Image91, Image92, Image93});
-    kit::showAll({Image59, Image94});
+    kit::hideAll({generator.Image45, generator.Image4, generator.Image88, generator.Image95,
+                  generator.Image11, generator.Image6, generator.Image91, generator.Image92,
+                  generator.Image93});
+    kit::showAll({generator.Image59, generator.Image94});
 }
 
 void TForm1::Image86Click() {
-    kit::showAll({Image87, Image82, Image83, Image84, Image85});
-    Image48->SetEnabled(true);
-    Button3->Show();
-    kit::hideAll({Button2, Button4});
+    kit::showAll({diodePanel.Image87, diodePanel.Image82, diodePanel.Image83, diodePanel.Image84,
+                  diodePanel.Image85});
+    generator.Image48->SetEnabled(true);
+    buttons.Button3->Show();
+    kit::hideAll({buttons.Button2, buttons.Button4});
     // The generator is reset for the bridge circuit.
-    kit::hideAll({Image45, Image4, Image88, Image95, Image11, Image6, Image93, Image94});
-    kit::showAll({Image59, Image92});
+    kit::hideAll({generator.Image45, generator.Image4, generator.Image88, generator.Image95,
+                  generator.Image11, generator.Image6, generator.Image93, generator.Image94});
+    kit::showAll({generator.Image59, generator.Image92});
 }
 
 void TForm1::Image73Click() {
-    kit::showAll({Image70, Image71, Image72, Image89});
+    kit::showAll({lowVoltageLamp.Image70, lowVoltageLamp.Image71, lowVoltageLamp.Image72,
+                  lowVoltageLamp.Image89});
 }
 
 } // namespace oscilloscope_sim
