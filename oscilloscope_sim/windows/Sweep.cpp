@@ -5,7 +5,6 @@
 
 #include "runtime/Round.h"
 
-
 namespace oscilloscope_sim {
 
 ScreenLine TForm1::screenLine() const {
