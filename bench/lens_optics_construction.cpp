@@ -39,7 +39,7 @@ std::vector<std::pair<const char*, Step>> constructionSteps() {
         {"Image21Click_symmetry_axis", [](LensBench& b) { b.Image21Click(); }},
         {"ComboBox1Change_material",
          [](LensBench& b) {
-             b.ComboBox1->setItemIndex(0);
+             b.findChild<kit::ComboBox*>("ComboBox1")->setItemIndex(0);
              b.ComboBox1Change();
          }},
         {"Image6Click_focal_marks", [](LensBench& b) { b.Image6Click(); }},
@@ -58,7 +58,7 @@ std::vector<std::pair<const char*, Step>> constructionSteps() {
 void openAtRadiusEntry(LensBench& b) {
     b.show();
     settle();
-    b.Edit1->setText("60");
+    b.findChild<kit::Edit*>("Edit1")->setText("60");
     settle();
 }
 
@@ -89,7 +89,8 @@ void pointAt(int left, int h) {
     settle();
     c.TochkaMouseDown(2, 2);
     settle();
-    c.Tochka->SetBounds(left, AxisY - h - 2, c.Tochka->Width(), c.Tochka->Height());
+    kit::Shape* point = c.findChild<kit::Shape*>("Tochka");
+    point->SetBounds(left, AxisY - h - 2, point->Width(), point->Height());
 }
 
 void pointCase(benchmark::State& state, const std::function<void()>& before,

@@ -21,11 +21,11 @@ struct Laboratory {
 
     Laboratory() {
         lab.show();
-        lab.Edit1->setText("150");
-        lab.Edit7->setText("4");
+        lab.findChild<kit::Edit*>("Edit1")->setText("150");
+        lab.findChild<kit::Edit*>("Edit7")->setText("4");
         lab.Image7Click();
         lab.Image6Click();
-        lab.ComboBox1->setItemIndex(0);
+        lab.findChild<kit::ComboBox*>("ComboBox1")->setItemIndex(0);
         lab.ComboBox1Change();
         lab.Image12Click();
         lab.svechaMouseDown(kit::MouseButton::Left, 10, 60);
@@ -41,12 +41,12 @@ void moveLamp(TForm8& lab, int step) {
 
 void moveScreen(TForm8& lab, int step) {
     const int dx = (step / 40) % 2 == 0 ? 1 : -1;
-    lab.ScreenMouseMove(lab.Image4, 20 + dx);
+    lab.ScreenMouseMove(lab.findChild<kit::Picture*>("Image4"), 20 + dx);
 }
 
 void BM_LampMoveHandler(benchmark::State& state) {
     Laboratory l;
-    l.lab.svecha->SetLeft(400);
+    l.lab.findChild<kit::Picture*>("svecha")->SetLeft(400);
     int step = 0;
     for (auto _ : state)
         moveLamp(l.lab, step++);
@@ -55,7 +55,7 @@ BENCHMARK(BM_LampMoveHandler)->Unit(benchmark::kMicrosecond);
 
 void BM_LampMoveWithRepaint(benchmark::State& state) {
     Laboratory l;
-    l.lab.svecha->SetLeft(400);
+    l.lab.findChild<kit::Picture*>("svecha")->SetLeft(400);
     int step = 0;
     for (auto _ : state) {
         moveLamp(l.lab, step++);
@@ -67,7 +67,7 @@ BENCHMARK(BM_LampMoveWithRepaint)->Unit(benchmark::kMicrosecond);
 void BM_ScreenMoveHandler(benchmark::State& state) {
     Laboratory l;
     l.lab.svechaMouseUp(kit::MouseButton::Left, 10, 60);
-    l.lab.ScreenMouseDown(l.lab.Image4, 20);
+    l.lab.ScreenMouseDown(l.lab.findChild<kit::Picture*>("Image4"), 20);
     QCoreApplication::processEvents();
     int step = 0;
     for (auto _ : state)
@@ -78,7 +78,7 @@ BENCHMARK(BM_ScreenMoveHandler)->Unit(benchmark::kMicrosecond);
 void BM_ScreenMoveWithRepaint(benchmark::State& state) {
     Laboratory l;
     l.lab.svechaMouseUp(kit::MouseButton::Left, 10, 60);
-    l.lab.ScreenMouseDown(l.lab.Image4, 20);
+    l.lab.ScreenMouseDown(l.lab.findChild<kit::Picture*>("Image4"), 20);
     QCoreApplication::processEvents();
     int step = 0;
     for (auto _ : state) {

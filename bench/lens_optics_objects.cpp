@@ -24,12 +24,12 @@ void settle() {
 void buildGlassLens(LensBench& bench) {
     bench.show();
     settle();
-    bench.Edit1->setText("60");
+    bench.findChild<kit::Edit*>("Edit1")->setText("60");
     bench.Image3Click();
     bench.Image8Click();
     bench.Image20Click();
     bench.Image21Click();
-    bench.ComboBox1->setItemIndex(0);
+    bench.findChild<kit::ComboBox*>("ComboBox1")->setItemIndex(0);
     bench.ComboBox1Change();
     bench.Image6Click();
     if (bench.kind() == LensKind::Converging) static_cast<TForm7&>(bench).Image22Click();
@@ -51,7 +51,7 @@ Benches* benches = nullptr;
 // Back to the images menu with the objects at their starts, then the steps before the handler.
 void fromMenu(LensBench& bench, const std::function<void()>& before) {
     bench.Image12Click();
-    if (&bench == &benches->c) benches->c.Svecha->SetLeft(224);
+    if (&bench == &benches->c) benches->c.findChild<kit::Picture*>("Svecha")->SetLeft(224);
     settle();
     if (before) before();
     settle();
@@ -81,13 +81,13 @@ std::vector<Case> cases() {
     auto candleAt = [&c](int left) {
         return [&c, left] {
             c.Image9Click();
-            c.Svecha->SetLeft(left);
+            c.findChild<kit::Picture*>("Svecha")->SetLeft(left);
         };
     };
     auto segmentAt = [&c](int left, int top) {
         return [&c, left, top] {
             c.Image10Click();
-            c.Otrezok->SetBounds(left, top, 3, 60);
+            c.findChild<kit::Shape*>("Otrezok")->SetBounds(left, top, 3, 60);
         };
     };
     return {
@@ -148,7 +148,7 @@ std::vector<Case> cases() {
         {"Form7/OtrezokMMouseUp", true,
          [&c] {
              c.Image10Click();
-             c.Otrezok->SetBounds(451, 316, 3, 60);
+             c.findChild<kit::Shape*>("Otrezok")->SetBounds(451, 316, 3, 60);
              c.OtrezokMouseUp();
          },
          [&c] { c.OtrezokMMouseUp(0); }},

@@ -115,22 +115,20 @@ endfunction()
 #     [LOGIC_LIBS libs...]       what the pure logic links besides runtime
 #     [LIBS libs...]             what the windows link besides their logic and ui_kit
 #     [LOGIC_TESTS stems...]     tests/<stem>.cpp that test the pure logic alone
-#     [TEST_DEPENDS targets...]  targets every test of the program needs built
-#     [ASSETS_AT_ROOT])
+#     [TEST_DEPENDS targets...]  targets every test of the program needs built)
 #
 # From the program's folder, by pattern, so a module is added by creating its files:
 #   logic/*.cpp|h                        <program>_logic (Qt-free apart from Qt Gui types)
 #   *.cpp|h, windows/*.cpp|h             <program>_lib, the windows and Program
 #   main.cpp                             the executable <program>
 #   screenshots.cpp, *Screenshots.cpp|h  the tool <program>_screenshots (not in the library)
-#   assets/*.svg                         resources at :/<program>/assets/<file>; with
-#                                        ASSETS_AT_ROOT at :/<program>/<file>
+#   assets/*.svg                         resources at :/<program>/assets/<file>
 #   lesson_suite/icons/<program>.svg     the program's icon at :/icons/<program>.svg
 #   guide/guide.html                     the F1 guide (lesson_add_guide)
 #   tests/*Tests.cpp                     the test <program>_<stem>; AccessibilityTests runs
 #                                        inside scripts/a11y-session
 function(lesson_add_program program)
-  cmake_parse_arguments(P "ASSETS_AT_ROOT" "" "LOGIC_LIBS;LIBS;LOGIC_TESTS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(P "" "" "LOGIC_LIBS;LIBS;LOGIC_TESTS;TEST_DEPENDS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
 
   file(GLOB logic CONFIGURE_DEPENDS ${dir}/logic/*.cpp ${dir}/logic/*.h)
@@ -151,9 +149,7 @@ function(lesson_add_program program)
   target_link_libraries(${program}_lib PUBLIC ${window_links} ${P_LIBS} ui_kit)
 
   file(GLOB pictures CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/assets/*.svg)
-  if(pictures AND P_ASSETS_AT_ROOT)
-    lesson_add_resources(${program}_lib "${program}_assets" PREFIX "/${program}" BASE assets FILES ${pictures})
-  elseif(pictures)
+  if(pictures)
     lesson_add_resources(${program}_lib "${program}_assets" PREFIX "/${program}" FILES ${pictures})
   endif()
   lesson_add_icons(${program}_lib ${program}_icon ${program})

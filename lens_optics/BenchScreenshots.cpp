@@ -9,7 +9,7 @@ namespace lens_optics {
 namespace {
 
 void chooseMaterial(LensBench& f, int item) {
-    f.ComboBox1->setCurrentIndex(item);
+    controlOf<kit::ComboBox>(f, "ComboBox1").setCurrentIndex(item);
     f.ComboBox1Change();
 }
 
@@ -17,7 +17,7 @@ void chooseMaterial(LensBench& f, int item) {
 // repaints run between the steps, as between the pupil's clicks.
 void buildUpToFocus(LensBench& f, int radius, int item) {
     f.processMessages();
-    f.Edit1->setText(QString::number(radius));
+    controlOf<kit::Edit>(f, "Edit1").setText(QString::number(radius));
     for (auto step : {&LensBench::Image3Click, &LensBench::Image8Click, &LensBench::Image20Click,
                       &LensBench::Image21Click}) {
         f.processMessages();
@@ -31,7 +31,8 @@ void buildUpToFocus(LensBench& f, int radius, int item) {
 void dropPoint(TForm7& f, int left, int h) {
     f.TochkaMouseDown(2, 2);
     f.processMessages();
-    f.Tochka->SetBounds(left, AxisY - h - 2, f.Tochka->Width(), f.Tochka->Height());
+    auto& point = controlOf<kit::Shape>(f, "Tochka");
+    point.SetBounds(left, AxisY - h - 2, point.Width(), point.Height());
     f.TochkaMouseUp();
 }
 
@@ -49,11 +50,11 @@ void saveBenchScreenshots(Program& program, const SaveScreenshot& save) {
     TForm7& f7 = program.form7();
     showBench(f7);
     save(f7, "converging-start");
-    f7.Edit1->setText("60");
+    controlOf<kit::Edit>(f7, "Edit1").setText("60");
     f7.Image3Click();
     save(f7, "converging-circles");
     buildUpToFocus(f7, 60, 0);
-    f7.Timer2->setEnabled(false);
+    controlOf<kit::Timer>(f7, "Timer2").setEnabled(false);
     for (int i = 0; i <= 21; ++i)
         f7.Timer2Timer();
     f7.Image6Click();

@@ -7,8 +7,16 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <stdexcept>
 
 namespace lens_optics {
+
+// A control of a window, reached as outside tools reach it: by its objectName.
+template <class T> T& controlOf(QWidget& window, const char* name) {
+    T* c = window.findChild<T*>(QString::fromLatin1(name));
+    if (!c) throw std::logic_error(std::string("no control ") + name);
+    return *c;
+}
 
 using SaveScreenshot = std::function<void(QWidget& window, const QString& state)>;
 

@@ -1,15 +1,16 @@
 #include "lens_optics/LaboratoryScreenshots.h"
 
+#include "lens_optics/BenchScreenshots.h"
 #include "lens_optics/windows/Laboratory.h"
-
-#include <QCoreApplication>
+#include "ui_kit/OffscreenTool.h"
 
 namespace lens_optics {
 
 namespace {
+// The walk's pending work is done between its steps: clears, then the lens drawn again.
 void settle() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    kit::OffscreenTool::settle();
+    kit::OffscreenTool::settle();
 }
 
 // A drag as the pupil makes it: press at x inside the picture, move by dx, release.
@@ -35,13 +36,18 @@ void laboratoryScreenshots(TForm8& lab, const std::function<void(QWidget&, const
     settle();
     save(lab, "laboratory-start");
 
-    lab.Edit1->setText("60");
-    lab.Edit7->setText("4");
+    const auto entry = [&](const char* name) -> kit::Edit& {
+        return controlOf<kit::Edit>(lab, name);
+    };
+    kit::Picture& lamp = controlOf<kit::Picture>(lab, "svecha");
+    kit::Picture& screenLeft = controlOf<kit::Picture>(lab, "Image4");
+    entry("Edit1").setText("60");
+    entry("Edit7").setText("4");
     lab.Image7Click();
     settle();
     save(lab, "laboratory-circles");
     lab.Image6Click();
-    lab.ComboBox1->setItemIndex(0);
+    controlOf<kit::ComboBox>(lab, "ComboBox1").setItemIndex(0);
     lab.ComboBox1Change();
     lab.Image12Click();
     settle();
@@ -49,21 +55,21 @@ void laboratoryScreenshots(TForm8& lab, const std::function<void(QWidget&, const
 
     // The lamp to d = 200 (Left 288), then the screen's axis to 512 + 67.
     drag(
-        288 - lab.svecha->Left(), [&](int x) { lab.svechaMouseDown(kit::MouseButton::Left, x, 5); },
+        288 - lamp.Left(), [&](int x) { lab.svechaMouseDown(kit::MouseButton::Left, x, 5); },
         [&](int x) { lab.svechaMouseMove(Qt::LeftButton, x, 5); },
         [&] { lab.svechaMouseUp(kit::MouseButton::Left, 10, 5); });
     save(lab, "laboratory-lamp-placed");
-    lab.ScreenMouseDown(lab.Image4, 10); // aligns the halves and the axis first
+    lab.ScreenMouseDown(&screenLeft, 10); // aligns the halves and the axis first
     settle();
-    lab.ScreenMouseMove(lab.Image4, 10 + (579 - 128) - lab.Image4->Left());
+    lab.ScreenMouseMove(&screenLeft, 10 + (579 - 128) - screenLeft.Left());
     settle();
     lab.ScreenMouseUp();
     settle();
     save(lab, "laboratory-sharp-image");
 
     for (const char* f : {"67", "66", "68"}) {
-        lab.Edit2->setText("200");
-        lab.Edit4->setText(f);
+        entry("Edit2").setText("200");
+        entry("Edit4").setText(f);
         lab.Image2Click();
         settle();
         if (QString(f) == "67") save(lab, "laboratory-first-measurement");
@@ -72,7 +78,7 @@ void laboratoryScreenshots(TForm8& lab, const std::function<void(QWidget&, const
 
     // The next series: the lamp between the focus and the lens (d = 20) gives the pale image.
     drag(
-        468 - lab.svecha->Left(), [&](int x) { lab.svechaMouseDown(kit::MouseButton::Left, x, 5); },
+        468 - lamp.Left(), [&](int x) { lab.svechaMouseDown(kit::MouseButton::Left, x, 5); },
         [&](int x) { lab.svechaMouseMove(Qt::LeftButton, x, 5); },
         [&] { lab.svechaMouseUp(kit::MouseButton::Left, 10, 5); });
     save(lab, "laboratory-virtual-image");

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     kit::OffscreenTool tool(argc, argv);
     const QString out = tool.outputFolder();
     auto save = [&](QWidget& w, const QString& name) {
-        QCoreApplication::processEvents();
+        kit::OffscreenTool::settle();
         w.grab().save(out + "/lens_optics-" + name + ".png");
     };
     lens_optics::Program program;

@@ -325,34 +325,12 @@ void labelBy(QWidget* control, QLabel* label) {
     setSpokenName(control, spokenLine(label->text()));
 }
 
-void nameControls(QWidget* window, std::initializer_list<std::pair<const char*, QString>> names) {
-    for (const auto& [objectName, spoken] : names) {
-        auto* w = window->objectName() == QLatin1String(objectName)
-                      ? window
-                      : window->findChild<QWidget*>(QLatin1String(objectName));
-        Q_ASSERT_X(w, "nameControls", objectName);
-        if (w) setSpokenName(w, spoken);
-    }
-}
-
 QString spokenLine(const QString& caption) {
     static const QRegularExpression brokenWord("(\\w)- (\\p{Ll})",
                                                QRegularExpression::UseUnicodePropertiesOption);
     QString line = caption.simplified();
     line.replace(brokenWord, "\\1\\2");
     return line;
-}
-
-void labelControls(QWidget* window,
-                   std::initializer_list<std::pair<const char*, const char*>> pairs) {
-    for (const auto& [controlName, labelName] : pairs) {
-        auto* control = window->findChild<QWidget*>(QLatin1String(controlName));
-        auto* label = window->findChild<QLabel*>(QLatin1String(labelName));
-        Q_ASSERT_X(control && label, "labelControls", controlName);
-        if (!control || !label) continue;
-        label->setBuddy(control);
-        setSpokenName(control, spokenLine(label->text()));
-    }
 }
 
 void announceTextChange(QWidget* w) {

@@ -393,5 +393,3 @@ template <class F> void wireHandlers(F* window, std::initializer_list<HandlerRow
 }
 
 } // namespace kit
-
-#include "ui_kit/UntypedRows.h"

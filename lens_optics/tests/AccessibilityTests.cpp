@@ -1,5 +1,6 @@
 // What a screen reader reads of the lens windows along the lesson, scaled windows included.
 #include "lens_optics/Program.h"
+#include "lens_optics/tests/LensControls.h"
 #include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/Laboratory.h"
@@ -11,6 +12,7 @@
 #include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
+using namespace lens_optics::testing;
 using namespace lens_optics;
 
 class AccessibilityTests : public QObject {
@@ -24,20 +26,22 @@ private slots:
         ProgramFixture<Program> fixture;
         Program& p = fixture.program();
         KIT_VERIFY_ACCESSIBLE(&p.form1());
-        QVERIFY(click(p.form1().Image2));
-        QVERIFY(click(p.form1().Image4));
+        QVERIFY(click(pictureIn(p.form1(), "Image2")));
+        QVERIFY(click(pictureIn(p.form1(), "Image4")));
         KIT_VERIFY_ACCESSIBLE(&p.form2());
-        QVERIFY(click(p.form2().Image3));
+        QVERIFY(click(pictureIn(p.form2(), "Image3")));
         TForm7& f = p.form7();
-        QVERIFY(typeInto(f.Edit1, "60"));
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
+        QVERIFY(typeInto(editIn(f, "Edit1"), "60"));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{pictureIn(f, "Image3"), pictureIn(f, "Image8"),
+                                             pictureIn(f, "Image20"), pictureIn(f, "Image21")})
             QVERIFY2(click(w), qPrintable(w->objectName()));
         KIT_VERIFY_ACCESSIBLE(&f);
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QString("Двояковыпуклая линза"));
-        QCOMPARE(spokenNameOf(f.Edit1), QString("Радиус кривизны линзы, мм"));
-        QCOMPARE(spokenNameOf(f.ComboBox1), QString("Показатель преломления"));
+        QCOMPARE(spokenNameOf(editIn(f, "Edit1")), QString("Радиус кривизны линзы, мм"));
+        QCOMPARE(spokenNameOf(comboIn(f, "ComboBox1")), QString("Показатель преломления"));
 
         f.close();
         settle();
@@ -47,10 +51,11 @@ private slots:
             KIT_VERIFY_ACCESSIBLE(w);
             w->hide();
         }
-        QCOMPARE(spokenNameOf(p.form8().Edit7), QString("Толщина линзы, мм"));
+        QCOMPARE(spokenNameOf(editIn(p.form8(), "Edit7")), QString("Толщина линзы, мм"));
         // Formula pictures read their formula.
-        QCOMPARE(spokenNameOf(p.form8().Image10), QString("Расчётная формула: F = d·f / (d + f)"));
-        QVERIFY(spokenNameOf(f.Image23).startsWith("Формула линзы: 1/F"));
+        QCOMPARE(spokenNameOf(pictureIn(p.form8(), "Image10")),
+                 QString("Расчётная формула: F = d·f / (d + f)"));
+        QVERIFY(spokenNameOf(pictureIn(f, "Image23")).startsWith("Формула линзы: 1/F"));
     }
 
     // A window too large for the screen is shown scaled inside a host: the host is the window
@@ -66,7 +71,8 @@ private slots:
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(host);
         QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), QString("Физика и геометрия линз"));
-        QAccessibleInterface* start = QAccessible::queryAccessibleInterface(menu.Image2);
+        QAccessibleInterface* start =
+            QAccessible::queryAccessibleInterface(pictureIn(menu, "Image2"));
         QAccessibleInterface* up = start;
         while (up && up->object() != host)
             up = up->parent();

@@ -2,12 +2,14 @@
 // messages, the order in which the step controls appear, the range and conversion errors,
 // and the two drawing layers.
 #include "lens_optics/Program.h"
+#include "lens_optics/tests/LensControls.h"
 #include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/windows/DivergingBench.h"
 #include "ui_kit/testing/KitTest.h"
 #include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
+using namespace lens_optics::testing;
 using namespace lens_optics;
 
 namespace {
@@ -36,10 +38,13 @@ void pick(kit::ComboBox* box, int item) {
 QStringList visibleSteps(LensBench& f) {
     QStringList names;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             f.Image3, f.Image8, f.Label1, f.Image20, f.Image21, f.ComboBox1, f.Image6, f.Image5,
-             f.Image12, f.Image7, f.Image10, f.Image9, f.Button1})
+             pictureIn(f, "Image3"), pictureIn(f, "Image8"), labelIn(f, "Label1"),
+             pictureIn(f, "Image20"), pictureIn(f, "Image21"), comboIn(f, "ComboBox1"),
+             pictureIn(f, "Image6"), pictureIn(f, "Image5"), pictureIn(f, "Image12"),
+             pictureIn(f, "Image7"), pictureIn(f, "Image10"), pictureIn(f, "Image9"),
+             buttonIn(f, "Button1")})
         if (isShown(w) && w->isEnabled()) names << w->objectName();
-    if (f.kind() == LensKind::Converging && isShown(f.Image22)) names << "Image22";
+    if (f.kind() == LensKind::Converging && isShown(pictureIn(f, "Image22"))) names << "Image22";
     return names;
 }
 
@@ -60,20 +65,20 @@ bool overlayNear(kit::Form& f, int x, int y, const QColor& c) {
 }
 
 QColor background(LensBench& f, int x, int y) {
-    return f.Image1->canvas().pixel(x, y);
+    return pictureIn(f, "Image1")->canvas().pixel(x, y);
 }
 
 // From the radius entry to the images menu.
 void buildLens(LensBench& f, int radius, int item) {
-    QVERIFY(typeInto(f.Edit1, QString::number(radius)));
-    QVERIFY(click(f.Image3));
-    QVERIFY(click(f.Image8));
-    QVERIFY(click(f.Image20));
-    QVERIFY(click(f.Image21));
-    pick(f.ComboBox1, item);
-    QVERIFY(click(f.Image6));
-    if (f.kind() == LensKind::Converging) QVERIFY(click(f.Image22));
-    QVERIFY(click(f.Image12));
+    QVERIFY(typeInto(editIn(f, "Edit1"), QString::number(radius)));
+    QVERIFY(click(pictureIn(f, "Image3")));
+    QVERIFY(click(pictureIn(f, "Image8")));
+    QVERIFY(click(pictureIn(f, "Image20")));
+    QVERIFY(click(pictureIn(f, "Image21")));
+    pick(comboIn(f, "ComboBox1"), item);
+    QVERIFY(click(pictureIn(f, "Image6")));
+    if (f.kind() == LensKind::Converging) QVERIFY(click(pictureIn(f, "Image22")));
+    QVERIFY(click(pictureIn(f, "Image12")));
 }
 
 // Step controls that were pressed and are on screen or reachable by Tab again.
@@ -103,25 +108,26 @@ private slots:
         Program& p = fixture.program();
         LensBench& f = open(p, converging);
         const int e = converging ? 36 : 75; // R = 60
-        QCOMPARE(f.Edit1->text(), QString("0"));
-        QVERIFY(f.Label18->caption().contains("Для построения линзы необходимо ввести"));
+        QCOMPARE(editIn(f, "Edit1")->text(), QString("0"));
+        QVERIFY(
+            labelIn(f, "Label18")->caption().contains("Для построения линзы необходимо ввести"));
         QCOMPARE(visibleSteps(f), QStringList());
 
-        QVERIFY(typeInto(f.Edit1, "60"));
+        QVERIFY(typeInto(editIn(f, "Edit1"), "60"));
         QCOMPARE(visibleSteps(f), QStringList{"Image3"});
 
-        QVERIFY(click(f.Image3));
+        QVERIFY(click(pictureIn(f, "Image3")));
         QCOMPARE(visibleSteps(f), (QStringList{"Image8", "Label1"}));
-        QCOMPARE(f.Label18->caption(), QString("Точки О1 и О2- центры окружностей."));
-        QCOMPARE(f.Shape3->Left(), LensX - e - 5);
-        QCOMPARE(f.Shape4->Left(), LensX + e);
-        QCOMPARE(f.Label13->Left(), LensX - e - 15);
-        QCOMPARE(f.Label14->Left(), LensX + e + 5);
-        QVERIFY(isShown(f.Shape3) && isShown(f.Label14));
+        QCOMPARE(labelIn(f, "Label18")->caption(), QString("Точки О1 и О2- центры окружностей."));
+        QCOMPARE(shapeIn(f, "Shape3")->Left(), LensX - e - 5);
+        QCOMPARE(shapeIn(f, "Shape4")->Left(), LensX + e);
+        QCOMPARE(labelIn(f, "Label13")->Left(), LensX - e - 15);
+        QCOMPARE(labelIn(f, "Label14")->Left(), LensX + e + 5);
+        QVERIFY(isShown(shapeIn(f, "Shape3")) && isShown(labelIn(f, "Label14")));
         // The first point of the left circle (k = 1: c = 60, s = 1), grey on the overlay.
         QVERIFY(overlayIs(f, LensX - e + 60, AxisY + 1, QColor(128, 128, 128)));
 
-        QVERIFY(click(f.Image8));
+        QVERIFY(click(pictureIn(f, "Image8")));
         QCOMPARE(visibleSteps(f), QStringList{"Image20"});
         QVERIFY(overlayIs(f, LensX - e + 60, AxisY + 1, Qt::white)); // circles erased
         // The lens body: the overlap on the axis (converging), the gap near the flat top
@@ -131,67 +137,108 @@ private slots:
         else
             QVERIFY(overlayIs(f, LensX, AxisY - 55, LensBlue));
 
-        QVERIFY(click(f.Image20));
-        QCOMPARE(f.Label18->caption(),
+        QVERIFY(click(pictureIn(f, "Image20")));
+        QCOMPARE(labelIn(f, "Label18")->caption(),
                  QString("Через центры окружностей проходит главная оптическая ось линзы."));
         QCOMPARE(visibleSteps(f), QStringList{"Image21"});
         QVERIFY(overlayNear(f, 870, AxisY, Qt::black)); // the axis reaches x = 876
 
-        QVERIFY(click(f.Image21));
+        QVERIFY(click(pictureIn(f, "Image21")));
         QCOMPARE(visibleSteps(f), QStringList{"ComboBox1"});
-        QVERIFY(f.Label18->caption().startsWith("Ось симметрии проходит через центр линзы"));
-        QVERIFY(f.Label18->caption().endsWith(converging ? "выпуклой линзы." : "вогнутой линзы."));
+        QVERIFY(labelIn(f, "Label18")
+                    ->caption()
+                    .startsWith("Ось симметрии проходит через центр линзы"));
+        QVERIFY(labelIn(f, "Label18")
+                    ->caption()
+                    .endsWith(converging ? "выпуклой линзы." : "вогнутой линзы."));
         QVERIFY(overlayNear(f, LensX, 500, Qt::black)); // the axis reaches y = 508
-        QCOMPARE(isShown(f.Image4), converging);
+        QCOMPARE(isShown(pictureIn(f, "Image4")), converging);
 
-        pick(f.ComboBox1, 0);
+        pick(comboIn(f, "ComboBox1"), 0);
         QCOMPARE(visibleSteps(f), QStringList{"Image6"});
-        QCOMPARE(f.Label7->caption(), QString("50"));
-        QVERIFY(!isShown(f.Label7));
+        QCOMPARE(labelIn(f, "Label7")->caption(), QString("50"));
+        QVERIFY(!isShown(labelIn(f, "Label7")));
 
-        QVERIFY(click(f.Image6));
-        QVERIFY(isShown(f.Label7) && isShown(f.Label2));
+        QVERIFY(click(pictureIn(f, "Image6")));
+        QVERIFY(isShown(labelIn(f, "Label7")) && isShown(labelIn(f, "Label2")));
         QCOMPARE(f.FocalPx, 100.0);
         QVERIFY(overlayNear(f, LensX + 100 - 3, AxisY, Qt::red));
         QVERIFY(overlayNear(f, LensX + 200 + 5 + 3, AxisY, Qt::red)); // right 2F mark, 5 further
         if (converging) {
             QCOMPARE(visibleSteps(f), QStringList{"Image22"});
-            QVERIFY(isShown(f.Image23));
-            QVERIFY(click(f.Image22));
+            QVERIFY(isShown(pictureIn(f, "Image23")));
+            QVERIFY(click(pictureIn(f, "Image22")));
             QCOMPARE(visibleSteps(f), (QStringList{"Image5", "Image12"}));
-            QVERIFY(click(f.Image5, QPoint(4, 10)));
-            QCOMPARE(f.Label18->caption(),
+            QVERIFY(click(pictureIn(f, "Image5"), QPoint(4, 10)));
+            QCOMPARE(labelIn(f, "Label18")->caption(),
                      QString("Лучи, параллельные главной оптической оси, после преломления "
                              "проходят через фокус линзы."));
             // The refracted ray runs from (507, top + 10) to the focus behind the lens.
-            const int y = f.Image5->Top() + 10;
+            const int y = pictureIn(f, "Image5")->Top() + 10;
             QVERIFY(overlayNear(f, (507 + 611) / 2, (y + AxisY) / 2, Qt::blue));
             QVERIFY(overlayNear(f, 200, y, Qt::blue)); // and back to the left edge
         } else {
             QCOMPARE(visibleSteps(f), QStringList{"Image12"});
-            QVERIFY(isShown(f.Image22)); // the diverging formula
+            QVERIFY(isShown(pictureIn(f, "Image22"))); // the diverging formula
         }
 
-        QVERIFY(click(f.Image12));
+        QVERIFY(click(pictureIn(f, "Image12")));
         QCOMPARE(visibleSteps(f), (QStringList{"Image7", "Image10", "Image9", "Button1"}));
-        QVERIFY(isShown(f.Shape1) && isShown(f.Shape2));
-        QCOMPARE(f.Label18->caption(), QString());
+        QVERIFY(isShown(shapeIn(f, "Shape1")) && isShown(shapeIn(f, "Shape2")));
+        QCOMPARE(labelIn(f, "Label18")->caption(), QString());
         QVERIFY(messages().isEmpty());
         // Everything on the overlay is gone; the lens and its marks are in the background now.
         QVERIFY(clearAt(f, LensX - e + 60, AxisY + 1));
         QVERIFY(clearAt(f, LensX + 97, AxisY));
         QCOMPARE(background(f, LensX, AxisY + 1), LensBlue);
-        QCOMPARE(isShown(f.Image4), converging);
-        QVERIFY(!isShown(f.Image23) || !converging);
+        QCOMPARE(isShown(pictureIn(f, "Image4")), converging);
+        QVERIFY(!isShown(pictureIn(f, "Image23")) || !converging);
         if (converging) {
-            QVERIFY(rightClick(f.Shape1, QPoint(1, 20)));
-            QCOMPARE(f.Shape1->brushColor(), QColor(Qt::white));
+            QVERIFY(rightClick(shapeIn(f, "Shape1"), QPoint(1, 20)));
+            QCOMPARE(shapeIn(f, "Shape1")->brushColor(), QColor(Qt::white));
         }
     }
 
     // Every road of the benches by clicking, the radius entry holding the focus as after
     // typing: a step button once pressed stays off the screen and out of the Tab order
     // until its own road starts again, and nothing is drawn where it stood.
+    // On both benches an image standing over its object lies beneath it: the pointer
+    // reaches the object the pupil drags.
+    void imagesLieBeneathTheirObjects_data() {
+        QTest::addColumn<bool>("converging");
+        QTest::newRow("converging") << true;
+        QTest::newRow("diverging") << false;
+    }
+    void imagesLieBeneathTheirObjects() {
+        QFETCH(bool, converging);
+        ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
+        LensBench& f = open(fixture.program(), converging);
+        buildLens(f, 60, 0);
+        struct Object {
+            QString body;
+            QStringList images;
+        };
+        const QList<Object> objects{
+            {"Tochka", {"TochkaD", "TochkaM"}},
+            {"Svecha", {"svechaD", "svechaM"}},
+            {"Otrezok", converging ? QStringList{"OtrezokD", "OtrezokM"} : QStringList{"OtrezokM"}},
+        };
+        for (const Object& o : objects) {
+            auto* body = dynamic_cast<kit::Control*>(find(&f, o.body));
+            QVERIFY2(body, qPrintable(o.body));
+            body->Show();
+            for (const QString& name : o.images) {
+                auto* image = dynamic_cast<kit::Control*>(find(&f, name));
+                QVERIFY2(image, qPrintable(name));
+                image->SetBounds(body->BoundsRect());
+                image->Show();
+                const QRect r = body->widget()->geometry();
+                QCOMPARE(f.childAt(r.center()), body->widget());
+            }
+            body->Hide();
+        }
+    }
+
     void pressedStepsStayGoneOnEveryRoad_data() {
         QTest::addColumn<bool>("converging");
         QTest::newRow("converging") << true;
@@ -203,29 +250,32 @@ private slots:
         Program& p = fixture.program();
         LensBench& f = open(p, converging);
         buildLens(f, 90, 0);
-        QList<QWidget*> lensSteps{f.Image3, f.Image8, f.Image20, f.Image21, f.Image6};
-        if (converging) lensSteps << f.Image22;
+        QList<QWidget*> lensSteps{pictureIn(f, "Image3"), pictureIn(f, "Image8"),
+                                  pictureIn(f, "Image20"), pictureIn(f, "Image21"),
+                                  pictureIn(f, "Image6")};
+        if (converging) lensSteps << pictureIn(f, "Image22");
         QCOMPARE(returnedSteps(lensSteps), QStringList());
         // Where the circles' button stood, below the object buttons.
-        const QPoint spot(f.Image3->Left() + f.Image3->Width() / 2,
-                          f.Image3->Top() + f.Image3->Height() - 4);
+        const QPoint spot(pictureIn(f, "Image3")->Left() + pictureIn(f, "Image3")->Width() / 2,
+                          pictureIn(f, "Image3")->Top() + pictureIn(f, "Image3")->Height() - 4);
         const QColor atMenu = windowPixel(&f, spot.x(), spot.y());
 
-        auto* cf = converging ? &static_cast<TForm7&>(f) : nullptr;
-        auto* df = converging ? nullptr : &static_cast<TForm3&>(f);
+        const auto pictures = [&](std::initializer_list<const char*> names) {
+            QList<QWidget*> list;
+            for (const char* name : names)
+                list << pictureIn(f, name);
+            return list;
+        };
         struct Road {
             QWidget* start;
             QList<QWidget*> steps;
         };
         const QList<Road> roads{
-            {f.Image7, converging ? QList<QWidget*>{cf->Image13, cf->Image14, cf->Image15,
-                                                    cf->Image16, cf->Image17}
-                                  : QList<QWidget*>{df->Image13, df->Image14, df->Image15,
-                                                    df->Image16, df->Image17}},
-            {f.Image10, converging ? QList<QWidget*>{cf->Image18, cf->Image19}
-                                   : QList<QWidget*>{df->Image18, df->Image19}},
-            {f.Image9, converging ? QList<QWidget*>{cf->Image25, cf->Image26}
-                                  : QList<QWidget*>{f.Image23, df->Image24}},
+            {pictureIn(f, "Image7"),
+             pictures({"Image13", "Image14", "Image15", "Image16", "Image17"})},
+            {pictureIn(f, "Image10"), pictures({"Image18", "Image19"})},
+            {pictureIn(f, "Image9"),
+             converging ? pictures({"Image25", "Image26"}) : pictures({"Image23", "Image24"})},
         };
         for (const Road& road : roads) {
             const QString name = road.start->objectName();
@@ -237,7 +287,7 @@ private slots:
                 QCOMPARE(returnedSteps(pressed), QStringList());
                 QCOMPARE(windowPixel(&f, spot.x(), spot.y()), atMenu);
             }
-            QVERIFY2(click(f.Image12), qPrintable(name));
+            QVERIFY2(click(pictureIn(f, "Image12")), qPrintable(name));
             QCOMPARE(returnedSteps(pressed), QStringList());
         }
         QVERIFY(messages().isEmpty());
@@ -247,21 +297,21 @@ private slots:
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         TForm7& f = static_cast<TForm7&>(open(p, true));
-        QVERIFY(typeInto(f.Edit1, "90"));
-        QVERIFY(click(f.Image3));
-        QVERIFY(click(f.Image8));
-        QCOMPARE(f.Image4->Height(), 148);
-        QCOMPARE(f.Image4->Top(), AxisY - 74);
-        QCOMPARE(f.Image5->Height(), 148);
-        QVERIFY(f.Timer2->enabled());
-        QVERIFY(isShown(f.Label25));
+        QVERIFY(typeInto(editIn(f, "Edit1"), "90"));
+        QVERIFY(click(pictureIn(f, "Image3")));
+        QVERIFY(click(pictureIn(f, "Image8")));
+        QCOMPARE(pictureIn(f, "Image4")->Height(), 148);
+        QCOMPARE(pictureIn(f, "Image4")->Top(), AxisY - 74);
+        QCOMPARE(pictureIn(f, "Image5")->Height(), 148);
+        QVERIFY(timerIn(f, "Timer2")->enabled());
+        QVERIFY(isShown(labelIn(f, "Label25")));
         f.Timer2Timer();
-        QCOMPARE(f.Label25->caption(), QString());
+        QCOMPARE(labelIn(f, "Label25")->caption(), QString());
         for (int i = 0; i < 20; ++i)
             f.Timer2Timer();
-        QCOMPARE(f.Label25->caption(), QString("Двояковыпуклая линза"));
+        QCOMPARE(labelIn(f, "Label25")->caption(), QString("Двояковыпуклая линза"));
         f.Timer2Timer();
-        QCOMPARE(f.Label25->caption(), QString("Двояковыпуклая линза"));
+        QCOMPARE(labelIn(f, "Label25")->caption(), QString("Двояковыпуклая линза"));
     }
 
     void radiusOutOfRangeOrNotANumber_data() {
@@ -300,12 +350,12 @@ private slots:
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         LensBench& f = open(p, converging);
-        QVERIFY(typeInto(f.Edit1, typed));
-        QVERIFY(click(f.Image3));
+        QVERIFY(typeInto(editIn(f, "Edit1"), typed));
+        QVERIFY(click(pictureIn(f, "Image3")));
         QCOMPARE(messages().join("|"), message);
-        QTEST(f.Edit1->text(), "entryAfter");
-        QTEST(isShown(f.Image3), "buttonAfter");
-        QCOMPARE(isShown(f.Image8), message.isEmpty());
+        QTEST(editIn(f, "Edit1")->text(), "entryAfter");
+        QTEST(isShown(pictureIn(f, "Image3")), "buttonAfter");
+        QCOMPARE(isShown(pictureIn(f, "Image8")), message.isEmpty());
         if (!message.isEmpty()) QVERIFY(clearAt(f, LensX, AxisY - 30) && clearAt(f, 470, AxisY));
     }
 
@@ -319,19 +369,19 @@ private slots:
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         LensBench& f = open(p, converging);
-        QVERIFY(typeInto(f.Edit1, "45"));
-        f.Image3->Hide();
+        QVERIFY(typeInto(editIn(f, "Edit1"), "45"));
+        pictureIn(f, "Image3")->Hide();
         // The focus taken away otherwise than by the pupil (window deactivated, entry hidden)
         // is no exit of the entry.
-        f.Edit1->clearFocus();
+        editIn(f, "Edit1")->clearFocus();
         settle();
-        QVERIFY(!isShown(f.Image3));
+        QVERIFY(!isShown(pictureIn(f, "Image3")));
         // The pupil clicks another control: the material box, at its step.
-        f.Edit1->setFocus(Qt::TabFocusReason);
-        f.ComboBox1->Show();
-        f.ComboBox1->setFocus(Qt::MouseFocusReason);
+        editIn(f, "Edit1")->setFocus(Qt::TabFocusReason);
+        comboIn(f, "ComboBox1")->Show();
+        comboIn(f, "ComboBox1")->setFocus(Qt::MouseFocusReason);
         settle();
-        QCOMPARE(isShown(f.Image3), converging);
+        QCOMPARE(isShown(pictureIn(f, "Image3")), converging);
         QCOMPARE(f.CentreDistance, converging ? 54 : 0);
         QVERIFY(messages().isEmpty());
     }
@@ -340,14 +390,16 @@ private slots:
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         LensBench& f = open(p, true);
-        QVERIFY(typeInto(f.Edit1, "60"));
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
+        QVERIFY(typeInto(editIn(f, "Edit1"), "60"));
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{pictureIn(f, "Image3"), pictureIn(f, "Image8"),
+                                             pictureIn(f, "Image20"), pictureIn(f, "Image21")})
             QVERIFY(click(w));
-        QVERIFY(typeInto(f.ComboBox1->lineEdit(), "x"));
-        QVERIFY(!isShown(f.ComboBox1));
-        QVERIFY(isShown(f.Image6));
-        QCOMPARE(f.Label7->caption(), QString());
-        QVERIFY(click(f.Image6));
+        QVERIFY(typeInto(comboIn(f, "ComboBox1")->lineEdit(), "x"));
+        QVERIFY(!isShown(comboIn(f, "ComboBox1")));
+        QVERIFY(isShown(pictureIn(f, "Image6")));
+        QCOMPARE(labelIn(f, "Label7")->caption(), QString());
+        QVERIFY(click(pictureIn(f, "Image6")));
         QCOMPARE(lastMessage(), QString("'' is not a valid integer value"));
     }
 
@@ -362,13 +414,13 @@ private slots:
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         LensBench& f = open(p, converging);
-        QVERIFY(typeInto(f.Edit1, "45"));
-        QVERIFY(click(f.Image3));
-        QVERIFY(click(f.Label1));
-        QTEST(f.Edit1->text(), "entry");
+        QVERIFY(typeInto(editIn(f, "Edit1"), "45"));
+        QVERIFY(click(pictureIn(f, "Image3")));
+        QVERIFY(click(labelIn(f, "Label1")));
+        QTEST(editIn(f, "Edit1")->text(), "entry");
         QCOMPARE(visibleSteps(f), QStringList{"Image3"});
-        QVERIFY(isShown(f.Shape3)); // the centre marks and the message stay
-        QCOMPARE(f.Label18->caption(), QString("Точки О1 и О2- центры окружностей."));
+        QVERIFY(isShown(shapeIn(f, "Shape3"))); // the centre marks and the message stay
+        QCOMPARE(labelIn(f, "Label18")->caption(), QString("Точки О1 и О2- центры окружностей."));
         // The grey circles went with the overlay.
         const int e = converging ? 27 : 56;
         QVERIFY(clearAt(f, LensX - e + 45, AxisY + 1));
@@ -392,10 +444,10 @@ private slots:
         buildLens(f, 30, 1);
         QCOMPARE(background(f, firstOnly.x(), firstOnly.y()), LensBlue);
         QCOMPARE(background(f, LensX, AxisY + 1), LensBlue);
-        QCOMPARE(f.Label7->caption(), QString("12"));
+        QCOMPARE(labelIn(f, "Label7")->caption(), QString("12"));
         QVERIFY(messages().isEmpty());
         // Leaving for the menu and coming back keeps the background lens.
-        QVERIFY(click(f.Button1));
+        QVERIFY(click(buttonIn(f, "Button1")));
         f.show();
         settle();
         QCOMPARE(background(f, firstOnly.x(), firstOnly.y()), LensBlue);

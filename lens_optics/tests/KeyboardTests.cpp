@@ -1,5 +1,6 @@
 // Every lesson road by keyboard alone, and what assistive technology reads of the windows.
 #include "lens_optics/Program.h"
+#include "lens_optics/tests/LensControls.h"
 #include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/Laboratory.h"
@@ -9,6 +10,7 @@
 #include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
+using namespace lens_optics::testing;
 using namespace lens_optics;
 
 namespace {
@@ -23,21 +25,23 @@ void keyToList(kit::ComboBox* box, int k) {
 void toTheMaterial(TForm7& f) {
     f.show();
     settle();
-    QTest::keyClicks(f.Edit1, "60");
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
+    QTest::keyClicks(editIn(f, "Edit1"), "60");
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{pictureIn(f, "Image3"), pictureIn(f, "Image8"),
+                                         pictureIn(f, "Image20"), pictureIn(f, "Image21")})
         QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
-    QVERIFY(tabTo(f.ComboBox1));
+    QVERIFY(tabTo(comboIn(f, "ComboBox1")));
 }
 
 // Down opens the focused material box on its first item, Down moves to the item, Enter
 // chooses it.
 void chooseMaterial(TForm7& f, int item) {
     key(&f, Qt::Key_Down);
-    QVERIFY(f.ComboBox1->view()->isVisible());
+    QVERIFY(comboIn(f, "ComboBox1")->view()->isVisible());
     for (int i = 0; i < item; ++i)
-        keyToList(f.ComboBox1, Qt::Key_Down);
-    keyToList(f.ComboBox1, Qt::Key_Return);
-    QCOMPARE(f.ComboBox1->currentIndex(), item);
+        keyToList(comboIn(f, "ComboBox1"), Qt::Key_Down);
+    keyToList(comboIn(f, "ComboBox1"), Qt::Key_Return);
+    QCOMPARE(comboIn(f, "ComboBox1")->currentIndex(), item);
 }
 
 } // namespace
@@ -74,30 +78,32 @@ private slots:
         TForm7& f = fixture.program().form7();
         toTheMaterial(f);
         chooseMaterial(f, 0);
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image6, f.Image22})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{pictureIn(f, "Image6"), pictureIn(f, "Image22")})
             QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
 
-        QVERIFY(tabTo(f.Image5));
-        const int middle = f.Image5->Top() + f.Image5->Height() / 2;
-        QVERIFY(isShown(f.Shape5));
-        QCOMPARE(f.Shape5->Top() + f.Shape5->Height() / 2, middle);
+        QVERIFY(tabTo(pictureIn(f, "Image5")));
+        const int middle = pictureIn(f, "Image5")->Top() + pictureIn(f, "Image5")->Height() / 2;
+        QVERIFY(isShown(shapeIn(f, "Shape5")));
+        QCOMPARE(shapeIn(f, "Shape5")->Top() + shapeIn(f, "Shape5")->Height() / 2, middle);
         for (int i = 0; i < 3; ++i)
             key(&f, Qt::Key_Up, Qt::ShiftModifier);
         key(&f, Qt::Key_Down);
         const int y = middle - 29;
-        QCOMPARE(f.Shape5->Top() + f.Shape5->Height() / 2, y);
+        QCOMPARE(shapeIn(f, "Shape5")->Top() + shapeIn(f, "Shape5")->Height() / 2, y);
         key(&f, Qt::Key_Space);
-        QCOMPARE(f.Label18->caption(), QString("Лучи, параллельные главной оптической оси, после "
-                                               "преломления проходят через фокус линзы."));
+        QCOMPARE(labelIn(f, "Label18")->caption(),
+                 QString("Лучи, параллельные главной оптической оси, после "
+                         "преломления проходят через фокус линзы."));
         QCOMPARE(overlayPixel(&f, 300, y), QColor(Qt::blue));
         QCOMPARE(overlayPixel(&f, 300, AxisY).alpha(), 0); // not along the axis
         // The marker stays on the symbol however far the arrows go, and leaves with the focus.
         for (int i = 0; i < 30; ++i)
             key(&f, Qt::Key_Down, Qt::ShiftModifier);
-        QCOMPARE(f.Shape5->Top() + f.Shape5->Height() / 2,
-                 f.Image5->Top() + f.Image5->Height() - 1);
-        QVERIFY(tabTo(f.Image12));
-        QVERIFY(!isShown(f.Shape5));
+        QCOMPARE(shapeIn(f, "Shape5")->Top() + shapeIn(f, "Shape5")->Height() / 2,
+                 pictureIn(f, "Image5")->Top() + pictureIn(f, "Image5")->Height() - 1);
+        QVERIFY(tabTo(pictureIn(f, "Image12")));
+        QVERIFY(!isShown(shapeIn(f, "Shape5")));
         QVERIFY(messages().isEmpty());
     }
 
@@ -114,16 +120,16 @@ private slots:
         TForm7& f = fixture.program().form7();
         toTheMaterial(f);
         key(&f, Qt::Key_Down);
-        QVERIFY(isShown(f.ComboBox1));
-        QVERIFY(f.ComboBox1->view()->isVisible());
-        QCOMPARE(f.Label7->caption(), QString());
+        QVERIFY(isShown(comboIn(f, "ComboBox1")));
+        QVERIFY(comboIn(f, "ComboBox1")->view()->isVisible());
+        QCOMPARE(labelIn(f, "Label7")->caption(), QString());
         for (int k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down})
-            keyToList(f.ComboBox1, k);
-        QVERIFY(isShown(f.ComboBox1));
-        keyToList(f.ComboBox1, chooseKey);
-        QVERIFY(!isShown(f.ComboBox1));
-        QCOMPARE(f.Label7->caption(), QString("25")); // diamond, R = 60
-        QVERIFY(isShown(f.Image6));
+            keyToList(comboIn(f, "ComboBox1"), k);
+        QVERIFY(isShown(comboIn(f, "ComboBox1")));
+        keyToList(comboIn(f, "ComboBox1"), chooseKey);
+        QVERIFY(!isShown(comboIn(f, "ComboBox1")));
+        QCOMPARE(labelIn(f, "Label7")->caption(), QString("25")); // diamond, R = 60
+        QVERIFY(isShown(pictureIn(f, "Image6")));
         QVERIFY(messages().isEmpty());
     }
 
@@ -146,15 +152,15 @@ private slots:
         p.show();
         settle();
         TForm1& menu = p.form1();
-        QVERIFY(pressByKeyboard(menu.Image2)); // ПУСК
-        QVERIFY(pressByKeyboard(menu.Image4)); // the lens part
+        QVERIFY(pressByKeyboard(pictureIn(menu, "Image2"))); // ПУСК
+        QVERIFY(pressByKeyboard(pictureIn(menu, "Image4"))); // the lens part
         TForm2& kinds = p.form2();
         QVERIFY(kinds.isVisible());
-        QVERIFY(pressByKeyboard(kinds.Image3)); // the converging lens
+        QVERIFY(pressByKeyboard(pictureIn(kinds, "Image3"))); // the converging lens
         TForm7& f = p.form7();
         QVERIFY(f.isVisible());
-        QCOMPARE(f.focusWidget(), f.Edit1); // the radius is asked first
-        QTest::keyClicks(f.Edit1, "60");
+        QCOMPARE(f.focusWidget(), editIn(f, "Edit1")); // the radius is asked first
+        QTest::keyClicks(editIn(f, "Edit1"), "60");
         // Every step pressed stays gone, though Tab passes the radius entry on the way.
         QList<QWidget*> pressed;
         const auto pressStep = [&](QWidget* w) {
@@ -164,37 +170,43 @@ private slots:
                 QVERIFY2(!isShown(step),
                          qPrintable(step->objectName() + " after " + w->objectName()));
         };
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
-            pressStep(w);
-        QVERIFY(tabTo(f.ComboBox1));
-        chooseMaterial(f, 0); // glass
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image6, f.Image22})
-            pressStep(w);
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image12, f.Image7})
-            QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
         for (QWidget* w :
-             std::initializer_list<QWidget*>{f.Image13, f.Image14, f.Image15, f.Image16, f.Image17})
+             std::initializer_list<QWidget*>{pictureIn(f, "Image3"), pictureIn(f, "Image8"),
+                                             pictureIn(f, "Image20"), pictureIn(f, "Image21")})
             pressStep(w);
-        QCOMPARE(f.Label18->caption(), QString("Изображение действительное, уменьшенное и "
-                                               "находится под главной оптической осью."));
-        QVERIFY(isShown(f.TochkaD));
+        QVERIFY(tabTo(comboIn(f, "ComboBox1")));
+        chooseMaterial(f, 0); // glass
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{pictureIn(f, "Image6"), pictureIn(f, "Image22")})
+            pressStep(w);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{pictureIn(f, "Image12"), pictureIn(f, "Image7")})
+            QVERIFY2(pressByKeyboard(w), qPrintable(w->objectName()));
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 pictureIn(f, "Image13"), pictureIn(f, "Image14"), pictureIn(f, "Image15"),
+                 pictureIn(f, "Image16"), pictureIn(f, "Image17")})
+            pressStep(w);
+        QCOMPARE(labelIn(f, "Label18")->caption(),
+                 QString("Изображение действительное, уменьшенное и "
+                         "находится под главной оптической осью."));
+        QVERIFY(isShown(shapeIn(f, "TochkaD")));
         QCOMPARE(unnamedButtons(&f), QStringList());
 
         // Ten pixels to the left: the release builds the new image, as with the mouse.
-        const int left = f.Tochka->Left(), imageLeft = f.TochkaD->Left();
-        QVERIFY(tabTo(f.Tochka));
+        const int left = shapeIn(f, "Tochka")->Left(), imageLeft = shapeIn(f, "TochkaD")->Left();
+        QVERIFY(tabTo(shapeIn(f, "Tochka")));
         key(&f, Qt::Key_Left, Qt::ShiftModifier);
-        QCOMPARE(f.Tochka->Left(), left - 10);
-        QVERIFY(isShown(f.TochkaD));
-        QVERIFY(f.TochkaD->Left() < imageLeft); // a farther object has a nearer image
+        QCOMPARE(shapeIn(f, "Tochka")->Left(), left - 10);
+        QVERIFY(isShown(shapeIn(f, "TochkaD")));
+        QVERIFY(shapeIn(f, "TochkaD")->Left() < imageLeft); // a farther object has a nearer image
         // Quick taps move the point at once and build the image once, when the keys rest.
         for (int i = 0; i < 5; ++i)
-            QTest::keyClick(f.Tochka, Qt::Key_Right, Qt::ShiftModifier);
-        QCOMPARE(f.Tochka->Left(), left + 40);
-        QVERIFY(!isShown(f.TochkaD));
+            QTest::keyClick(shapeIn(f, "Tochka"), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(shapeIn(f, "Tochka")->Left(), left + 40);
+        QVERIFY(!isShown(shapeIn(f, "TochkaD")));
         settle();
-        QVERIFY(isShown(f.TochkaD));
-        QVERIFY(f.TochkaD->Left() > imageLeft);
+        QVERIFY(isShown(shapeIn(f, "TochkaD")));
+        QVERIFY(shapeIn(f, "TochkaD")->Left() > imageLeft);
         QVERIFY(messages().isEmpty());
         // Ctrl+Q from the bench ends the program as its exit button does.
         kit::Application::resetQuitRequest();

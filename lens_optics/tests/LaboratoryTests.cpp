@@ -2,6 +2,7 @@
 // while lamp and screen move, the lamp's limit, the sharp image, the d check, the series of
 // three and the measurements that would divide by zero.
 #include "lens_optics/Program.h"
+#include "lens_optics/tests/LensControls.h"
 #include "lens_optics/windows/Laboratory.h"
 #include "lens_optics/windows/LensKindsMenu.h"
 #include "runtime/NumberText.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 using namespace kit::testing;
+using namespace lens_optics::testing;
 using lens_optics::Program;
 using lens_optics::TForm8;
 
@@ -30,41 +32,43 @@ void openLaboratory(Program& p) {
 
 // Radius 60, glass (F = 50), thickness 4 mm, lamp and screen shown.
 void buildLens(TForm8& lab, const QString& radius = "60") {
-    QVERIFY(typeInto(lab.Edit1, radius));
-    QVERIFY(click(lab.Image7));
-    QVERIFY(click(lab.Image6));
-    lab.ComboBox1->setCurrentIndex(0);
-    emit lab.ComboBox1->activated(0);
-    QVERIFY(typeInto(lab.Edit7, "4"));
-    QVERIFY(click(lab.Image12));
+    QVERIFY(typeInto(editIn(lab, "Edit1"), radius));
+    QVERIFY(click(pictureIn(lab, "Image7")));
+    QVERIFY(click(pictureIn(lab, "Image6")));
+    comboIn(lab, "ComboBox1")->setCurrentIndex(0);
+    emit comboIn(lab, "ComboBox1")->activated(0);
+    QVERIFY(typeInto(editIn(lab, "Edit7"), "4"));
+    QVERIFY(click(pictureIn(lab, "Image12")));
 }
 
 // Moves go through the background at window points (the pressed control receives them).
 void dragLampBy(TForm8& lab, int dx) {
-    QVERIFY(press(lab.svecha, QPoint(10, 60)));
-    moveTo(lab.Image1, QPoint(lab.svecha->Left() + 10 + dx, lab.svecha->Top() + 60));
-    release(lab.svecha, QPoint(10, 60));
+    QVERIFY(press(pictureIn(lab, "svecha"), QPoint(10, 60)));
+    moveTo(pictureIn(lab, "Image1"), QPoint(pictureIn(lab, "svecha")->Left() + 10 + dx,
+                                            pictureIn(lab, "svecha")->Top() + 60));
+    release(pictureIn(lab, "svecha"), QPoint(10, 60));
     settle();
 }
 
 void dragLampTo(TForm8& lab, int left) {
-    dragLampBy(lab, left - lab.svecha->Left());
+    dragLampBy(lab, left - pictureIn(lab, "svecha")->Left());
 }
 
 // Presses the left half (which aligns the halves and the axis) and moves the axis to x.
 void dragScreenAxisTo(TForm8& lab, int x) {
-    QVERIFY(press(lab.Image4, QPoint(20, 100)));
+    QVERIFY(press(pictureIn(lab, "Image4"), QPoint(20, 100)));
     settle();
-    moveTo(lab.Image1,
-           QPoint(lab.Image4->Left() + 20 + x - lab.Shape1->Left(), lab.Image4->Top() + 100));
-    release(lab.Image4, QPoint(20, 100));
+    moveTo(pictureIn(lab, "Image1"),
+           QPoint(pictureIn(lab, "Image4")->Left() + 20 + x - shapeIn(lab, "Shape1")->Left(),
+                  pictureIn(lab, "Image4")->Top() + 100));
+    release(pictureIn(lab, "Image4"), QPoint(20, 100));
     settle();
 }
 
 void measure(TForm8& lab, const QString& d, const QString& f) {
-    QVERIFY(typeInto(lab.Edit2, d));
-    QVERIFY(typeInto(lab.Edit4, f));
-    QVERIFY(click(lab.Image2));
+    QVERIFY(typeInto(editIn(lab, "Edit2"), d));
+    QVERIFY(typeInto(editIn(lab, "Edit4"), f));
+    QVERIFY(click(pictureIn(lab, "Image2")));
 }
 } // namespace
 
@@ -88,9 +92,9 @@ private slots:
         Program& p = fixture.program();
         openLaboratory(p);
         TForm8& lab = p.form8();
-        QVERIFY(typeInto(lab.Edit1, radius));
-        QVERIFY(click(lab.Image7));
-        QCOMPARE(isShown(lab.Image6), accepted);
+        QVERIFY(typeInto(editIn(lab, "Edit1"), radius));
+        QVERIFY(click(pictureIn(lab, "Image7")));
+        QCOMPARE(isShown(pictureIn(lab, "Image6")), accepted);
         if (accepted) {
             QVERIFY(messages().isEmpty());
             return;
@@ -98,7 +102,7 @@ private slots:
         QCOMPARE(lastMessage(),
                  QString("Допущена ошибка ввода радиуса кривизны линзы.Его значение должно быть "
                          "в пределах от 40 до 150 мм. Повторите ввод."));
-        QCOMPARE(lab.Edit1->text(), QString());
+        QCOMPARE(editIn(lab, "Edit1")->text(), QString());
     }
 
     void lensStaysWholeWhileLampAndScreenMoveAndLampStopsAtD1() {
@@ -109,9 +113,9 @@ private slots:
         buildLens(lab);
         // The lamp is cut at Left 487, its foot one millimetre before the lens (d = 1).
         dragLampBy(lab, 600);
-        QCOMPARE(lab.svecha->Left(), 487);
-        QCOMPARE(lab.Label9->text(), QString("1"));
-        QCOMPARE(lab.Label11->text(), QString("-1"));
+        QCOMPARE(pictureIn(lab, "svecha")->Left(), 487);
+        QCOMPARE(labelIn(lab, "Label9")->text(), QString("1"));
+        QCOMPARE(labelIn(lab, "Label11")->text(), QString("-1"));
         for (int y : {340, 384, 420})
             QCOMPARE(overlayPixel(&lab, 512, y), LensBlue);
         dragLampTo(lab, 288);
@@ -129,30 +133,31 @@ private slots:
         TForm8& lab = p.form8();
         buildLens(lab);
         dragLampTo(lab, 288);
-        QCOMPARE(lab.Label9->text(), QString("200"));
-        QCOMPARE(lab.Label11->text(), QString("67"));
-        QCOMPARE(lab.Label10->text(), QString("46"));
-        QVERIFY(!isShown(lab.Edit2));
+        QCOMPARE(labelIn(lab, "Label9")->text(), QString("200"));
+        QCOMPARE(labelIn(lab, "Label11")->text(), QString("67"));
+        QCOMPARE(labelIn(lab, "Label10")->text(), QString("46"));
+        QVERIFY(!isShown(editIn(lab, "Edit2")));
 
         dragScreenAxisTo(lab, 583); // one pixel too far
-        QVERIFY(!isShown(lab.Edit2));
-        QVERIFY(!isShown(lab.svechaD));
+        QVERIFY(!isShown(editIn(lab, "Edit2")));
+        QVERIFY(!isShown(pictureIn(lab, "svechaD")));
         dragScreenAxisTo(lab, 581);
-        QCOMPARE(lab.Label14->text(), QString("67"));
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{lab.Label13, lab.Edit2, lab.Label15, lab.Edit4,
-                                             lab.svechaD, lab.Image8, lab.Image10})
+        QCOMPARE(labelIn(lab, "Label14")->text(), QString("67"));
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 labelIn(lab, "Label13"), editIn(lab, "Edit2"), labelIn(lab, "Label15"),
+                 editIn(lab, "Edit4"), pictureIn(lab, "svechaD"), pictureIn(lab, "Image8"),
+                 pictureIn(lab, "Image10")})
             QVERIFY2(isShown(w), qPrintable(w->objectName()));
-        QVERIFY(!isShown(lab.Label11));
-        QCOMPARE(QRect(lab.svechaD->Left(), lab.svechaD->Top(), lab.svechaD->Width(),
-                       lab.svechaD->Height()),
+        QVERIFY(!isShown(labelIn(lab, "Label11")));
+        QCOMPARE(QRect(pictureIn(lab, "svechaD")->Left(), pictureIn(lab, "svechaD")->Top(),
+                       pictureIn(lab, "svechaD")->Width(), pictureIn(lab, "svechaD")->Height()),
                  QRect(573, 384, 16, 46));
 
-        QVERIFY(typeInto(lab.Edit2, "201"));
-        QVERIFY(typeInto(lab.Edit4, "67"));
+        QVERIFY(typeInto(editIn(lab, "Edit2"), "201"));
+        QVERIFY(typeInto(editIn(lab, "Edit4"), "67"));
         QCOMPARE(messages(), QStringList{"Допущена ошибка ввода d."});
-        QCOMPARE(lab.Edit2->text(), QString());
-        QVERIFY(isShown(lab.Image2));
+        QCOMPARE(editIn(lab, "Edit2")->text(), QString());
+        QVERIFY(isShown(pictureIn(lab, "Image2")));
     }
 
     void seriesOfThreeGivesTheAveragesAndTheNextStartsAfresh() {
@@ -164,46 +169,52 @@ private slots:
         dragLampTo(lab, 288);
         dragScreenAxisTo(lab, 579);
         measure(lab, "200", "67");
-        QCOMPARE(lab.Label22->text(), QString("1"));
-        QCOMPARE(lab.Label1->text(), QString("50"));
-        QCOMPARE(lab.Label23->text(), QString("20"));
-        QCOMPARE(lab.Label24->text(), QString("f1=0,067"));
-        QVERIFY(isShown(lab.Image11));
+        QCOMPARE(labelIn(lab, "Label22")->text(), QString("1"));
+        QCOMPARE(labelIn(lab, "Label1")->text(), QString("50"));
+        QCOMPARE(labelIn(lab, "Label23")->text(), QString("20"));
+        QCOMPARE(labelIn(lab, "Label24")->text(), QString("f1=0,067"));
+        QVERIFY(isShown(pictureIn(lab, "Image11")));
         measure(lab, "200", "66");
-        QCOMPARE(lab.Label1->text(), QString("50"));
+        QCOMPARE(labelIn(lab, "Label1")->text(), QString("50"));
         measure(lab, "200", "68");
-        QCOMPARE(lab.Label26->text(), QString("f3=0,068"));
-        QCOMPARE(lab.Label17->text(), QString("0,067"));
+        QCOMPARE(labelIn(lab, "Label26")->text(), QString("f3=0,068"));
+        QCOMPARE(labelIn(lab, "Label17")->text(), QString("0,067"));
         const double Fav = 151.0 / 3000;
-        QCOMPARE(lab.Label20->text(), num(Fav));
-        QCOMPARE(lab.Label20->text(), QString("0,0503333333333333"));
-        QCOMPARE(lab.Label19->text(), num(1 / Fav));
-        QCOMPARE(lab.Label1->text(), num(Fav));
-        QCOMPARE(lab.Label2->text(), QString("Фокусное расстояние линзы в метрах="));
-        QCOMPARE(lab.Label32->text(), num(1 / Fav));
-        QCOMPARE(lab.Label37->text(), QString("—"));
-        QCOMPARE(lab.Label31->text(), "+" + num(0.2 * (0.004 / 2 * 0.2) + 0.067 * (0.004 / 0.067)));
-        for (kit::Label* l : {lab.Label32, lab.Label33, lab.Label37, lab.Label35, lab.Label34,
-                              lab.Label38, lab.Label36, lab.Label29, lab.Label31, lab.Label39})
+        QCOMPARE(labelIn(lab, "Label20")->text(), num(Fav));
+        QCOMPARE(labelIn(lab, "Label20")->text(), QString("0,0503333333333333"));
+        QCOMPARE(labelIn(lab, "Label19")->text(), num(1 / Fav));
+        QCOMPARE(labelIn(lab, "Label1")->text(), num(Fav));
+        QCOMPARE(labelIn(lab, "Label2")->text(), QString("Фокусное расстояние линзы в метрах="));
+        QCOMPARE(labelIn(lab, "Label32")->text(), num(1 / Fav));
+        QCOMPARE(labelIn(lab, "Label37")->text(), QString("—"));
+        QCOMPARE(labelIn(lab, "Label31")->text(),
+                 "+" + num(0.2 * (0.004 / 2 * 0.2) + 0.067 * (0.004 / 0.067)));
+        for (kit::Label* l :
+             {labelIn(lab, "Label32"), labelIn(lab, "Label33"), labelIn(lab, "Label37"),
+              labelIn(lab, "Label35"), labelIn(lab, "Label34"), labelIn(lab, "Label38"),
+              labelIn(lab, "Label36"), labelIn(lab, "Label29"), labelIn(lab, "Label31"),
+              labelIn(lab, "Label39")})
             QVERIFY2(isShown(l), qPrintable(l->objectName()));
-        QVERIFY(!isShown(lab.Label23));
+        QVERIFY(!isShown(labelIn(lab, "Label23")));
         // The band's parts do not overlap.
-        QVERIFY(lab.Label33->Left() >= lab.Label32->Left() + lab.Label32->Width());
-        QVERIFY(lab.Label29->Left() >= lab.Label36->Left() + lab.Label36->Width());
+        QVERIFY(labelIn(lab, "Label33")->Left() >=
+                labelIn(lab, "Label32")->Left() + labelIn(lab, "Label32")->Width());
+        QVERIFY(labelIn(lab, "Label29")->Left() >=
+                labelIn(lab, "Label36")->Left() + labelIn(lab, "Label36")->Width());
         // The pointer goes back to the lamp.
-        QVERIFY(lab.svecha->isEnabled());
-        QVERIFY(!lab.Image4->isEnabled());
+        QVERIFY(pictureIn(lab, "svecha")->isEnabled());
+        QVERIFY(!pictureIn(lab, "Image4")->isEnabled());
 
         // The next series starts from zero sums.
         QCOMPARE(lab.RoundNumber(), 0);
         dragLampTo(lab, 188); // d = 300: f = 60
         dragScreenAxisTo(lab, 572);
         measure(lab, "300", "60");
-        QCOMPARE(lab.Label22->text(), QString("1"));
+        QCOMPARE(labelIn(lab, "Label22")->text(), QString("1"));
         QCOMPARE(lab.series().focalLengthSum(), 50.0);
         QCOMPARE(lab.series().imageDistanceSum(), 0.06);
-        QVERIFY(!isShown(lab.Label32));
-        QCOMPARE(lab.Label2->text(), QString("Фокусное расстояние линзы в мм.="));
+        QVERIFY(!isShown(labelIn(lab, "Label32")));
+        QCOMPARE(labelIn(lab, "Label2")->text(), QString("Фокусное расстояние линзы в мм.="));
     }
 
     // A short average power ("20") and a long one: the parts of the band stand one blank
@@ -224,21 +235,25 @@ private slots:
         dragScreenAxisTo(lab, 579);
         for (const QString& f : images)
             measure(lab, "200", f);
-        QVERIFY(isShown(lab.Label34));
-        const int blank = lab.Label34->fontMetrics().horizontalAdvance(' ');
+        QVERIFY(isShown(labelIn(lab, "Label34")));
+        const int blank = labelIn(lab, "Label34")->fontMetrics().horizontalAdvance(' ');
         const auto right = [](const kit::Label* l) { return l->Left() + l->Width(); };
         const auto signRight = [&](const kit::Label* less, const kit::Label* dash) {
             return std::max(right(less), right(dash));
         };
-        QCOMPARE(lab.Label32->Left(), lens_optics::ErrorBandLeft);
-        QCOMPARE(lab.Label33->Left() - right(lab.Label32), blank);
-        QCOMPARE(lab.Label37->Left() - right(lab.Label33), blank);
-        QCOMPARE(lab.Label35->Left(), lab.Label37->Left() + 6);
-        QCOMPARE(lab.Label34->Left() - signRight(lab.Label35, lab.Label37), blank);
-        QCOMPARE(lab.Label38->Left() - right(lab.Label34), blank);
-        QCOMPARE(lab.Label36->Left(), lab.Label38->Left() + 6);
-        QCOMPARE(lab.Label29->Left() - signRight(lab.Label36, lab.Label38), blank);
-        QCOMPARE(lab.Label31->Left() - right(lab.Label29), blank);
+        QCOMPARE(labelIn(lab, "Label32")->Left(), lens_optics::ErrorBandLeft);
+        QCOMPARE(labelIn(lab, "Label33")->Left() - right(labelIn(lab, "Label32")), blank);
+        QCOMPARE(labelIn(lab, "Label37")->Left() - right(labelIn(lab, "Label33")), blank);
+        QCOMPARE(labelIn(lab, "Label35")->Left(), labelIn(lab, "Label37")->Left() + 6);
+        QCOMPARE(labelIn(lab, "Label34")->Left() -
+                     signRight(labelIn(lab, "Label35"), labelIn(lab, "Label37")),
+                 blank);
+        QCOMPARE(labelIn(lab, "Label38")->Left() - right(labelIn(lab, "Label34")), blank);
+        QCOMPARE(labelIn(lab, "Label36")->Left(), labelIn(lab, "Label38")->Left() + 6);
+        QCOMPARE(labelIn(lab, "Label29")->Left() -
+                     signRight(labelIn(lab, "Label36"), labelIn(lab, "Label38")),
+                 blank);
+        QCOMPARE(labelIn(lab, "Label31")->Left() - right(labelIn(lab, "Label29")), blank);
     }
 
     void ctrlShiftSSavesTheMeasurementsForASpreadsheet() {
@@ -288,51 +303,52 @@ private slots:
         clearMessages();
 
         // A negative f: refused, the f entry emptied.
-        QVERIFY(typeInto(lab.Edit4, "-200"));
-        QVERIFY(click(lab.Image2));
+        QVERIFY(typeInto(editIn(lab, "Edit4"), "-200"));
+        QVERIFY(click(pictureIn(lab, "Image2")));
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages().front().startsWith("Расстояние f не может быть отрицательным"));
-        QCOMPARE(lab.Edit4->text(), QString());
+        QCOMPARE(editIn(lab, "Edit4")->text(), QString());
         QCOMPARE(lab.RoundNumber(), 1);
-        QCOMPARE(lab.Label22->text(), QString("1"));
+        QCOMPARE(labelIn(lab, "Label22")->text(), QString("1"));
 
         // d typed after f, or corrected: the measurement itself checks it.
-        QVERIFY(typeInto(lab.Edit4, "66"));
-        QVERIFY(typeInto(lab.Edit2, "201"));
+        QVERIFY(typeInto(editIn(lab, "Edit4"), "66"));
+        QVERIFY(typeInto(editIn(lab, "Edit2"), "201"));
         clearMessages();
-        QVERIFY(click(lab.Image2));
+        QVERIFY(click(pictureIn(lab, "Image2")));
         QCOMPARE(messages(), QStringList{"Допущена ошибка ввода d."});
-        QCOMPARE(lab.Edit2->text(), QString());
+        QCOMPARE(editIn(lab, "Edit2")->text(), QString());
         QCOMPARE(lab.RoundNumber(), 1);
-        QVERIFY(typeInto(lab.Edit2, "200"));
+        QVERIFY(typeInto(editIn(lab, "Edit2"), "200"));
 
         // A negative thickness: refused; its field comes back emptied.
-        lab.Edit7->setText("-4");
+        editIn(lab, "Edit7")->setText("-4");
         clearMessages();
-        QVERIFY(click(lab.Image2));
+        QVERIFY(click(pictureIn(lab, "Image2")));
         QCOMPARE(messages(), QStringList{"Толщина линзы не может быть отрицательной. Повторите "
                                          "ввод толщины линзы."});
-        QCOMPARE(lab.Edit7->text(), QString());
+        QCOMPARE(editIn(lab, "Edit7")->text(), QString());
         QCOMPARE(lab.RoundNumber(), 1);
 
         // An empty thickness: the conversion message; the field comes back for the pupil, clear
         // of the d and f entries.
         clearMessages();
-        QVERIFY(click(lab.Image2));
+        QVERIFY(click(pictureIn(lab, "Image2")));
         QCOMPARE(messages(), QStringList{"'' is not a valid floating point value"});
         QCOMPARE(lab.RoundNumber(), 1);
         QCOMPARE(lab.series().focalLengthSum(), 50.0);
-        QVERIFY(isShown(lab.Edit7) && isShown(lab.Label30));
-        for (QWidget* entry :
-             {static_cast<QWidget*>(lab.Label30), static_cast<QWidget*>(lab.Edit7)})
+        QVERIFY(isShown(editIn(lab, "Edit7")) && isShown(labelIn(lab, "Label30")));
+        for (QWidget* entry : {static_cast<QWidget*>(labelIn(lab, "Label30")),
+                               static_cast<QWidget*>(editIn(lab, "Edit7"))})
             for (QWidget* other :
-                 std::initializer_list<QWidget*>{lab.Label13, lab.Edit2, lab.Label15, lab.Edit4})
+                 std::initializer_list<QWidget*>{labelIn(lab, "Label13"), editIn(lab, "Edit2"),
+                                                 labelIn(lab, "Label15"), editIn(lab, "Edit4")})
                 QVERIFY2(!entry->geometry().intersects(other->geometry()),
                          qPrintable(entry->objectName() + " over " + other->objectName()));
 
         // Corrected, the measurement goes in.
-        QVERIFY(typeInto(lab.Edit7, "4"));
-        QVERIFY(click(lab.Image2));
+        QVERIFY(typeInto(editIn(lab, "Edit7"), "4"));
+        QVERIFY(click(pictureIn(lab, "Image2")));
         QCOMPARE(lab.RoundNumber(), 2);
     }
 
@@ -343,16 +359,16 @@ private slots:
         TForm8& lab = p.form8();
         buildLens(lab);
         dragLampBy(lab, -400);
-        QCOMPARE(lab.svecha->Left(), 0);
-        QCOMPARE(lab.Label9->text(), QString("488"));
+        QCOMPARE(pictureIn(lab, "svecha")->Left(), 0);
+        QCOMPARE(labelIn(lab, "Label9")->text(), QString("488"));
         dragLampBy(lab, 100); // it can be grabbed again
-        QCOMPARE(lab.svecha->Left(), 100);
+        QCOMPARE(pictureIn(lab, "svecha")->Left(), 100);
         dragScreenAxisTo(lab, 1500);
-        QCOMPARE(lab.Image4->Left(), 728); // the right half ends at the window's edge
-        QVERIFY(lab.rect().contains(lab.Image9->geometry()));
-        QCOMPARE(lab.Shape1->Left(), 856);
+        QCOMPARE(pictureIn(lab, "Image4")->Left(), 728); // the right half ends at the window's edge
+        QVERIFY(lab.rect().contains(pictureIn(lab, "Image9")->geometry()));
+        QCOMPARE(shapeIn(lab, "Shape1")->Left(), 856);
         dragScreenAxisTo(lab, 600);
-        QCOMPARE(lab.Shape1->Left(), 600);
+        QCOMPARE(shapeIn(lab, "Shape1")->Left(), 600);
         QVERIFY(messages().isEmpty());
     }
 
@@ -364,14 +380,14 @@ private slots:
         buildLens(lab);
         dragLampTo(lab, 438); // d = F
         dragScreenAxisTo(lab, 600);
-        QVERIFY(lab.svecha->isEnabled());
+        QVERIFY(pictureIn(lab, "svecha")->isEnabled());
         dragLampTo(lab, 458); // d = 30, inside the focus
-        QCOMPARE(lab.Label9->text(), QString("30"));
+        QCOMPARE(labelIn(lab, "Label9")->text(), QString("30"));
         dragScreenAxisTo(lab, 650);
-        QVERIFY(lab.svecha->isEnabled());
+        QVERIFY(pictureIn(lab, "svecha")->isEnabled());
         dragLampTo(lab, 288); // d = 200: the screen can find the image at 579
         dragScreenAxisTo(lab, 700);
-        QVERIFY(!lab.svecha->isEnabled()); // now it waits for the series
+        QVERIFY(!pictureIn(lab, "svecha")->isEnabled()); // now it waits for the series
         QVERIFY(messages().isEmpty());
     }
 
@@ -380,35 +396,36 @@ private slots:
         Program& p = fixture.program();
         p.form2().show();
         settle();
-        QVERIFY(click(p.form2().Image4));
+        QVERIFY(click(pictureIn(p.form2(), "Image4")));
         settle();
         TForm8& lab = p.form8();
         buildLens(lab);
         dragLampTo(lab, 288);
         dragScreenAxisTo(lab, 579);
         measure(lab, "200", "67");
-        QVERIFY(!lab.svecha->isEnabled());
-        QVERIFY(click(lab.Button1));
+        QVERIFY(!pictureIn(lab, "svecha")->isEnabled());
+        QVERIFY(click(buttonIn(lab, "Button1")));
         settle();
-        QVERIFY(click(p.form2().Image4));
+        QVERIFY(click(pictureIn(p.form2(), "Image4")));
         settle();
 
-        QVERIFY(lab.svecha->isEnabled());
-        QCOMPARE(lab.svecha->Left(), 104);
+        QVERIFY(pictureIn(lab, "svecha")->isEnabled());
+        QCOMPARE(pictureIn(lab, "svecha")->Left(), 104);
         QCOMPARE(lab.RoundNumber(), 0);
-        QCOMPARE(lab.Label22->text(), QString("0"));
+        QCOMPARE(labelIn(lab, "Label22")->text(), QString("0"));
         // The table belongs to the lamp at d = 384: f = round(57.49), H = round(20.3).
-        QCOMPARE(lab.Label9->text(), QString("384"));
-        QCOMPARE(lab.Label11->text(), QString("57"));
-        QCOMPARE(lab.Label10->text(), QString("20"));
-        QVERIFY(!isShown(lab.svechaD) && !isShown(lab.Image2) && !isShown(lab.Label23));
+        QCOMPARE(labelIn(lab, "Label9")->text(), QString("384"));
+        QCOMPARE(labelIn(lab, "Label11")->text(), QString("57"));
+        QCOMPARE(labelIn(lab, "Label10")->text(), QString("20"));
+        QVERIFY(!isShown(pictureIn(lab, "svechaD")) && !isShown(pictureIn(lab, "Image2")) &&
+                !isShown(labelIn(lab, "Label23")));
         for (int y : {340, 384, 420})
             QCOMPARE(overlayPixel(&lab, 512, y), LensBlue);
 
         dragLampTo(lab, 288);
         dragScreenAxisTo(lab, 579);
         measure(lab, "200", "67");
-        QCOMPARE(lab.Label22->text(), QString("1"));
+        QCOMPARE(labelIn(lab, "Label22")->text(), QString("1"));
         QCOMPARE(lab.series().focalLengthSum(), 50.0);
         QVERIFY(messages().isEmpty());
     }
@@ -418,7 +435,7 @@ private slots:
         Program& p = fixture.program();
         p.form2().show();
         settle();
-        QVERIFY(click(p.form2().Image4));
+        QVERIFY(click(pictureIn(p.form2(), "Image4")));
         TForm8& lab = p.form8();
         buildLens(lab);
         // A whole series, then one measurement of the next.
@@ -429,20 +446,24 @@ private slots:
         dragLampTo(lab, 188);
         dragScreenAxisTo(lab, 572);
         measure(lab, "300", "60");
-        QVERIFY(click(lab.Button1));
-        QVERIFY(click(p.form2().Image4));
+        QVERIFY(click(buttonIn(lab, "Button1")));
+        QVERIFY(click(pictureIn(p.form2(), "Image4")));
 
-        QCOMPARE(lab.Label22->text(), QString("0"));
+        QCOMPARE(labelIn(lab, "Label22")->text(), QString("0"));
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 lab.Image11, lab.Label17, lab.Label18, lab.Label19, lab.Label20, lab.Label24,
-                 lab.Label25, lab.Label26, lab.Label32, lab.Label39, lab.Image8, lab.Image10})
+                 pictureIn(lab, "Image11"), labelIn(lab, "Label17"), labelIn(lab, "Label18"),
+                 labelIn(lab, "Label19"), labelIn(lab, "Label20"), labelIn(lab, "Label24"),
+                 labelIn(lab, "Label25"), labelIn(lab, "Label26"), labelIn(lab, "Label32"),
+                 labelIn(lab, "Label39"), pictureIn(lab, "Image8"), pictureIn(lab, "Image10")})
             QVERIFY2(!isShown(w), qPrintable(w->objectName()));
         // The first measurement of the new series stands alone in the table.
         dragLampTo(lab, 288);
         dragScreenAxisTo(lab, 579);
         measure(lab, "200", "67");
-        QCOMPARE(lab.Label24->text(), QString("f1=0,067"));
-        for (kit::Label* l : {lab.Label25, lab.Label26, lab.Label17, lab.Label20, lab.Label19})
+        QCOMPARE(labelIn(lab, "Label24")->text(), QString("f1=0,067"));
+        for (kit::Label* l :
+             {labelIn(lab, "Label25"), labelIn(lab, "Label26"), labelIn(lab, "Label17"),
+              labelIn(lab, "Label20"), labelIn(lab, "Label19")})
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
         QVERIFY(messages().isEmpty());
     }
@@ -454,17 +475,17 @@ private slots:
         TForm8& lab = p.form8();
         buildLens(lab);
         dragLampTo(lab, 438); // d = F = 50
-        QCOMPARE(lab.Label11->text(), QString("∞"));
-        QCOMPARE(lab.Label10->text(), QString("∞"));
-        QVERIFY(!isShown(lab.svechaM));
+        QCOMPARE(labelIn(lab, "Label11")->text(), QString("∞"));
+        QCOMPARE(labelIn(lab, "Label10")->text(), QString("∞"));
+        QVERIFY(!isShown(pictureIn(lab, "svechaM")));
         dragLampTo(lab, 468); // d = 20: the pale upright image behind the lamp
-        QCOMPARE(lab.Label11->text(), QString("-33"));
-        QVERIFY(isShown(lab.svechaM));
-        QCOMPARE(QRect(lab.svechaM->Left(), lab.svechaM->Top(), lab.svechaM->Width(),
-                       lab.svechaM->Height()),
+        QCOMPARE(labelIn(lab, "Label11")->text(), QString("-33"));
+        QVERIFY(isShown(pictureIn(lab, "svechaM")));
+        QCOMPARE(QRect(pictureIn(lab, "svechaM")->Left(), pictureIn(lab, "svechaM")->Top(),
+                       pictureIn(lab, "svechaM")->Width(), pictureIn(lab, "svechaM")->Height()),
                  QRect(439, 158, 81, 226));
         dragScreenAxisTo(lab, 600);
-        QVERIFY(!isShown(lab.Edit2));
+        QVERIFY(!isShown(editIn(lab, "Edit2")));
         QVERIFY(messages().isEmpty());
     }
 
@@ -476,20 +497,20 @@ private slots:
         buildLens(lab);
         // d = 40: f = −200, H = −685; the lower part of the pale bulb, up to the bench's top.
         dragLampTo(lab, 448);
-        QCOMPARE(lab.Label11->text(), QString("-200"));
-        QVERIFY(isShown(lab.svechaM));
-        QCOMPARE(QRect(lab.svechaM->Left(), lab.svechaM->Top(), lab.svechaM->Width(),
-                       lab.svechaM->Height()),
+        QCOMPARE(labelIn(lab, "Label11")->text(), QString("-200"));
+        QVERIFY(isShown(pictureIn(lab, "svechaM")));
+        QCOMPARE(QRect(pictureIn(lab, "svechaM")->Left(), pictureIn(lab, "svechaM")->Top(),
+                       pictureIn(lab, "svechaM")->Width(), pictureIn(lab, "svechaM")->Height()),
                  QRect(190, 0, 245, 384));
-        QVERIFY(!isShown(lab.Label40));
+        QVERIFY(!isShown(labelIn(lab, "Label40")));
         // d = 49: f = −2450, the image lies wholly left of the bench: a note says so.
         dragLampTo(lab, 439);
-        QVERIFY(!isShown(lab.svechaM));
-        QVERIFY(isShown(lab.Label40));
-        QCOMPARE(lab.Label40->text(), QString(lens_optics::BeyondBenchText));
+        QVERIFY(!isShown(pictureIn(lab, "svechaM")));
+        QVERIFY(isShown(labelIn(lab, "Label40")));
+        QCOMPARE(labelIn(lab, "Label40")->text(), QString(lens_optics::BeyondBenchText));
         // The next press of the lamp takes the note away.
         dragLampTo(lab, 468);
-        QVERIFY(!isShown(lab.Label40) && isShown(lab.svechaM));
+        QVERIFY(!isShown(labelIn(lab, "Label40")) && isShown(pictureIn(lab, "svechaM")));
         QVERIFY(messages().isEmpty());
     }
 };

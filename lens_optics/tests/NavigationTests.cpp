@@ -1,4 +1,5 @@
 #include "lens_optics/Program.h"
+#include "lens_optics/tests/LensControls.h"
 #include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/windows/DivergingBench.h"
 #include "lens_optics/windows/Laboratory.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 using namespace kit::testing;
+using namespace lens_optics::testing;
 using namespace lens_optics;
 
 namespace {
@@ -30,8 +32,8 @@ void start(Program& p) {
 }
 
 void openLensButton(Program& p) {
-    QVERIFY(press(p.form1().Image2));
-    release(p.form1().Image2);
+    QVERIFY(press(pictureIn(p.form1(), "Image2")));
+    release(pictureIn(p.form1(), "Image2"));
     settle();
 }
 
@@ -39,7 +41,7 @@ void openLensButton(Program& p) {
 bool toKindsMenu(Program& p) {
     start(p);
     openLensButton(p);
-    return click(p.form1().Image4);
+    return click(pictureIn(p.form1(), "Image4"));
 }
 } // namespace
 
@@ -60,8 +62,8 @@ private slots:
         QVERIFY(p.form1().isMainForm());
         start(p);
         QCOMPARE(shownWindows(p), QStringList{"Form1"});
-        QVERIFY(isShown(p.form1().Image2));
-        QVERIFY(!isShown(p.form1().Image4));
+        QVERIFY(isShown(pictureIn(p.form1(), "Image2")));
+        QVERIFY(!isShown(pictureIn(p.form1(), "Image4")));
     }
 
     void startAreaRevealsTheLensButtonOnce() {
@@ -70,14 +72,14 @@ private slots:
         start(p);
         openLensButton(p);
         QVERIFY(messages().isEmpty());
-        QVERIFY(!isShown(p.form1().Image2));
-        QVERIFY(isShown(p.form1().Image4));
+        QVERIFY(!isShown(pictureIn(p.form1(), "Image2")));
+        QVERIFY(isShown(pictureIn(p.form1(), "Image4")));
         // Back from the lens kinds menu: the lens button is there at once.
-        QVERIFY(click(p.form1().Image4));
-        QVERIFY(click(p.form2().Image2));
+        QVERIFY(click(pictureIn(p.form1(), "Image4")));
+        QVERIFY(click(pictureIn(p.form2(), "Image2")));
         QCOMPARE(shownWindows(p), QStringList{"Form1"});
-        QVERIFY(isShown(p.form1().Image4));
-        QVERIFY(!isShown(p.form1().Image2));
+        QVERIFY(isShown(pictureIn(p.form1(), "Image4")));
+        QVERIFY(!isShown(pictureIn(p.form1(), "Image2")));
     }
 
     void theWholeNavigationGraph() {
@@ -86,26 +88,26 @@ private slots:
         QVERIFY(toKindsMenu(p));
         QCOMPARE(shownWindows(p), QStringList{"Form2"});
 
-        QVERIFY(click(p.form2().Image3));
+        QVERIFY(click(pictureIn(p.form2(), "Image3")));
         QCOMPARE(shownWindows(p), QStringList{"Form7"});
-        p.form7().Button1->Show(); // the images menu shows it
-        QVERIFY(click(p.form7().Button1));
+        buttonIn(p.form7(), "Button1")->Show(); // the images menu shows it
+        QVERIFY(click(buttonIn(p.form7(), "Button1")));
         QCOMPARE(shownWindows(p), QStringList{"Form2"});
 
-        QVERIFY(click(p.form2().Image5));
+        QVERIFY(click(pictureIn(p.form2(), "Image5")));
         QCOMPARE(shownWindows(p), QStringList{"Form3"});
-        p.form3().Button1->Show();
-        QVERIFY(click(p.form3().Button1));
+        buttonIn(p.form3(), "Button1")->Show();
+        QVERIFY(click(buttonIn(p.form3(), "Button1")));
         QCOMPARE(shownWindows(p), QStringList{"Form2"});
 
-        QVERIFY(click(p.form2().Image4));
+        QVERIFY(click(pictureIn(p.form2(), "Image4")));
         QCOMPARE(shownWindows(p), QStringList{"Form8"});
-        p.form8().Button1->Show();
-        QVERIFY(click(p.form8().Button1));
+        buttonIn(p.form8(), "Button1")->Show();
+        QVERIFY(click(buttonIn(p.form8(), "Button1")));
         QCOMPARE(shownWindows(p), QStringList{"Form2"});
 
-        QVERIFY(click(p.form2().Image4));
-        QVERIFY(click(p.form8().Image5));
+        QVERIFY(click(pictureIn(p.form2(), "Image4")));
+        QVERIFY(click(pictureIn(p.form8(), "Image5")));
         QCOMPARE(shownWindows(p), QStringList{"Form1"});
     }
 
@@ -113,7 +115,7 @@ private slots:
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         QVERIFY(toKindsMenu(p));
-        QVERIFY(click(p.form2().Image3));
+        QVERIFY(click(pictureIn(p.form2(), "Image3")));
         p.form7().close();
         settle();
         QCOMPARE(shownWindows(p), QStringList{"Form2"});
@@ -127,33 +129,35 @@ private slots:
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         QVERIFY(toKindsMenu(p));
-        QVERIFY(click(p.form2().Image3));
-        p.form7().Button1->Show();
-        p.form7().Button1->SetLeft(40);
-        QVERIFY(click(p.form7().Button1));
-        QVERIFY(click(p.form2().Image3));
-        QVERIFY(isShown(p.form7().Button1));
-        QCOMPARE(p.form7().Button1->Left(), 40);
+        QVERIFY(click(pictureIn(p.form2(), "Image3")));
+        buttonIn(p.form7(), "Button1")->Show();
+        buttonIn(p.form7(), "Button1")->SetLeft(40);
+        QVERIFY(click(buttonIn(p.form7(), "Button1")));
+        QVERIFY(click(pictureIn(p.form2(), "Image3")));
+        QVERIFY(isShown(buttonIn(p.form7(), "Button1")));
+        QCOMPARE(buttonIn(p.form7(), "Button1")->Left(), 40);
     }
 
     void enteringTheLaboratoryResetsItsSixControls() {
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         QVERIFY(toKindsMenu(p));
-        QVERIFY(click(p.form2().Image4));
+        QVERIFY(click(pictureIn(p.form2(), "Image4")));
         TForm8& lab = p.form8();
-        for (QWidget* w : std::initializer_list<QWidget*>{lab.Edit2, lab.Label13, lab.Edit4,
-                                                          lab.Label15, lab.Label2, lab.Label1})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 editIn(lab, "Edit2"), labelIn(lab, "Label13"), editIn(lab, "Edit4"),
+                 labelIn(lab, "Label15"), labelIn(lab, "Label2"), labelIn(lab, "Label1")})
             w->show();
-        lab.svecha->SetLeft(300);
-        lab.Button1->Show();
-        QVERIFY(click(lab.Button1));
-        QVERIFY(click(p.form2().Image4));
-        for (QWidget* w : std::initializer_list<QWidget*>{lab.Edit2, lab.Label13, lab.Edit4,
-                                                          lab.Label15, lab.Label2, lab.Label1})
+        pictureIn(lab, "svecha")->SetLeft(300);
+        buttonIn(lab, "Button1")->Show();
+        QVERIFY(click(buttonIn(lab, "Button1")));
+        QVERIFY(click(pictureIn(p.form2(), "Image4")));
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 editIn(lab, "Edit2"), labelIn(lab, "Label13"), editIn(lab, "Edit4"),
+                 labelIn(lab, "Label15"), labelIn(lab, "Label2"), labelIn(lab, "Label1")})
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
-        QCOMPARE(lab.svecha->Left(), 104);
-        QCOMPARE(lab.Label2->text(), QString("Фокусное расстояние линзы в мм.="));
+        QCOMPARE(pictureIn(lab, "svecha")->Left(), 104);
+        QCOMPARE(labelIn(lab, "Label2")->text(), QString("Фокусное расстояние линзы в мм.="));
     }
 
     void exitEndsTheProgram() {
@@ -161,7 +165,7 @@ private slots:
         Program& p = fixture.program();
         start(p);
         kit::Application::resetQuitRequest();
-        QVERIFY(click(p.form1().Button1));
+        QVERIFY(click(buttonIn(p.form1(), "Button1")));
         QVERIFY(kit::Application::quitRequested());
         QVERIFY(!p.form1().isVisible());
         kit::Application::resetQuitRequest();
@@ -175,14 +179,14 @@ private slots:
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         Program& p = fixture.program();
         start(p);
-        QVERIFY(press(p.form1().Image2));
+        QVERIFY(press(pictureIn(p.form1(), "Image2")));
         QDir::setCurrent(was);
         QVERIFY2(messages().isEmpty(), qPrintable(messages().join('\n')));
         // The start area took the picture's look: its sky-blue ground at the corner.
         QCOMPARE(p.form1().grab().toImage().pixelColor(2, 150), QColor(159, 208, 245));
-        release(p.form1().Image2);
+        release(pictureIn(p.form1(), "Image2"));
         settle();
-        QVERIFY(isShown(p.form1().Image4));
+        QVERIFY(isShown(pictureIn(p.form1(), "Image4")));
     }
 
     void aMissingPictureFileShowsTheErrorAndStillRevealsTheLensButton() {
@@ -197,9 +201,9 @@ private slots:
         QDir::setCurrent(was);
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages().front().contains("menu-button.bmp"));
-        QVERIFY(isShown(p.form1().Image4));
-        QVERIFY(!isShown(p.form1().Image2));
-        QVERIFY(click(p.form1().Image4));
+        QVERIFY(isShown(pictureIn(p.form1(), "Image4")));
+        QVERIFY(!isShown(pictureIn(p.form1(), "Image2")));
+        QVERIFY(click(pictureIn(p.form1(), "Image4")));
         QCOMPARE(shownWindows(p), QStringList{"Form2"});
     }
 };

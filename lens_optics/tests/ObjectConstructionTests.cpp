@@ -2,12 +2,14 @@
 // bench, walked by clicking and dragging as a pupil would, on a glass lens of R = 60 (F = 100).
 #include "lens_optics/Program.h"
 #include "lens_optics/logic/CandleImage.h"
+#include "lens_optics/tests/LensControls.h"
 #include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/windows/DivergingBench.h"
 #include "ui_kit/testing/KitTest.h"
 #include "ui_kit/testing/ProgramFixture.h"
 
 using namespace kit::testing;
+using namespace lens_optics::testing;
 using namespace lens_optics;
 
 namespace {
@@ -24,15 +26,15 @@ void pick(kit::ComboBox* box, int item) {
 void buildLens(LensBench& f, int radius) {
     f.show();
     settle();
-    QVERIFY(typeInto(f.Edit1, QString::number(radius)));
-    QVERIFY(click(f.Image3));
-    QVERIFY(click(f.Image8));
-    QVERIFY(click(f.Image20));
-    QVERIFY(click(f.Image21));
-    pick(f.ComboBox1, 0);
-    QVERIFY(click(f.Image6));
-    if (f.kind() == LensKind::Converging) QVERIFY(click(f.Image22));
-    QVERIFY(click(f.Image12));
+    QVERIFY(typeInto(editIn(f, "Edit1"), QString::number(radius)));
+    QVERIFY(click(pictureIn(f, "Image3")));
+    QVERIFY(click(pictureIn(f, "Image8")));
+    QVERIFY(click(pictureIn(f, "Image20")));
+    QVERIFY(click(pictureIn(f, "Image21")));
+    pick(comboIn(f, "ComboBox1"), 0);
+    QVERIFY(click(pictureIn(f, "Image6")));
+    if (f.kind() == LensKind::Converging) QVERIFY(click(pictureIn(f, "Image22")));
+    QVERIFY(click(pictureIn(f, "Image12")));
 }
 
 // Presses the object, moves it by (dx, dy) and releases it there.
@@ -57,7 +59,7 @@ bool blueNear(kit::Form& f, int x, int y) {
 }
 
 QString message(LensBench& f) {
-    return textOf(f.Label18);
+    return textOf(labelIn(f, "Label18"));
 }
 
 } // namespace
@@ -73,30 +75,31 @@ private slots:
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
-        QVERIFY(click(f.Image9));
-        QVERIFY(isShown(f.Svecha));
-        QCOMPARE(textOf(f.Label8), QString("105"));
-        QCOMPARE(textOf(f.Label9), QString("139")); // d = 511 − 233 = 278
-        QCOMPARE(textOf(f.Label12), QString("Переместите предмет мышкой"));
-        QVERIFY(!f.Image4->isEnabled());
-        QVERIFY(click(f.Image25));
-        QVERIFY(f.Image26->isEnabled());
-        QVERIFY(click(f.Image26));
+        QVERIFY(click(pictureIn(f, "Image9")));
+        QVERIFY(isShown(pictureIn(f, "Svecha")));
+        QCOMPARE(textOf(labelIn(f, "Label8")), QString("105"));
+        QCOMPARE(textOf(labelIn(f, "Label9")), QString("139")); // d = 511 − 233 = 278
+        QCOMPARE(textOf(labelIn(f, "Label12")), QString("Переместите предмет мышкой"));
+        QVERIFY(!pictureIn(f, "Image4")->isEnabled());
+        QVERIFY(click(pictureIn(f, "Image25")));
+        QVERIFY(pictureIn(f, "Image26")->isEnabled());
+        QVERIFY(click(pictureIn(f, "Image26")));
         // The real image hangs below the axis, flame down, and the distance shows in pixels.
-        QVERIFY(isShown(f.svechaD));
-        QCOMPARE(boundsOf(f.svechaD), QRect(662, AxisY, 11, 59));
-        QCOMPARE(textOf(f.Label11), QString("156"));
-        QCOMPARE(textOf(f.Label10), QString("59"));
+        QVERIFY(isShown(pictureIn(f, "svechaD")));
+        QCOMPARE(boundsOf(pictureIn(f, "svechaD")), QRect(662, AxisY, 11, 59));
+        QCOMPARE(textOf(labelIn(f, "Label11")), QString("156"));
+        QCOMPARE(textOf(labelIn(f, "Label10")), QString("59"));
 
         // Dragged upwards and to d = 60: only sideways, and the pale candle stands upright.
-        drag(f.Svecha, 218, -80);
-        QCOMPARE(f.Svecha->Top(), CandleTop);
-        QCOMPARE(f.Svecha->Left(), 442);
-        QVERIFY(isShown(f.svechaM));
-        QVERIFY(!isShown(f.svechaD));
-        QCOMPARE(boundsOf(f.svechaM), QRect(357, AxisY, -48, -265));
-        QCOMPARE(f.svechaM->geometry(), QRect(309, 111, 48, 265));
-        QCOMPARE(textOf(f.Label11), QString("-75")); // millimetres again after a release
+        drag(pictureIn(f, "Svecha"), 218, -80);
+        QCOMPARE(pictureIn(f, "Svecha")->Top(), CandleTop);
+        QCOMPARE(pictureIn(f, "Svecha")->Left(), 442);
+        QVERIFY(isShown(pictureIn(f, "svechaM")));
+        QVERIFY(!isShown(pictureIn(f, "svechaD")));
+        QCOMPARE(boundsOf(pictureIn(f, "svechaM")), QRect(357, AxisY, -48, -265));
+        QCOMPARE(pictureIn(f, "svechaM")->geometry(), QRect(309, 111, 48, 265));
+        QCOMPARE(textOf(labelIn(f, "Label11")),
+                 QString("-75")); // millimetres again after a release
         QCOMPARE(
             message(f),
             QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
@@ -111,16 +114,16 @@ private slots:
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
-        QVERIFY(click(f.Image9));
-        drag(f.Svecha, 400, 0);
-        QCOMPARE(f.Svecha->Left(), 500);
-        QCOMPARE(textOf(f.Label9), QString("1"));
-        QCOMPARE(textOf(f.Label11), QString("-1"));
-        QVERIFY(isShown(f.svechaM) && !isShown(f.svechaD));
+        QVERIFY(click(pictureIn(f, "Image9")));
+        drag(pictureIn(f, "Svecha"), 400, 0);
+        QCOMPARE(pictureIn(f, "Svecha")->Left(), 500);
+        QCOMPARE(textOf(labelIn(f, "Label9")), QString("1"));
+        QCOMPARE(textOf(labelIn(f, "Label11")), QString("-1"));
+        QVERIFY(isShown(pictureIn(f, "svechaM")) && !isShown(pictureIn(f, "svechaD")));
         QCOMPARE(
             message(f),
             QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
-        QVERIFY(isShown(f.Image12));
+        QVERIFY(isShown(pictureIn(f, "Image12")));
     }
 
     void objectsStayWhollyOnTheBench_data() {
@@ -170,13 +173,13 @@ private slots:
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 90);
-        QVERIFY(click(f.Image9));
-        QVERIFY(click(f.Image25));
+        QVERIFY(click(pictureIn(f, "Image9")));
+        QVERIFY(click(pictureIn(f, "Image25")));
         QCOMPARE(message(f), QString("Изображение действительное, увеличенное и находится под "
                                      "главной оптической осью."));
-        QVERIFY(click(f.Image26));
-        QVERIFY(isShown(f.svechaD));
-        QVERIFY(f.svechaD->Height() > CandleHeight);
+        QVERIFY(click(pictureIn(f, "Image26")));
+        QVERIFY(isShown(pictureIn(f, "svechaD")));
+        QVERIFY(pictureIn(f, "svechaD")->Height() > CandleHeight);
     }
 
     void objectsReleasedAtTheFocusHaveNoImage() {
@@ -184,25 +187,25 @@ private slots:
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
-        QVERIFY(click(f.Image9));
-        QVERIFY(click(f.Image25));
-        QVERIFY(click(f.Image26));
-        QCOMPARE(f.svechaD->canvas().image().width(), 11); // the real image, as drawn
-        drag(f.Svecha, 178, 0); // left 402: the flame tip at x = 411, d = F
-        QVERIFY(!isShown(f.svechaD) && !isShown(f.svechaM));
-        QCOMPARE(textOf(f.Label11), QString("∞"));
+        QVERIFY(click(pictureIn(f, "Image9")));
+        QVERIFY(click(pictureIn(f, "Image25")));
+        QVERIFY(click(pictureIn(f, "Image26")));
+        QCOMPARE(pictureIn(f, "svechaD")->canvas().image().width(), 11); // the real image, as drawn
+        drag(pictureIn(f, "Svecha"), 178, 0); // left 402: the flame tip at x = 411, d = F
+        QVERIFY(!isShown(pictureIn(f, "svechaD")) && !isShown(pictureIn(f, "svechaM")));
+        QCOMPARE(textOf(labelIn(f, "Label11")), QString("∞"));
         QCOMPARE(message(f), QString("Преломнённые лучи параллельны и изображение отсутствует."));
         // One pixel beyond the focus the image lies far off the bench: it is placed there but not
         // rendered at its 1900 × 10600 size.
-        drag(f.Svecha, -1, 0);
-        QVERIFY(isShown(f.svechaD));
-        QCOMPARE(f.svechaD->Height(), 10600);
-        QVERIFY(f.svechaD->canvas().image().width() < 100);
-        QVERIFY(click(f.Image12));
-        QVERIFY(click(f.Image10));
-        drag(f.Otrezok, 104, 0); // left 411
-        QVERIFY(!isShown(f.OtrezokD) && !isShown(f.OtrezokM));
-        QCOMPARE(textOf(f.Label10), QString("∞"));
+        drag(pictureIn(f, "Svecha"), -1, 0);
+        QVERIFY(isShown(pictureIn(f, "svechaD")));
+        QCOMPARE(pictureIn(f, "svechaD")->Height(), 10600);
+        QVERIFY(pictureIn(f, "svechaD")->canvas().image().width() < 100);
+        QVERIFY(click(pictureIn(f, "Image12")));
+        QVERIFY(click(pictureIn(f, "Image10")));
+        drag(shapeIn(f, "Otrezok"), 104, 0); // left 411
+        QVERIFY(!isShown(shapeIn(f, "OtrezokD")) && !isShown(shapeIn(f, "OtrezokM")));
+        QCOMPARE(textOf(labelIn(f, "Label10")), QString("∞"));
         QCOMPARE(message(f), QString("Преломнённые лучи параллельны и изображение отсутствует."));
     }
 
@@ -211,23 +214,23 @@ private slots:
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
-        QVERIFY(click(f.Image10));
-        QCOMPARE(f.Otrezok->Left(), 307);
-        QCOMPARE(textOf(f.Label8), QString("58"));
-        QVERIFY(click(f.Otrezok));
-        QCOMPARE(textOf(f.Label11), QString("98")); // d′ = 196
-        QCOMPARE(textOf(f.Label10), QString("56"));
-        QCOMPARE(boundsOf(f.OtrezokD), QRect(707, 374, 3, 58));
+        QVERIFY(click(pictureIn(f, "Image10")));
+        QCOMPARE(shapeIn(f, "Otrezok")->Left(), 307);
+        QCOMPARE(textOf(labelIn(f, "Label8")), QString("58"));
+        QVERIFY(click(shapeIn(f, "Otrezok")));
+        QCOMPARE(textOf(labelIn(f, "Label11")), QString("98")); // d′ = 196
+        QCOMPARE(textOf(labelIn(f, "Label10")), QString("56"));
+        QCOMPARE(boundsOf(shapeIn(f, "OtrezokD")), QRect(707, 374, 3, 58));
         QCOMPARE(message(f), QString("Изображение действительное, уменьшенное и находится под "
                                      "главной оптической осью."));
 
         // A click 20 pixels down the image joins (707, 394) through the centre to (307, 357).
-        QVERIFY(click(f.OtrezokD, QPoint(1, 20)));
+        QVERIFY(click(shapeIn(f, "OtrezokD"), QPoint(1, 20)));
         QVERIFY(blueNear(f, 609, 385)); // on the image side of the centre
         QVERIFY(blueNear(f, 409, 367)); // on the object side
-        QCOMPARE(f.Tochka->Top(), 357);
-        QCOMPARE(f.TochkaD->Top(), 394);
-        QVERIFY(f.Image4->isEnabled());
+        QCOMPARE(shapeIn(f, "Tochka")->Top(), 357);
+        QCOMPARE(shapeIn(f, "TochkaD")->Top(), 394);
+        QVERIFY(pictureIn(f, "Image4")->isEnabled());
     }
 
     void farSegmentShowsItsImage() {
@@ -236,10 +239,10 @@ private slots:
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
-        QVERIFY(click(f.Image10));
-        drag(f.Otrezok, -100, 0);
-        QCOMPARE(textOf(f.Label11), QString("74"));
-        QVERIFY(isShown(f.OtrezokD));
+        QVERIFY(click(pictureIn(f, "Image10")));
+        drag(shapeIn(f, "Otrezok"), -100, 0);
+        QCOMPARE(textOf(labelIn(f, "Label11")), QString("74"));
+        QVERIFY(isShown(shapeIn(f, "OtrezokD")));
         QCOMPARE(windowPixel(&f, 661, 390), RayBlue);
     }
 
@@ -248,14 +251,14 @@ private slots:
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
-        QVERIFY(click(f.Image10));
-        drag(f.Otrezok, 144, -2); // left 451, top 316: d = 60, h = 60, d′ = −150
-        QCOMPARE(boundsOf(f.OtrezokM), QRect(361, AxisY, -8, -150));
+        QVERIFY(click(pictureIn(f, "Image10")));
+        drag(shapeIn(f, "Otrezok"), 144, -2); // left 451, top 316: d = 60, h = 60, d′ = −150
+        QCOMPARE(boundsOf(shapeIn(f, "OtrezokM")), QRect(361, AxisY, -8, -150));
         // At the top of the dotted image: the image of the segment's upper end.
-        QVERIFY(click(f.OtrezokM, QPoint(4, 0)));
-        QCOMPARE(boundsOf(f.OtrezokM), QRect(361, AxisY, -8, -150));
-        QCOMPARE(f.TochkaM->Top(), 226);
-        QCOMPARE(f.Tochka->Top(), 316);
+        QVERIFY(click(shapeIn(f, "OtrezokM"), QPoint(4, 0)));
+        QCOMPARE(boundsOf(shapeIn(f, "OtrezokM")), QRect(361, AxisY, -8, -150));
+        QCOMPARE(shapeIn(f, "TochkaM")->Top(), 226);
+        QCOMPARE(shapeIn(f, "Tochka")->Top(), 316);
         QVERIFY(blueNear(f, 436, 301)); // on the line from (361, 226) to the lens centre
     }
 
@@ -264,22 +267,22 @@ private slots:
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
-        QVERIFY(click(f.Image10));
-        QVERIFY(click(f.Image18));
-        QVERIFY(rightClick(f.Otrezok, QPoint(1, 1)));
+        QVERIFY(click(pictureIn(f, "Image10")));
+        QVERIFY(click(pictureIn(f, "Image18")));
+        QVERIFY(rightClick(shapeIn(f, "Otrezok"), QPoint(1, 1)));
         QVERIFY(f.Dragging);
         QCOMPARE(f.DragStartX, f.RaySteps);
         QCOMPARE(f.DragStartY, f.GrowSteps);
         // A move over it without a button makes it jump by the move point minus the counters.
-        const int left = f.Otrezok->Left();
-        QVERIFY(moveTo(f.Otrezok, QPoint(1, 30), Qt::NoButton));
-        QCOMPARE(f.Otrezok->Left(), left + 1 - f.RaySteps);
+        const int left = shapeIn(f, "Otrezok")->Left();
+        QVERIFY(moveTo(shapeIn(f, "Otrezok"), QPoint(1, 30), Qt::NoButton));
+        QCOMPARE(shapeIn(f, "Otrezok")->Left(), left + 1 - f.RaySteps);
         // Each move over it jumps it again; starting the segment afresh ends the left-over drag.
-        QVERIFY(click(f.Image12));
-        QVERIFY(click(f.Image10));
+        QVERIFY(click(pictureIn(f, "Image12")));
+        QVERIFY(click(pictureIn(f, "Image10")));
         QVERIFY(!f.Dragging);
-        QVERIFY(moveTo(f.Otrezok, QPoint(1, 30), Qt::NoButton));
-        QCOMPARE(f.Otrezok->Left(), 307);
+        QVERIFY(moveTo(shapeIn(f, "Otrezok"), QPoint(1, 30), Qt::NoButton));
+        QCOMPARE(shapeIn(f, "Otrezok")->Left(), 307);
     }
 
     void segmentGuidedStepsGrowTheImage() {
@@ -287,13 +290,13 @@ private slots:
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
-        QVERIFY(click(f.Image10));
-        QVERIFY(click(f.Image18));
-        QVERIFY(isShown(f.TochkaD));
-        QVERIFY(click(f.Image19));
-        QCOMPARE(boundsOf(f.OtrezokD), QRect(706, AxisY, 3, 58));
-        QCOMPARE(textOf(f.Label11), QString("196"));
-        QVERIFY(isShown(f.Image12));
+        QVERIFY(click(pictureIn(f, "Image10")));
+        QVERIFY(click(pictureIn(f, "Image18")));
+        QVERIFY(isShown(shapeIn(f, "TochkaD")));
+        QVERIFY(click(pictureIn(f, "Image19")));
+        QCOMPARE(boundsOf(shapeIn(f, "OtrezokD")), QRect(706, AxisY, 3, 58));
+        QCOMPARE(textOf(labelIn(f, "Label11")), QString("196"));
+        QVERIFY(isShown(pictureIn(f, "Image12")));
     }
 
     void segmentBelowTheAxisAndInsideTheFocus() {
@@ -301,19 +304,19 @@ private slots:
         Program& p = fixture.program();
         TForm7& f = p.form7();
         buildLens(f, 60);
-        QVERIFY(click(f.Image10));
-        drag(f.Otrezok, 54, 120); // left 361, top 438: h = −62, d = 150
+        QVERIFY(click(pictureIn(f, "Image10")));
+        drag(shapeIn(f, "Otrezok"), 54, 120); // left 361, top 438: h = −62, d = 150
         QCOMPARE(message(f), QString("Изображение действительное, увеличенное и находится над "
                                      "главной оптической осью."));
-        drag(f.Otrezok, 90, -122); // left 451, top 316: d = 60, h = 60
-        QVERIFY(isShown(f.OtrezokM));
-        QCOMPARE(boundsOf(f.OtrezokM), QRect(361, AxisY, -8, -150));
+        drag(shapeIn(f, "Otrezok"), 90, -122); // left 451, top 316: d = 60, h = 60
+        QVERIFY(isShown(shapeIn(f, "OtrezokM")));
+        QCOMPARE(boundsOf(shapeIn(f, "OtrezokM")), QRect(361, AxisY, -8, -150));
         QCOMPARE(
             message(f),
             QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
         // The segment never reaches the lens.
-        drag(f.Otrezok, 300, 0);
-        QCOMPARE(f.Otrezok->Left(), 505);
+        drag(shapeIn(f, "Otrezok"), 300, 0);
+        QCOMPARE(shapeIn(f, "Otrezok")->Left(), 505);
     }
 
     void divergingPointReleasedAt311() {
@@ -321,20 +324,20 @@ private slots:
         Program& p = fixture.program();
         TForm3& f = p.form3();
         buildLens(f, 60);
-        QVERIFY(click(f.Image7));
-        QCOMPARE(f.Tochka->Left(), 314);
-        drag(f.Tochka, -3, 0);
-        QCOMPARE(f.Tochka->Left(), 311);
-        QCOMPARE(textOf(f.Label11), QString("34"));
-        const QRect m = f.TochkaM->geometry();
+        QVERIFY(click(pictureIn(f, "Image7")));
+        QCOMPARE(shapeIn(f, "Tochka")->Left(), 314);
+        drag(shapeIn(f, "Tochka"), -3, 0);
+        QCOMPARE(shapeIn(f, "Tochka")->Left(), 311);
+        QCOMPARE(textOf(labelIn(f, "Label11")), QString("34"));
+        const QRect m = shapeIn(f, "TochkaM")->geometry();
         QCOMPARE(m.left() + (m.width() + 1) / 2, 444);
         QCOMPARE(message(f), QString("Изображение мнимое, неперевёрнутое, уменьшенное."));
-        QVERIFY(!isShown(f.Image4) && !isShown(f.Image5));
+        QVERIFY(!isShown(pictureIn(f, "Image4")) && !isShown(pictureIn(f, "Image5")));
         // The dotted focus line starts at the left focus.
         QVERIFY(blueNear(f, 412, 375));
         // Past 491 the point jumps to 501.
-        drag(f.Tochka, 181, 0);
-        QCOMPARE(f.Tochka->Left(), 501);
+        drag(shapeIn(f, "Tochka"), 181, 0);
+        QCOMPARE(shapeIn(f, "Tochka")->Left(), 501);
     }
 
     void divergingPointGuidedSteps() {
@@ -342,21 +345,22 @@ private slots:
         Program& p = fixture.program();
         TForm3& f = p.form3();
         buildLens(f, 60);
-        QVERIFY(click(f.Image7));
-        for (auto* step : {f.Image13, f.Image14, f.Image15, f.Image16})
+        QVERIFY(click(pictureIn(f, "Image7")));
+        for (auto* step : {pictureIn(f, "Image13"), pictureIn(f, "Image14"),
+                           pictureIn(f, "Image15"), pictureIn(f, "Image16")})
             QVERIFY(click(step));
         // The refracted ray rises away from the axis: h = 54, at x = 611 it is 54 pixels higher.
         QVERIFY(blueNear(f, 611, 268));
-        QVERIFY(click(f.Image17));
+        QVERIFY(click(pictureIn(f, "Image17")));
         // d = 197: d′ = round(66.3) = 66, the rule's marker is 3 × 3 at (445, 376 − 18 − 2); it
         // shows as an 8 × 8 dot about the same centre, in its fill colour.
-        QCOMPARE(textOf(f.Label11), QString("33"));
-        QCOMPARE(boundsOf(f.TochkaM), QRect(443, 354, 8, 8));
+        QCOMPARE(textOf(labelIn(f, "Label11")), QString("33"));
+        QCOMPARE(boundsOf(shapeIn(f, "TochkaM")), QRect(443, 354, 8, 8));
         settle();
         for (const QPoint& at : {QPoint(445, 356), QPoint(448, 359), QPoint(445, 359)})
             QCOMPARE(windowPixel(&f, at.x(), at.y()), kit::colors::clGradientActiveCaption);
-        QVERIFY(isShown(f.TochkaM) && !isShown(f.TochkaD));
-        QVERIFY(isShown(f.Image12) && !isShown(f.Image17));
+        QVERIFY(isShown(shapeIn(f, "TochkaM")) && !isShown(shapeIn(f, "TochkaD")));
+        QVERIFY(isShown(pictureIn(f, "Image12")) && !isShown(pictureIn(f, "Image17")));
         QCOMPARE(message(f), QString("Изображение мнимое, неперевёрнутое, уменьшенное."));
     }
 
@@ -365,34 +369,34 @@ private slots:
         Program& p = fixture.program();
         TForm3& f = p.form3();
         buildLens(f, 60);
-        QVERIFY(click(f.Image9));
-        QCOMPARE(f.Svecha->Top(), AxisY - 106);
-        QVERIFY(click(f.Image23));
-        QVERIFY(click(f.Image24));
+        QVERIFY(click(pictureIn(f, "Image9")));
+        QCOMPARE(pictureIn(f, "Svecha")->Top(), AxisY - 106);
+        QVERIFY(click(pictureIn(f, "Image23")));
+        QVERIFY(click(pictureIn(f, "Image24")));
         // d = 282: the pale candle, round(106·74 / 282) = 28 high, stands on the axis.
-        QCOMPARE(boundsOf(f.svechaM), QRect(437, 348, 5, 28));
+        QCOMPARE(boundsOf(pictureIn(f, "svechaM")), QRect(437, 348, 5, 28));
         QCOMPARE(message(f), QString("Изображение мнимое, неперевёрнутое, уменьшенное."));
-        drag(f.Svecha, 400, 0);
-        QCOMPARE(f.Svecha->Left(), 501);
+        drag(pictureIn(f, "Svecha"), 400, 0);
+        QCOMPARE(pictureIn(f, "Svecha")->Left(), 501);
         // Its pale image overlaps it there; the candle's body is still the candle's to grab.
-        QVERIFY(isShown(f.svechaM));
+        QVERIFY(isShown(pictureIn(f, "svechaM")));
         const QPoint body(9, 90);
-        QVERIFY(press(f.Svecha, body));
-        QVERIFY(moveTo(&f, f.Svecha->pos() + body + QPoint(-100, 0)));
-        QVERIFY(release(f.Svecha, body));
+        QVERIFY(press(pictureIn(f, "Svecha"), body));
+        QVERIFY(moveTo(&f, pictureIn(f, "Svecha")->pos() + body + QPoint(-100, 0)));
+        QVERIFY(release(pictureIn(f, "Svecha"), body));
         settle();
-        QCOMPARE(f.Svecha->Left(), 401);
+        QCOMPARE(pictureIn(f, "Svecha")->Left(), 401);
 
-        QVERIFY(click(f.Image12));
-        QVERIFY(click(f.Image10));
-        QVERIFY(click(f.Image18));
-        QVERIFY(click(f.Image19));
-        QVERIFY(isShown(f.OtrezokM));
-        QCOMPARE(boundsOf(f.OtrezokM), QRect(LensX - 67, AxisY - 20, 1, 20));
-        drag(f.Otrezok, 400, 0);
-        QCOMPARE(f.Otrezok->Left(), 508);
-        QVERIFY(isShown(f.OtrezokM));
-        QVERIFY(!isShown(f.Image4) && !isShown(f.Image5));
+        QVERIFY(click(pictureIn(f, "Image12")));
+        QVERIFY(click(pictureIn(f, "Image10")));
+        QVERIFY(click(pictureIn(f, "Image18")));
+        QVERIFY(click(pictureIn(f, "Image19")));
+        QVERIFY(isShown(shapeIn(f, "OtrezokM")));
+        QCOMPARE(boundsOf(shapeIn(f, "OtrezokM")), QRect(LensX - 67, AxisY - 20, 1, 20));
+        drag(shapeIn(f, "Otrezok"), 400, 0);
+        QCOMPARE(shapeIn(f, "Otrezok")->Left(), 508);
+        QVERIFY(isShown(shapeIn(f, "OtrezokM")));
+        QVERIFY(!isShown(pictureIn(f, "Image4")) && !isShown(pictureIn(f, "Image5")));
     }
 };
 

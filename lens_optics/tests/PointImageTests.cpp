@@ -1,6 +1,7 @@
 // The image of a point on the converging bench, glass R = 60 (f = 50 mm, F = 100 pixels):
 // the guided steps, dragging with its limit, the construction on release and the free rays.
 #include "lens_optics/Program.h"
+#include "lens_optics/tests/LensControls.h"
 #include "lens_optics/windows/ConvergingBench.h"
 #include "runtime/Round.h"
 #include "ui_kit/testing/KitTest.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 using namespace kit::testing;
+using namespace lens_optics::testing;
 using namespace lens_optics;
 using runtime::Round;
 
@@ -33,21 +35,23 @@ struct Bench {
     explicit Bench(const QString& radius = "60") {
         f.show();
         settle();
-        typeInto(f.Edit1, radius);
-        for (QWidget* w : std::initializer_list<QWidget*>{f.Image3, f.Image8, f.Image20, f.Image21})
+        typeInto(editIn(f, "Edit1"), radius);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{pictureIn(f, "Image3"), pictureIn(f, "Image8"),
+                                             pictureIn(f, "Image20"), pictureIn(f, "Image21")})
             click(w);
-        f.ComboBox1->setCurrentIndex(0);
-        emit f.ComboBox1->activated(0);
+        comboIn(f, "ComboBox1")->setCurrentIndex(0);
+        emit comboIn(f, "ComboBox1")->activated(0);
         settle();
-        click(f.Image6);
-        click(f.Image22);
-        click(f.Image12);
+        click(pictureIn(f, "Image6"));
+        click(pictureIn(f, "Image22"));
+        click(pictureIn(f, "Image12"));
         clearMessages();
     }
     // Presses on the point, drags it so that its left edge and its height become as asked,
     // and releases it there.
     void dragPointTo(int left, int h, bool releaseIt = true) {
-        kit::Shape* t = f.Tochka;
+        kit::Shape* t = shapeIn(f, "Tochka");
         QVERIFY(press(t, QPoint(2, 2)));
         settle();
         // Window coordinates: the helpers read a negative local point as "the centre".
@@ -98,43 +102,45 @@ private slots:
     void guidedStepsEndWithARealImage() {
         Bench b;
         TForm7& f = b.f;
-        QVERIFY(click(f.Image7));
-        QCOMPARE(f.Tochka->Left(), 220);
-        QCOMPARE(f.Tochka->Top(), AxisY - 52); // round(101 / 2 + 2) = round(52.5) = 52
+        QVERIFY(click(pictureIn(f, "Image7")));
+        QCOMPARE(shapeIn(f, "Tochka")->Left(), 220);
+        QCOMPARE(shapeIn(f, "Tochka")->Top(), AxisY - 52); // round(101 / 2 + 2) = round(52.5) = 52
         QCOMPARE(
-            f.Label18->caption(),
+            labelIn(f, "Label18")->caption(),
             QString("Последовательно нажимайте на каждую кнопку 4-х шагов, а затем \"Готово\"."));
-        QVERIFY(!isShown(f.Edit1) && !isShown(f.Label19) && !isShown(f.Image7) &&
-                !isShown(f.Button1));
-        QCOMPARE(f.Label8->caption(), QString("50"));
-        QCOMPARE(f.Label9->caption(), QString("146")); // d = 291, 145.5 to even
-        QVERIFY(!click(f.Image15));                    // later steps wait their turn
+        QVERIFY(!isShown(editIn(f, "Edit1")) && !isShown(labelIn(f, "Label19")) &&
+                !isShown(pictureIn(f, "Image7")) && !isShown(buttonIn(f, "Button1")));
+        QCOMPARE(labelIn(f, "Label8")->caption(), QString("50"));
+        QCOMPARE(labelIn(f, "Label9")->caption(), QString("146")); // d = 291, 145.5 to even
+        QVERIFY(!click(pictureIn(f, "Image15")));                  // later steps wait their turn
 
         const QStringList steps{"Первый луч направлен от точки параллельно главной оптической оси.",
                                 "После преломления луч проходит через фокус после линзы.",
                                 "Второй луч направлен от точки и до центра линзы.",
                                 "После преломления луч своего направления не меняет."};
-        kit::Picture* buttons[] = {f.Image13, f.Image14, f.Image15, f.Image16};
+        kit::Picture* buttons[] = {pictureIn(f, "Image13"), pictureIn(f, "Image14"),
+                                   pictureIn(f, "Image15"), pictureIn(f, "Image16")};
         for (int i = 0; i < 4; ++i) {
             QVERIFY(click(buttons[i]));
-            QCOMPARE(f.Label18->caption(), steps[i]);
+            QCOMPARE(labelIn(f, "Label18")->caption(), steps[i]);
             QVERIFY(!isShown(buttons[i]));
         }
-        QVERIFY(isShown(f.Image24));
-        QVERIFY(!isShown(f.Label11));
+        QVERIFY(isShown(pictureIn(f, "Image24")));
+        QVERIFY(!isShown(labelIn(f, "Label11")));
         QVERIFY(blueNear(f, 300, AxisY - 50)); // the parallel ray
-        QVERIFY(click(f.Image17));
-        QCOMPARE(f.Label18->caption(), QString("Изображение действительное, уменьшенное и "
-                                               "находится под главной оптической осью."));
+        QVERIFY(click(pictureIn(f, "Image17")));
+        QCOMPARE(labelIn(f, "Label18")->caption(),
+                 QString("Изображение действительное, уменьшенное и "
+                         "находится под главной оптической осью."));
         // d′ = round(29100 / 191) = 152, h′ = round(50·152 / 291) = 26; marker 3 raised to 4.
-        QCOMPARE(f.Label11->caption(), QString("76"));
-        QCOMPARE(f.Label10->caption(), QString("26"));
-        QVERIFY(isShown(f.TochkaD) && isShown(f.Label12) && isShown(f.Image12) &&
-                isShown(f.Label7));
-        QCOMPARE(f.TochkaD->Left(), LensX + 152);
-        QCOMPARE(f.TochkaD->Top(), AxisY + 26);
-        QCOMPARE(f.TochkaD->Width(), 4);
-        QVERIFY(!isShown(f.Image24) && !isShown(f.Image17));
+        QCOMPARE(labelIn(f, "Label11")->caption(), QString("76"));
+        QCOMPARE(labelIn(f, "Label10")->caption(), QString("26"));
+        QVERIFY(isShown(shapeIn(f, "TochkaD")) && isShown(labelIn(f, "Label12")) &&
+                isShown(pictureIn(f, "Image12")) && isShown(labelIn(f, "Label7")));
+        QCOMPARE(shapeIn(f, "TochkaD")->Left(), LensX + 152);
+        QCOMPARE(shapeIn(f, "TochkaD")->Top(), AxisY + 26);
+        QCOMPARE(shapeIn(f, "TochkaD")->Width(), 4);
+        QVERIFY(!isShown(pictureIn(f, "Image24")) && !isShown(pictureIn(f, "Image17")));
         QVERIFY(messages().isEmpty());
     }
 
@@ -142,35 +148,39 @@ private slots:
     void moveHintIsReadableAndNamesTheInput() {
         Bench b;
         TForm7& f = b.f;
-        QVERIFY(click(f.Image7));
-        for (kit::Picture* step : {f.Image13, f.Image14, f.Image15, f.Image16, f.Image17})
+        QVERIFY(click(pictureIn(f, "Image7")));
+        for (kit::Picture* step :
+             {pictureIn(f, "Image13"), pictureIn(f, "Image14"), pictureIn(f, "Image15"),
+              pictureIn(f, "Image16"), pictureIn(f, "Image17")})
             QVERIFY(click(step));
-        QVERIFY(isShown(f.Label12));
-        QCOMPARE(textOf(f.Label12), QString("Переместите объект мышкой"));
-        QVERIFY2(shownContrast(f.Label12) >= 4.5,
-                 qPrintable(QString::number(shownContrast(f.Label12))));
+        QVERIFY(isShown(labelIn(f, "Label12")));
+        QCOMPARE(textOf(labelIn(f, "Label12")), QString("Переместите объект мышкой"));
+        QVERIFY2(shownContrast(labelIn(f, "Label12")) >= 4.5,
+                 qPrintable(QString::number(shownContrast(labelIn(f, "Label12")))));
         key(&f, Qt::Key_Tab);
-        QCOMPARE(textOf(f.Label12), QString("Переместите объект стрелками"));
+        QCOMPARE(textOf(labelIn(f, "Label12")), QString("Переместите объект стрелками"));
         const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
         QTest::touchEvent(&f, finger.get()).press(0, QPoint(300, 200));
         QTest::touchEvent(&f, finger.get()).release(0, QPoint(300, 200));
         settle();
-        QCOMPARE(textOf(f.Label12), QString("Переместите объект пальцем"));
-        QVERIFY(click(f.Image12));
-        QCOMPARE(textOf(f.Label12), QString("Переместите объект мышкой"));
+        QCOMPARE(textOf(labelIn(f, "Label12")), QString("Переместите объект пальцем"));
+        QVERIFY(click(pictureIn(f, "Image12")));
+        QCOMPARE(textOf(labelIn(f, "Label12")), QString("Переместите объект мышкой"));
     }
 
     void guidedStepsOfALongLensEndWithAnEnlargedImage() {
         // Glass, R = 90: F = 150, the point starts at d = 291 < 2F with h = 74: h′ = 79.
         Bench b("90");
         TForm7& f = b.f;
-        QVERIFY(click(f.Image7));
-        for (kit::Picture* step : {f.Image13, f.Image14, f.Image15, f.Image16, f.Image17})
+        QVERIFY(click(pictureIn(f, "Image7")));
+        for (kit::Picture* step :
+             {pictureIn(f, "Image13"), pictureIn(f, "Image14"), pictureIn(f, "Image15"),
+              pictureIn(f, "Image16"), pictureIn(f, "Image17")})
             QVERIFY(click(step));
-        QCOMPARE(f.Label8->caption(), QString("74"));
-        QCOMPARE(f.Label10->caption(), QString("79"));
+        QCOMPARE(labelIn(f, "Label8")->caption(), QString("74"));
+        QCOMPARE(labelIn(f, "Label10")->caption(), QString("79"));
         QCOMPARE(
-            f.Label18->caption(),
+            labelIn(f, "Label18")->caption(),
             QString("Изображение действительное, увеличенное и находится под главной оптической "
                     "осью."));
     }
@@ -194,13 +204,14 @@ private slots:
         QFETCH(int, h);
         Bench b("90");
         TForm7& f = b.f;
-        QVERIFY(click(f.Image7));
+        QVERIFY(click(pictureIn(f, "Image7")));
         b.dragPointTo(left, h);
-        QCOMPARE(f.Label8->caption(), QString::number(h));
-        QTEST(f.Label10->caption(), "imageHeight");
-        QTEST(f.Label11->caption(), "imageDistance");
-        const QRect panel = f.Image11->geometry();
-        for (kit::Label* l : {f.Label8, f.Label9, f.Label10, f.Label11}) {
+        QCOMPARE(labelIn(f, "Label8")->caption(), QString::number(h));
+        QTEST(labelIn(f, "Label10")->caption(), "imageHeight");
+        QTEST(labelIn(f, "Label11")->caption(), "imageDistance");
+        const QRect panel = pictureIn(f, "Image11")->geometry();
+        for (kit::Label* l : {labelIn(f, "Label8"), labelIn(f, "Label9"), labelIn(f, "Label10"),
+                              labelIn(f, "Label11")}) {
             const int textWidth = l->fontMetrics().horizontalAdvance(l->caption());
             QVERIFY2(textWidth <= l->contentsRect().width(), qPrintable(l->objectName()));
             QVERIFY2(panel.contains(l->geometry()), qPrintable(l->objectName()));
@@ -267,30 +278,31 @@ private slots:
         QFETCH(int, marker);
         Bench b;
         TForm7& f = b.f;
-        QVERIFY(click(f.Image7));
+        QVERIFY(click(pictureIn(f, "Image7")));
         b.dragPointTo(left, h);
-        QCOMPARE(f.Tochka->Left(), left);
-        QCOMPARE(f.Label8->caption(), QString::number(h));
-        QTEST(f.Label9->caption(), "distance");
-        QTEST(f.Label11->caption(), "imageDistance");
-        QTEST(f.Label10->caption(), "imageHeight");
-        QTEST(f.Label18->caption(), "message");
-        QCOMPARE(isShown(f.TochkaD), marker == 1);
-        QCOMPARE(isShown(f.TochkaM), marker == -1);
-        QVERIFY(isShown(f.Label11) && isShown(f.Image12) && isShown(f.Label12));
+        QCOMPARE(shapeIn(f, "Tochka")->Left(), left);
+        QCOMPARE(labelIn(f, "Label8")->caption(), QString::number(h));
+        QTEST(labelIn(f, "Label9")->caption(), "distance");
+        QTEST(labelIn(f, "Label11")->caption(), "imageDistance");
+        QTEST(labelIn(f, "Label10")->caption(), "imageHeight");
+        QTEST(labelIn(f, "Label18")->caption(), "message");
+        QCOMPARE(isShown(shapeIn(f, "TochkaD")), marker == 1);
+        QCOMPARE(isShown(shapeIn(f, "TochkaM")), marker == -1);
+        QVERIFY(isShown(labelIn(f, "Label11")) && isShown(pictureIn(f, "Image12")) &&
+                isShown(labelIn(f, "Label12")));
         QVERIFY(messages().isEmpty());
         const ConvergingImage& im = f.lastImage();
         if (marker == 1) {
             // The marker is centred on the image point.
-            const QRect r = f.TochkaD->geometry();
+            const QRect r = shapeIn(f, "TochkaD")->geometry();
             QVERIFY(std::abs(r.center().x() - (LensX + im.dPrime)) <= 2);
             QVERIFY(std::abs(r.center().y() - (AxisY + im.hPrime)) <= 2);
         }
         if (marker == -1) {
             // Negative sizes: drawn left of and above its stored corner, centred on the image.
-            QVERIFY(f.TochkaM->Width() < 0);
-            const QRect r = f.TochkaM->geometry();
-            QCOMPARE(r.right() + 1, f.TochkaM->Left());
+            QVERIFY(shapeIn(f, "TochkaM")->Width() < 0);
+            const QRect r = shapeIn(f, "TochkaM")->geometry();
+            QCOMPARE(r.right() + 1, shapeIn(f, "TochkaM")->Left());
             QVERIFY(std::abs(r.center().x() - (LensX + im.dPrime)) <= 1);
         }
         if (marker == 0) {
@@ -303,47 +315,48 @@ private slots:
     void pointStaysLeftOfTheLens() {
         Bench b;
         TForm7& f = b.f;
-        QVERIFY(click(f.Image7));
+        QVERIFY(click(pictureIn(f, "Image7")));
         b.dragPointTo(700, 30, false);
-        QCOMPARE(f.Tochka->Left(), 505);
-        QCOMPARE(f.Label9->caption(), QString("3")); // live labels while dragging
-        release(f.Tochka, QPoint(2, 2));
+        QCOMPARE(shapeIn(f, "Tochka")->Left(), 505);
+        QCOMPARE(labelIn(f, "Label9")->caption(), QString("3")); // live labels while dragging
+        release(shapeIn(f, "Tochka"), QPoint(2, 2));
         settle();
-        QCOMPARE(f.Tochka->Left(), 505);
+        QCOMPARE(shapeIn(f, "Tochka")->Left(), 505);
         QCOMPARE(
-            f.Label18->caption(),
+            labelIn(f, "Label18")->caption(),
             QString("Изображение мнимое, увеличенное и находится над главной оптической осью."));
     }
 
     void raysStayUntilTheNextPress() {
         Bench b;
         TForm7& f = b.f;
-        QVERIFY(click(f.Image7));
+        QVERIFY(click(pictureIn(f, "Image7")));
         b.dragPointTo(211, 60);
         QVERIFY(blueNear(f, 300, AxisY - 60)); // the parallel ray
         QVERIFY(blueNear(f, 611, AxisY));      // through the focus
-        QVERIFY(press(f.Tochka, QPoint(2, 2)));
+        QVERIFY(press(shapeIn(f, "Tochka"), QPoint(2, 2)));
         settle();
         QVERIFY(!blueNear(f, 300, AxisY - 60));
         QVERIFY(!blueNear(f, 611, AxisY));
-        release(f.Tochka, QPoint(2, 2));
+        release(shapeIn(f, "Tochka"), QPoint(2, 2));
         settle();
         QVERIFY(blueNear(f, 300, AxisY - 60));
         // The images menu clears them and hides the objects.
-        QVERIFY(click(f.Image12));
+        QVERIFY(click(pictureIn(f, "Image12")));
         QVERIFY(!blueNear(f, 300, AxisY - 60));
-        QVERIFY(!isShown(f.Tochka) && !isShown(f.TochkaD) && !isShown(f.Label8));
-        QVERIFY(isShown(f.Image7));
+        QVERIFY(!isShown(shapeIn(f, "Tochka")) && !isShown(shapeIn(f, "TochkaD")) &&
+                !isShown(labelIn(f, "Label8")));
+        QVERIFY(isShown(pictureIn(f, "Image7")));
     }
 
     void virtualImageHasDottedExtensions() {
         Bench b;
         TForm7& f = b.f;
-        QVERIFY(click(f.Image7));
+        QVERIFY(click(pictureIn(f, "Image7")));
         b.dragPointTo(451, 60);
         // The dotted line from the lens back to the virtual marker's corner (367, 232), and the
         // refracted ray in one piece as far as the ray before the lens: 16 steps, to x = 575.
-        const int cx = f.TochkaM->Left(), cy = f.TochkaM->Top();
+        const int cx = shapeIn(f, "TochkaM")->Left(), cy = shapeIn(f, "TochkaM")->Top();
         int blue = 0;
         for (int i = 1; i < 20; ++i) {
             const int x = LensX + (cx - LensX) * i / 20,
@@ -358,28 +371,29 @@ private slots:
     void freeRaysThroughTheLensSymbol() {
         Bench b;
         TForm7& f = b.f;
-        QVERIFY(click(f.Image7));
+        QVERIFY(click(pictureIn(f, "Image7")));
         b.dragPointTo(211, 60);
-        const int y = f.Image4->Top() + 10;
-        QVERIFY(!blueNear(f, (507 + 661) / 2, (y + f.TochkaD->Top()) / 2));
-        QVERIFY(click(f.Image4, QPoint(4, 10)));
+        const int y = pictureIn(f, "Image4")->Top() + 10;
+        QVERIFY(!blueNear(f, (507 + 661) / 2, (y + shapeIn(f, "TochkaD")->Top()) / 2));
+        QVERIFY(click(pictureIn(f, "Image4"), QPoint(4, 10)));
         // From the clicked lens point to the image and back to the object point.
-        QVERIFY(blueNear(f, (507 + 661) / 2, (y + f.TochkaD->Top()) / 2));
-        QVERIFY(blueNear(f, (507 + 211) / 2, (y + f.Tochka->Top()) / 2));
-        QVERIFY(click(f.Image4, QPoint(4, 90)));
-        const int y2 = f.Image4->Top() + 90;
-        QVERIFY(blueNear(f, (507 + 661) / 2, (y2 + f.TochkaD->Top()) / 2));
-        QVERIFY(blueNear(f, (507 + 661) / 2, (y + f.TochkaD->Top()) / 2)); // each click adds one
+        QVERIFY(blueNear(f, (507 + 661) / 2, (y + shapeIn(f, "TochkaD")->Top()) / 2));
+        QVERIFY(blueNear(f, (507 + 211) / 2, (y + shapeIn(f, "Tochka")->Top()) / 2));
+        QVERIFY(click(pictureIn(f, "Image4"), QPoint(4, 90)));
+        const int y2 = pictureIn(f, "Image4")->Top() + 90;
+        QVERIFY(blueNear(f, (507 + 661) / 2, (y2 + shapeIn(f, "TochkaD")->Top()) / 2));
+        QVERIFY(blueNear(f, (507 + 661) / 2,
+                         (y + shapeIn(f, "TochkaD")->Top()) / 2)); // each click adds one
     }
 
     void lensSymbolClickedBeforeAnyObjectDrawsNothing() {
         // At the images menu the symbol is clickable, but no object has been built yet.
         Bench b;
         TForm7& f = b.f;
-        QVERIFY(isShown(f.Image4));
-        QVERIFY(click(f.Image4, QPoint(4, 10)));
+        QVERIFY(isShown(pictureIn(f, "Image4")));
+        QVERIFY(click(pictureIn(f, "Image4"), QPoint(4, 10)));
         QCOMPARE(messages(), QStringList());
-        QVERIFY(!blueNear(f, 600, f.Image4->Top() + 10));
+        QVERIFY(!blueNear(f, 600, pictureIn(f, "Image4")->Top() + 10));
     }
 };
 

@@ -3,6 +3,7 @@
 // axis bar, the segment's central ray) given by a long press.
 #include "lens_optics/Program.h"
 #include "lens_optics/logic/LensGeometry.h"
+#include "lens_optics/tests/LensControls.h"
 #include "lens_optics/windows/ConvergingBench.h"
 #include "lens_optics/windows/Laboratory.h"
 #include "lens_optics/windows/LensKindsMenu.h"
@@ -10,6 +11,7 @@
 #include "ui_kit/testing/TouchTest.h"
 
 using namespace kit::testing;
+using namespace lens_optics::testing;
 using namespace lens_optics;
 
 namespace {
@@ -25,11 +27,12 @@ bool blueNear(kit::Form& f, int x, int y) {
 void buildByTouch(TForm7& f, int radius) {
     f.show();
     settle();
-    QCOMPARE(typeOnNumberPad(f.Edit1, QString::number(radius)), QString());
-    for (QWidget* step : {f.Image3, f.Image8, f.Image20, f.Image21})
+    QCOMPARE(typeOnNumberPad(editIn(f, "Edit1"), QString::number(radius)), QString());
+    for (QWidget* step : {pictureIn(f, "Image3"), pictureIn(f, "Image8"), pictureIn(f, "Image20"),
+                          pictureIn(f, "Image21")})
         QVERIFY2(tap(step), qPrintable(step->objectName()));
-    QVERIFY(tapComboItem(f.ComboBox1, 0)); // glass
-    for (QWidget* step : {f.Image6, f.Image22, f.Image12})
+    QVERIFY(tapComboItem(comboIn(f, "ComboBox1"), 0)); // glass
+    for (QWidget* step : {pictureIn(f, "Image6"), pictureIn(f, "Image22"), pictureIn(f, "Image12")})
         QVERIFY2(tap(step), qPrintable(step->objectName()));
 }
 
@@ -48,17 +51,17 @@ private slots:
         ProgramFixture<Program> fixture(ProgramFixture<Program>::Start::Hidden);
         TForm7& f = fixture->form7();
         buildByTouch(f, 60);
-        QCOMPARE(f.Label7->caption(), QString("50")); // mm: F = 100 pixels
+        QCOMPARE(labelIn(f, "Label7")->caption(), QString("50")); // mm: F = 100 pixels
         QCOMPARE(f.fitHost() != nullptr, !scale.isEmpty());
 
         // The axis bar's right click: a long press turns it white.
-        QVERIFY(longPress(f.Shape1, QPoint(1, 20)));
-        QCOMPARE(f.Shape1->brushColor(), QColor(Qt::white));
+        QVERIFY(longPress(shapeIn(f, "Shape1"), QPoint(1, 20)));
+        QCOMPARE(shapeIn(f, "Shape1")->brushColor(), QColor(Qt::white));
 
-        QVERIFY(tap(f.Image10));
-        QVERIFY(tap(f.Image18));
-        QVERIFY(tap(f.Image19));
-        QVERIFY(isShown(f.OtrezokD));
+        QVERIFY(tap(pictureIn(f, "Image10")));
+        QVERIFY(tap(pictureIn(f, "Image18")));
+        QVERIFY(tap(pictureIn(f, "Image19")));
+        QVERIFY(isShown(shapeIn(f, "OtrezokD")));
         // The central ray from the image tip, by a long press on the image (the construction
         // wiped first, as its rays run close by): halfway from the lens centre to the tip it
         // passes (LensX + d′ / 2, AxisY + n / 2).
@@ -66,15 +69,15 @@ private slots:
         settle();
         const int n = f.GrowSteps, halfway = LensX + 98;
         QVERIFY(!blueNear(f, halfway, AxisY + n / 2));
-        QVERIFY(longPress(f.OtrezokD));
+        QVERIFY(longPress(shapeIn(f, "OtrezokD")));
         QVERIFY(blueNear(f, halfway, AxisY + n / 2));
 
         // A finger dragging the segment past the lens stops where the mouse stops it.
-        QVERIFY(touchDrag(f.Otrezok, QPoint(1, 1), QPoint(400, 1)));
-        QCOMPARE(f.Otrezok->Left(), LensX - 6);
+        QVERIFY(touchDrag(shapeIn(f, "Otrezok"), QPoint(1, 1), QPoint(400, 1)));
+        QCOMPARE(shapeIn(f, "Otrezok")->Left(), LensX - 6);
         QVERIFY(!f.Dragging);
         // Its right click by a long press leaves it dragging, as the mouse's does.
-        QVERIFY(longPress(f.Otrezok, QPoint(1, 1)));
+        QVERIFY(longPress(shapeIn(f, "Otrezok"), QPoint(1, 1)));
         QVERIFY(f.Dragging);
         QCOMPARE(f.DragStartX, f.RaySteps);
     }
@@ -87,16 +90,16 @@ private slots:
         TForm2& menu = fixture->form2();
         menu.show();
         settle();
-        QVERIFY(tap(menu.Image4));
+        QVERIFY(tap(pictureIn(menu, "Image4")));
         TForm8& lab = fixture->form8();
         QVERIFY(lab.isVisible());
-        QCOMPARE(typeOnNumberPad(lab.Edit1, "100"), QString());
-        QVERIFY(isShown(lab.Image7));
-        QCOMPARE(typeOnNumberPad(lab.Edit7, "5,5"), QString());
+        QCOMPARE(typeOnNumberPad(editIn(lab, "Edit1"), "100"), QString());
+        QVERIFY(isShown(pictureIn(lab, "Image7")));
+        QCOMPARE(typeOnNumberPad(editIn(lab, "Edit7"), "5,5"), QString());
         // A long press on a control without a right click is a press held long: its click
         // comes on release, no ring, as the mouse would have it.
-        QVERIFY(longPress(lab.Image7));
-        QVERIFY(!isShown(lab.Image7));
+        QVERIFY(longPress(pictureIn(lab, "Image7")));
+        QVERIFY(!isShown(pictureIn(lab, "Image7")));
     }
 };
 

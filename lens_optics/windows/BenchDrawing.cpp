@@ -94,10 +94,10 @@ void drawStroke(kit::Canvas& canvas, const Stroke& stroke, int pauseMs) {
     }
 }
 
-void setRayPen(kit::Canvas& canvas, bool dotted) {
+void setRayPen(kit::Canvas& canvas, kit::PenStyle style) {
     canvas.setPenColor(RayColor);
     canvas.setPenWidth(1);
-    canvas.setPenStyle(dotted ? kit::PenStyle::Dot : kit::PenStyle::Solid);
+    canvas.setPenStyle(style);
 }
 
 } // namespace lens_optics

@@ -30,7 +30,7 @@ void repaintLens(kit::Canvas& canvas, LensKind kind, int radius, int focalPx, Le
 void animateLine(kit::Canvas& canvas, Point from, int stepX, int stepY, int segments, int pauseMs);
 // A ray stroke with the current pen: a line to each step's end, pausing after each.
 void drawStroke(kit::Canvas& canvas, const Stroke& stroke, int pauseMs);
-// The blue 1-pixel pen of the rays, solid or dotted.
-void setRayPen(kit::Canvas& canvas, bool dotted = false);
+// The blue 1-pixel pen of the rays, solid or dotted (the backward extensions).
+void setRayPen(kit::Canvas& canvas, kit::PenStyle style = kit::PenStyle::Solid);
 
 } // namespace lens_optics

@@ -11,28 +11,8 @@ TForm7::TForm7(LensWindows& windows)
 
     createObjects();
     Timer2 = new kit::Timer(this, "Timer2", 150, false);
+    kit::wireHandlers(this, {{&Timer2->onTimer, &TForm7::Timer2Timer}});
 
-    Image5->onMouseDown = [this](kit::MouseButton, int x, int y) { Image5MouseDown(x, y); };
-    Image5->onMouseMove = [this](Qt::MouseButtons, int x, int y) { Image5MouseMove(x, y); };
-    Image5->onMouseUp = [this](kit::MouseButton, int x, int y) { Image5MouseUp(x, y); };
-    Shape1->onContextPopup = [this](int, int) { Shape1ContextPopup(); };
-
-    kit::wireHandlers(this, {
-                                {&Image22->onClick, &TForm7::Image22Click},
-                                {&Timer2->onTimer, &TForm7::Timer2Timer},
-                                {&Image7->onClick, &TForm7::Image7Click},
-                                {&Image13->onClick, &TForm7::Image13Click},
-                                {&Image14->onClick, &TForm7::Image14Click},
-                                {&Image15->onClick, &TForm7::Image15Click},
-                                {&Image16->onClick, &TForm7::Image16Click},
-                                {&Image17->onClick, &TForm7::Image17Click},
-                            });
-    Tochka->onMouseDown = [this](kit::MouseButton, int x, int y) { TochkaMouseDown(x, y); };
-    Tochka->onMouseMove = [this](Qt::MouseButtons, int x, int y) { TochkaMouseMove(x, y); };
-    Tochka->onMouseUp = [this](kit::MouseButton, int, int) { TochkaMouseUp(); };
-    Image4->onMouseDown = [this](kit::MouseButton, int, int) { Image4MouseDown(); };
-    Image4->onMouseMove = [this](Qt::MouseButtons, int, int) { Image4MouseMove(); };
-    Image4->onMouseUp = [this](kit::MouseButton, int, int y) { Image4MouseUp(y); };
     // By keyboard the pupil chooses the height of each ray on either symbol.
     new RayEntryKeys(Image4, Shape5, [this](int y) {
         Image4MouseDown();
@@ -42,87 +22,69 @@ TForm7::TForm7(LensWindows& windows)
         Image5MouseDown(0, y);
         Image5MouseUp(0, y);
     });
-    wireCandleAndSegment();
-
-    // Screen reader: names of the objects the pupil drags and of the lens symbol.
-    kit::nameControls(this, {{"Svecha", "Свеча"},
-                             {"Otrezok", "Отрезок"},
-                             {"OtrezokD", "Действительное изображение отрезка"},
-                             {"OtrezokM", "Мнимое изображение отрезка"},
-                             {"Tochka", "Точка"},
-                             {"Image4", "Линза: направить луч"},
-                             {"Image23", "Формула линзы: 1/F = (n − 1)(1/R1 + 1/R2)"},
-                             {"Image24", "Формула тонкой линзы: 1/d + 1/f = 1/F"}});
 }
 
 // The object controls of this bench, above the lens construction's controls.
 void TForm7::createObjects() {
     using namespace kit;
-    // The dots are filled discs; an outline as wide as the dot itself would paint nothing.
-    const auto dot = [](Shape*& slot, const char* name, int top, const QColor& color) {
-        return kit::shape(slot, name, {192, top, 5, 5}, ShapeKind::Circle)
-            .Color(color)
-            .FontColor(color)
-            .PenWidth(1)
-            .Flags(Hidden);
-    };
-    const auto bar = [](Shape*& slot, const char* name, int left) {
-        return kit::shape(slot, name, {left, 318, 3, 60})
-            .Color(colors::clBlue)
-            .FontColor(colors::clBlue)
-            .Flags(HandCursor | Hidden);
-    };
-    const auto candle = [](Picture*& slot, const char* name, Bounds b, const char* svg) {
-        return kit::picture(slot, name, b).Svg(svg).Flags(Stretch | Transparent | Hidden);
-    };
-    const auto step = [](Picture*& slot, const char* name, Bounds b, const QString& caption) {
-        return kit::stepButton(slot, name, b, caption).Flags(Hidden);
-    };
-
-    kit::buildControls(
-        this, {
-                  kit::picture(Image24, "Image24", {560, 264, 78, 38})
-                      .Svg(":/lens_optics/assets/lens-equation.svg")
-                      .Flags(Transparent | Hidden),
-                  step(Image13, "Image13", {272, 488, 89, 41}, "Шаг 1"),
-                  step(Image14, "Image14", {376, 488, 81, 41}, "Шаг 2"),
-                  step(Image15, "Image15", {472, 488, 81, 41}, "Шаг 3"),
-                  step(Image16, "Image16", {568, 488, 81, 41}, "Шаг 4"),
-                  step(Image17, "Image17", {664, 488, 73, 41}, "Готово"),
-                  candle(Svecha, "Svecha", {224, 271, 19, 106}, ":/lens_optics/assets/candle.svg")
-                      .Flags(HandCursor),
-                  candle(svechaD, "svechaD", {256, 272, 19, 106},
-                         ":/lens_optics/assets/candle-inverted.svg")
-                      .Flags(Proportional),
-                  candle(svechaM, "svechaM", {288, 272, 19, 106},
-                         ":/lens_optics/assets/candle-pale-inverted.svg")
-                      .Flags(Proportional),
-                  bar(Otrezok, "Otrezok", 306),
-                  bar(OtrezokD, "OtrezokD", 176).PenWidth(2),
-                  bar(OtrezokM, "OtrezokM", 168),
-                  step(Image25, "Image25", {424, 496, 81, 41}, "Шаг 1"),
-                  step(Image26, "Image26", {520, 496, 81, 41}, "Готово"),
-                  step(Image18, "Image18", {424, 496, 81, 41}, "Шаг 1"),
-                  step(Image19, "Image19", {520, 496, 81, 41}, "Готово"),
-                  dot(Tochka, "Tochka", 327, colors::clBlue).Flags(HandCursor),
-                  dot(TochkaD, "TochkaD", 305, colors::clBlue).Hint("Изображение точки"),
-                  dot(TochkaM, "TochkaM", 288, colors::clInactiveCaption)
-                      .Hint("Мнимое изображение точки"),
-                  dot(Shape5, "Shape5", 0, Qt::red),
-              });
-    Shape5->setAttribute(Qt::WA_TransparentForMouseEvents);
-    stackUnder(Svecha, {svechaD, svechaM});
-    stackUnder(Tochka, {TochkaD, TochkaM});
-    stackUnder(Otrezok, {OtrezokD, OtrezokM});
-    // The virtual image of the segment is a dotted outline.
-    OtrezokM->setBrushStyle(BrushStyle::Clear);
-    OtrezokM->setPenStyle(PenStyle::Dot);
-    for (Picture* p : {Image14, Image15, Image16, Image17, Image26, Image19})
-        p->SetEnabled(false);
+    buildControls(this,
+                  {
+                      picture(KIT_NAMED(Image24), {560, 264, 78, 38})
+                          .Svg(":/lens_optics/assets/lens-equation.svg")
+                          .Transparent()
+                          .Hidden()
+                          .Speak("Формула тонкой линзы: 1/d + 1/f = 1/F"),
+                      point_.stepRow(1).OnClick(this, &TForm7::Image13Click),
+                      point_.stepRow(2).OnClick(this, &TForm7::Image14Click),
+                      point_.stepRow(3).OnClick(this, &TForm7::Image15Click),
+                      point_.stepRow(4).OnClick(this, &TForm7::Image16Click),
+                      point_.stepRow(5).OnClick(this, &TForm7::Image17Click),
+                      candle_.bodyRow()
+                          .OnMouseDown(this, &TForm7::SvechaMouseDown)
+                          .OnMouseMove(this, &TForm7::SvechaMouseMove)
+                          .OnMouseUp(this, &TForm7::SvechaMouseUp),
+                      candle_.realRow(),
+                      candle_.virtualRow(),
+                      // Either button drags the segment; a press on an image draws a ray to it.
+                      segment_.bodyRow()
+                          .OnMouseDown(this, &TForm7::OtrezokMouseDown)
+                          .OnMouseMove(this, &TForm7::OtrezokMouseMove)
+                          .OnMouseUp(this, &TForm7::OtrezokMouseUp)
+                          .OnContextPopup(this, &TForm7::OtrezokContextPopup),
+                      segment_.realRow()
+                          .OnMouseDown(this, &TForm7::OtrezokDMouseDown)
+                          .OnMouseUp(this, &TForm7::OtrezokDMouseUp)
+                          .OnContextPopup(this, &TForm7::OtrezokDContextPopup),
+                      segment_.virtualRow()
+                          .OnMouseDown(this, &TForm7::OtrezokMMouseDown)
+                          .OnMouseUp(this, &TForm7::OtrezokMMouseUp),
+                      candle_.stepRow(1).OnClick(this, &TForm7::Image25Click),
+                      candle_.stepRow(2).OnClick(this, &TForm7::Image26Click),
+                      segment_.stepRow(1).OnClick(this, &TForm7::Image18Click),
+                      segment_.stepRow(2).OnClick(this, &TForm7::Image19Click),
+                      point_.bodyRow()
+                          .OnMouseDown(this, &TForm7::TochkaMouseDown)
+                          .OnMouseMove(this, &TForm7::TochkaMouseMove)
+                          .OnMouseUp(this, &TForm7::TochkaMouseUp),
+                      point_.realRow(),
+                      point_.virtualRow(),
+                      // The pointer passes through the marker to the symbol beneath.
+                      shape(KIT_NAMED(Shape5), {192, 0, 5, 5}, ShapeKind::Circle)
+                          .Color(Qt::red)
+                          .FontColor(Qt::red)
+                          .PenWidth(1)
+                          .Hidden()
+                          .ClickThrough(),
+                  });
+    point_.rowsBuilt();
+    candle_.rowsBuilt();
+    segment_.rowsBuilt();
 }
 
 void TForm7::hideObjects() {
-    kit::hideAll({Tochka, TochkaD, TochkaM, Svecha, svechaD, svechaM, Otrezok, OtrezokD, OtrezokM});
+    point_.hide();
+    candle_.hide();
+    segment_.hide();
 }
 
 void TForm7::lensBodyBuilt(const std::vector<LensRow>& rows) {
@@ -148,8 +110,8 @@ void TForm7::Image22Click() {
     ParallelRaysOn = true;
     setMessage("Делайте щелчки мышкой по любым точкам условного изображения линзы, "
                "представленного отрезком со стрелками.");
-    Otrezok->SetLeft(2);
-    Tochka->SetLeft(2);
+    segment_.body()->SetLeft(2);
+    point_.body()->SetLeft(2);
     Image4->Hide();
     Image5->Show();
     Image12->Show();
@@ -158,7 +120,7 @@ void TForm7::Image22Click() {
 
 void TForm7::penAtPoint() {
     setRayPen(canvas());
-    canvas().moveTo(Tochka->Left(), Tochka->Top());
+    canvas().moveTo(point_.body()->Left(), point_.body()->Top());
 }
 
 void TForm7::Image5MouseDown(int, int) {
@@ -171,7 +133,7 @@ void TForm7::Image5MouseMove(int, int) {
     if (!ParallelRaysOn) return;
     setRayPen(canvas());
     if (symbolHeld_) canvas().lineTo(3, 3);
-    canvas().moveTo(Tochka->Left(), Tochka->Top());
+    canvas().moveTo(point_.body()->Left(), point_.body()->Top());
 }
 
 void TForm7::Image5MouseUp(int, int y) {
@@ -180,7 +142,7 @@ void TForm7::Image5MouseUp(int, int y) {
     setMessage("Лучи, параллельные главной оптической оси, после преломления проходят через "
                "фокус линзы.");
     const int atY = Image5->Top() + y;
-    const int d = LensX - Otrezok->Left();
+    const int d = LensX - segment_.body()->Left();
     kit::Canvas& overlay = canvas();
     setRayPen(overlay);
     overlay.line(Image5->Left(), atY, LensX - d, atY);

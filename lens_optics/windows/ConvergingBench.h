@@ -5,6 +5,7 @@
 #include "lens_optics/logic/SegmentImage.h"
 #include "lens_optics/logic/ThinLens.h"
 #include "lens_optics/windows/LensBench.h"
+#include "lens_optics/windows/LensObject.h"
 
 namespace lens_optics {
 
@@ -13,47 +14,19 @@ class TForm7 : public LensBench {
 public:
     explicit TForm7(LensWindows& windows);
 
-    // The point construction.
-    kit::Picture* Image24; // lens equation
-    kit::Picture* Image13;
-    kit::Picture* Image14;
-    kit::Picture* Image15;
-    kit::Picture* Image16;
-    kit::Picture* Image17;
-    kit::Shape* Tochka;
-    kit::Shape* TochkaD;
-    kit::Shape* TochkaM;
-    // Where the next ray sent by keyboard enters the lens symbol.
-    kit::Shape* Shape5;
-    // The candle and the segment with their images and steps.
-    kit::Picture* Svecha;
-    kit::Picture* svechaD;
-    kit::Picture* svechaM;
-    kit::Shape* Otrezok;
-    kit::Shape* OtrezokD;
-    kit::Shape* OtrezokM;
-    kit::Picture* Image25;
-    kit::Picture* Image26;
-    kit::Picture* Image18;
-    kit::Picture* Image19;
-    kit::Timer* Timer2;
-
     bool ParallelRaysOn = false;
     QString TitleText;
-    bool Dragging = false;
-    int DragStartX = 0;
-    int DragStartY = 0;
 
     // Lens construction steps of this bench only.
-    void Image22Click();
-    void Image5MouseDown(int x, int y);
-    void Image5MouseMove(int x, int y);
-    void Image5MouseUp(int x, int y);
+    void Image22Click() override;
+    void Image5MouseDown(int x, int y) override;
+    void Image5MouseMove(int x, int y) override;
+    void Image5MouseUp(int x, int y) override;
     void Timer2Timer();
-    void Shape1ContextPopup();
+    void Shape1ContextPopup() override;
 
     // The point.
-    void Image7Click();
+    void Image7Click() override;
     void Image13Click();
     void Image14Click();
     void Image15Click();
@@ -62,18 +35,18 @@ public:
     void TochkaMouseDown(int x, int y);
     void TochkaMouseMove(int x, int y);
     void TochkaMouseUp();
-    void Image4MouseDown();
-    void Image4MouseMove();
-    void Image4MouseUp(int y);
+    void Image4MouseDown() override;
+    void Image4MouseMove() override;
+    void Image4MouseUp(int y) override;
 
     // The candle (ConvergingBenchCandle.cpp) and the segment (ConvergingBenchSegment.cpp).
-    void Image9Click();
+    void Image9Click() override;
     void Image25Click();
     void Image26Click();
     void SvechaMouseDown(int x, int y);
     void SvechaMouseMove(int x, int y);
     void SvechaMouseUp();
-    void Image10Click();
+    void Image10Click() override;
     void Image18Click();
     void Image19Click();
     void OtrezokMouseDown(int x, int y);
@@ -108,7 +81,6 @@ private:
     void penAtPoint();
     void applyClassification();
 
-    void wireCandleAndSegment();
     void measureCandleTip();
     void drawObjectRays(const std::array<Stroke, 4>& rays, int stepPauseMs = 7);
     void drawVirtualCandleLines();
@@ -118,9 +90,17 @@ private:
     void remeasureForImageClick();
     void drawJoiningRay(const JoiningRay& ray);
 
+    // The lens equation shown during the point's guided steps, the marker of the entry point
+    // of rays sent by keyboard, the timer that types the title.
+    kit::Picture* Image24 = nullptr;
+    kit::Shape* Shape5 = nullptr;
+    kit::Timer* Timer2 = nullptr;
+    BenchPoint point_{LensKind::Converging};
+    BenchCandle candle_{LensKind::Converging};
+    BenchSegment segment_{LensKind::Converging};
+
     int titleTyped_ = 0;
     bool symbolHeld_ = false;
-    int x0_ = 0;
     ConvergingImage image_;
 };
 

@@ -13,37 +13,9 @@ namespace lens_optics {
 
 using runtime::Round;
 
-// Handlers of the candle and the segment; their images are stretched keeping proportions.
-void TForm7::wireCandleAndSegment() {
-    kit::wireHandlers(this, {
-                                {&Image9->onClick, &TForm7::Image9Click},
-                                {&Image25->onClick, &TForm7::Image25Click},
-                                {&Image26->onClick, &TForm7::Image26Click},
-                            });
-    Svecha->onMouseDown = [this](kit::MouseButton, int x, int y) { SvechaMouseDown(x, y); };
-    Svecha->onMouseMove = [this](Qt::MouseButtons, int x, int y) { SvechaMouseMove(x, y); };
-    Svecha->onMouseUp = [this](kit::MouseButton, int, int) { SvechaMouseUp(); };
-
-    kit::wireHandlers(this, {
-                                {&Image10->onClick, &TForm7::Image10Click},
-                                {&Image18->onClick, &TForm7::Image18Click},
-                                {&Image19->onClick, &TForm7::Image19Click},
-                            });
-    // Either button drags the segment.
-    Otrezok->onMouseDown = [this](kit::MouseButton, int x, int y) { OtrezokMouseDown(x, y); };
-    Otrezok->onMouseMove = [this](Qt::MouseButtons, int x, int y) { OtrezokMouseMove(x, y); };
-    Otrezok->onMouseUp = [this](kit::MouseButton, int, int) { OtrezokMouseUp(); };
-    Otrezok->onContextPopup = [this](int, int) { OtrezokContextPopup(); };
-    OtrezokD->onMouseDown = [this](kit::MouseButton, int x, int y) { OtrezokDMouseDown(x, y); };
-    OtrezokD->onMouseUp = [this](kit::MouseButton, int, int y) { OtrezokDMouseUp(y); };
-    OtrezokD->onContextPopup = [this](int, int) { OtrezokDContextPopup(); };
-    OtrezokM->onMouseDown = [this](kit::MouseButton, int x, int y) { OtrezokMMouseDown(x, y); };
-    OtrezokM->onMouseUp = [this](kit::MouseButton, int, int y) { OtrezokMMouseUp(y); };
-}
-
 // h and d of the candle from its flame tip (its buttons and release).
 void TForm7::measureCandleTip() {
-    const CandleReference tip = candleTip(Svecha->Left(), Svecha->Top());
+    const CandleReference tip = candleTip(candle_.body()->Left(), candle_.body()->Top());
     image_.h = tip.h;
     image_.d = objectDistance(tip.x0);
     Label8->setCaption(number(image_.h));
@@ -64,16 +36,17 @@ void TForm7::Image9Click() {
     Dragging = false;
     setBackgroundOpaque(true);
     setSymbolEnabled(Image4, false);
-    kit::showAll({Image25, Image26});
-    Image26->SetEnabled(false);
+    candle_.startSteps();
     kit::hideAll({Image12, Label12, Image7, Image9, Image10, Button1});
-    Svecha->Show();
-    kit::hideAll({Tochka, TochkaD, TochkaM, Otrezok, OtrezokD, OtrezokM, svechaD, svechaM});
+    candle_.body()->Show();
+    point_.hide();
+    segment_.hide();
+    candle_.hideImages();
     kit::showAll({Label3, Label4});
 
     measureCandleTip();
     kit::showAll({Label8, Label9});
-    kit::hideAll({Label5, Label6, Label10, Label11, Image19});
+    kit::hideAll({Label5, Label6, Label10, Label11, segment_.finish()});
 
     repaintLensBackground(LensRepaint::Plain);
     Image4->Show();
@@ -84,8 +57,7 @@ void TForm7::Image9Click() {
 void TForm7::Image25Click() {
     Dragging = false;
     Image4->Show();
-    Image25->Hide();
-    Image26->SetEnabled(true);
+    candle_.takeStep(1);
     measureCandleTip();
     computeImage();
     kit::showAll({Label3, Label4});
@@ -99,20 +71,20 @@ void TForm7::Image25Click() {
 void TForm7::Image26Click() {
     const ConvergingImage& im = image_;
     if (im.virtualImage()) {
-        placePicture(svechaM, candleImage(im));
-        svechaM->Show();
+        placePicture(candle_.virtualImage(), candleImage(im));
+        candle_.virtualImage()->Show();
         return;
     }
     if (!im.real() && !im.atFocus()) return;
     Image12->Show();
     if (im.real()) {
-        placePicture(svechaD, candleImage(im));
-        svechaD->Show();
+        placePicture(candle_.real(), candleImage(im));
+        candle_.real()->Show();
     } else {
         // At the focus the rays leave parallel: no image to show.
         setMessage(ParallelRaysMessage);
     }
-    Image26->Hide();
+    candle_.finish()->Hide();
     kit::showAll({Label12, Label5, Label6});
     // The finish shows the image distance in pixels.
     Label10->setCaption(QString::fromStdString(imageHeightText(im)));
@@ -121,14 +93,13 @@ void TForm7::Image26Click() {
 }
 
 void TForm7::SvechaMouseDown(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
-    kit::hideAll({Image25, Image26});
+    grabObject(x, y);
+    candle_.hideSteps();
     setSymbolEnabled(Image4, false);
     Button1->Hide();
     setBackgroundOpaque(true);
-    kit::hideAll({Image7, svechaM, svechaD});
+    Image7->Hide();
+    candle_.hideImages();
     kit::showAll({Label3, Label4});
     setMessage(QString());
     kit::hideAll({Label5, Label6, Label10, Label11});
@@ -137,9 +108,11 @@ void TForm7::SvechaMouseDown(int x, int y) {
 
 void TForm7::SvechaMouseMove(int x, int) {
     // Only sideways: the foot stays on the axis.
-    if (Dragging) Svecha->SetLeft(limitLeft(Svecha->Left() + x - DragStartX, CandleMaxLeft));
-    const CandleReference middle = candleMiddle(Svecha->Left(), Svecha->Top(), Svecha->Height());
-    Svecha->Show();
+    if (Dragging)
+        candle_.body()->SetLeft(limitLeft(candle_.body()->Left() + x - DragStartX, CandleMaxLeft));
+    const CandleReference middle =
+        candleMiddle(candle_.body()->Left(), candle_.body()->Top(), candle_.body()->Height());
+    candle_.body()->Show();
     Label8->setCaption(number(middle.h));
     Label9->setCaption(number(Round(objectDistance(middle.x0) / 2.0)));
     kit::showAll({Label3, Label4, Label8, Label9});
@@ -158,12 +131,12 @@ void TForm7::SvechaMouseUp() {
     drawObjectRays(convergingRays(image_));
     const ConvergingImage& im = image_;
     if (im.real()) {
-        placePicture(svechaD, candleImage(im));
-        svechaD->Show();
+        placePicture(candle_.real(), candleImage(im));
+        candle_.real()->Show();
     }
     if (im.virtualImage()) {
-        placePicture(svechaM, candleImage(im));
-        svechaM->Show();
+        placePicture(candle_.virtualImage(), candleImage(im));
+        candle_.virtualImage()->Show();
         drawVirtualCandleLines();
     }
     applyClassification();
@@ -174,12 +147,13 @@ void TForm7::SvechaMouseUp() {
 // upright virtual candle.
 void TForm7::drawVirtualCandleLines() {
     const VirtualCandleLines lines = virtualCandleLines(
-        image_, {svechaM->Left(), svechaM->Top(), svechaM->Width(), svechaM->Height()});
+        image_, {candle_.virtualImage()->Left(), candle_.virtualImage()->Top(),
+                 candle_.virtualImage()->Width(), candle_.virtualImage()->Height()});
     kit::Canvas& overlay = canvas();
     setRayPen(overlay);
     drawStroke(overlay, lines.centralOn, 7);
     drawStroke(overlay, lines.refractedOn, 7);
-    setRayPen(overlay, true);
+    setRayPen(overlay, kit::PenStyle::Dot);
     for (const RayLine& l : {lines.fromTip, lines.fromLens})
         overlay.line(l.from.x, l.from.y, l.to.x, l.to.y);
     setRayPen(overlay);

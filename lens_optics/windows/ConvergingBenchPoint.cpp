@@ -5,6 +5,7 @@
 
 #include "lens_optics/logic/ImageClassification.h"
 #include "lens_optics/logic/ImageMarkers.h"
+#include "lens_optics/windows/ControlSteps.h"
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"
 
@@ -12,19 +13,10 @@ namespace lens_optics {
 
 using runtime::Round;
 
-namespace {
-
-QString number(int v) {
-    return QString::number(v);
-}
-
-} // namespace
-
 // h, x₀ and d of the point: its left edge and the middle of the dot.
 void TForm7::measurePoint() {
-    x0_ = Tochka->Left();
-    image_.h = pointHeight(Tochka->Top(), Tochka->Height());
-    image_.d = objectDistance(x0_);
+    image_.h = pointHeight(point_.body()->Top(), point_.body()->Height());
+    image_.d = objectDistance(point_.body()->Left());
     Label8->setCaption(number(image_.h));
     Label9->setCaption(number(Round(image_.d / 2.0)));
 }
@@ -40,20 +32,16 @@ void TForm7::showQuantities() {
 
 void TForm7::Image7Click() {
     Dragging = false; // a drag left over by a right click on the segment ends at a fresh start
-    Tochka->SetBounds(220, AxisY - Round(Image4->Height() / 2.0 + 2), Tochka->Width(),
-                      Tochka->Height());
-    for (kit::Picture* p : {Image13, Image14, Image15, Image16, Image17})
-        p->Show();
-    Image13->SetEnabled(true);
-    for (kit::Picture* p : {Image14, Image15, Image16, Image17})
-        p->SetEnabled(false);
+    point_.body()->SetBounds(220, AxisY - Round(Image4->Height() / 2.0 + 2), point_.body()->Width(),
+                             point_.body()->Height());
+    point_.startSteps();
     for (kit::Control* c : std::initializer_list<kit::Control*>{Image12, Image7, Image6, Image5,
                                                                 Image9, Button1, Image10})
         c->Hide();
-    Tochka->Show();
-    for (kit::Control* c : std::initializer_list<kit::Control*>{
-             Svecha, svechaD, svechaM, Otrezok, OtrezokD, OtrezokM, TochkaD, TochkaM})
-        c->Hide();
+    point_.body()->Show();
+    candle_.hide();
+    segment_.hide();
+    point_.hideImages();
     setMessage("Последовательно нажимайте на каждую кнопку 4-х шагов, а затем \"Готово\".");
 
     measurePoint();
@@ -79,8 +67,7 @@ void TForm7::Image13Click() {
     setRayPen(canvas());
     drawStroke(canvas(), parallelRayToLens(image_.d, image_.h), 7);
     Image24->Show();
-    Image13->Hide();
-    Image14->SetEnabled(true);
+    point_.takeStep(1);
 }
 
 void TForm7::Image14Click() {
@@ -88,24 +75,21 @@ void TForm7::Image14Click() {
     setRayPen(canvas());
     drawStroke(canvas(), refractedThroughFocus(image_.h, image_.focal, Round(image_.dPrime / 4.0)),
                7);
-    Image14->Hide();
-    Image15->SetEnabled(true);
+    point_.takeStep(2);
 }
 
 void TForm7::Image15Click() {
     setMessage("Второй луч направлен от точки и до центра линзы.");
     setRayPen(canvas());
     drawStroke(canvas(), centralRayToCentre(image_.d, image_.h), 7);
-    Image15->Hide();
-    Image16->SetEnabled(true);
+    point_.takeStep(3);
 }
 
 void TForm7::Image16Click() {
     setMessage("После преломления луч своего направления не меняет.");
     setRayPen(canvas());
     drawStroke(canvas(), centralRayBehindCentre(image_.d, image_.h, Round(image_.dPrime / 4.0)), 7);
-    Image16->Hide();
-    Image17->SetEnabled(true);
+    point_.takeStep(4);
 }
 
 void TForm7::Image17Click() {
@@ -114,11 +98,11 @@ void TForm7::Image17Click() {
     // classification names the image the rays really build.
     if (image_.d <= 2 * image_.focal) applyClassification();
     Image24->Hide();
-    TochkaD->SetBounds(raiseSmallSides(guidedPointMarker(image_.d, image_.dPrime, image_.hPrime)));
-    TochkaD->Show();
+    point_.real()->SetBounds(
+        raiseSmallSides(guidedPointMarker(image_.d, image_.dPrime, image_.hPrime)));
+    point_.real()->Show();
     Label12->Show();
-    for (kit::Picture* p : {Image13, Image14, Image15, Image16, Image17})
-        p->Hide();
+    point_.hideSteps();
     for (kit::Label* l :
          {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11})
         l->Show();
@@ -126,18 +110,17 @@ void TForm7::Image17Click() {
 }
 
 void TForm7::TochkaMouseDown(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
+    grabObject(x, y);
     setBackgroundOpaque(true);
-    for (kit::Control* c :
-         std::initializer_list<kit::Control*>{TochkaM, TochkaD, OtrezokM, OtrezokD})
+    for (kit::Control* c : std::initializer_list<kit::Control*>{
+             point_.virtualImage(), point_.real(), segment_.virtualImage(), segment_.real()})
         c->Hide();
     Label3->Show();
     Label4->Show();
     setMessage(QString());
     for (kit::Control* c : std::initializer_list<kit::Control*>{
-             Label5, Label6, Label10, Label11, Image13, Image14, Image15, Image16, Image17})
+             Label5, Label6, Label10, Label11, point_.step(1), point_.step(2), point_.step(3),
+             point_.step(4), point_.finish()})
         c->Hide();
     repaintLensBackground(LensRepaint::Plain);
     Image4->Show();
@@ -145,9 +128,10 @@ void TForm7::TochkaMouseDown(int x, int y) {
 
 void TForm7::TochkaMouseMove(int x, int y) {
     if (!Dragging) return;
-    Tochka->SetBounds(limitLeft(Tochka->Left() + x - DragStartX),
-                      limitTop(Tochka->Top() + y - DragStartY, Tochka->Height(), height()),
-                      Tochka->Width(), Tochka->Height());
+    point_.body()->SetBounds(
+        limitLeft(point_.body()->Left() + x - DragStartX),
+        limitTop(point_.body()->Top() + y - DragStartY, point_.body()->Height(), height()),
+        point_.body()->Width(), point_.body()->Height());
     measurePoint();
 }
 
@@ -179,22 +163,24 @@ void TForm7::drawImageRays(int stepPauseMs) {
 void TForm7::showPointImage() {
     const ConvergingImage& im = image_;
     if (im.real()) {
-        TochkaD->SetBounds(raiseSmallSides(
-            imageMarker(Tochka->Width(), Tochka->Height(), im.d, im.dPrime, im.hPrime)));
-        TochkaD->Show();
-        Tochka->Show();
+        point_.real()->SetBounds(raiseSmallSides(imageMarker(
+            point_.body()->Width(), point_.body()->Height(), im.d, im.dPrime, im.hPrime)));
+        point_.real()->Show();
+        point_.body()->Show();
         setMessage(RealReducedMessage);
     }
     if (im.virtualImage()) {
-        TochkaM->SetBounds(
-            imageMarker(Tochka->Width(), Tochka->Height(), im.d, im.dPrime, im.hPrime));
-        TochkaM->Show();
-        Tochka->Show();
+        point_.virtualImage()->SetBounds(imageMarker(
+            point_.body()->Width(), point_.body()->Height(), im.d, im.dPrime, im.hPrime));
+        point_.virtualImage()->Show();
+        point_.body()->Show();
         // The backward extensions of both rays meet at the virtual image.
         kit::Canvas& overlay = canvas();
-        setRayPen(overlay, true);
-        overlay.line(LensX, AxisY - im.h, TochkaM->Left(), TochkaM->Top());
-        overlay.line(LensX - im.d, AxisY - im.h, TochkaM->Left(), TochkaM->Top());
+        setRayPen(overlay, kit::PenStyle::Dot);
+        overlay.line(LensX, AxisY - im.h, point_.virtualImage()->Left(),
+                     point_.virtualImage()->Top());
+        overlay.line(LensX - im.d, AxisY - im.h, point_.virtualImage()->Left(),
+                     point_.virtualImage()->Top());
         setRayPen(overlay);
         const Point end = refractedRayPoint(im.h, im.focal, Round(im.d / 4.0) + 1);
         overlay.line(LensX, AxisY - im.h, end.x, end.y);
@@ -217,7 +203,7 @@ void TForm7::Image4MouseDown() {
 void TForm7::Image4MouseMove() {
     setRayPen(canvas());
     if (Dragging) canvas().lineTo(3, 3);
-    canvas().moveTo(Tochka->Left(), Tochka->Top());
+    canvas().moveTo(point_.body()->Left(), point_.body()->Top());
 }
 
 void TForm7::Image4MouseUp(int y) {
@@ -228,18 +214,18 @@ void TForm7::Image4MouseUp(int y) {
     kit::Canvas& overlay = canvas();
     setRayPen(overlay);
     if (im.real()) {
-        overlay.line(fromX, atY, LensX + im.dPrime, TochkaD->Top());
+        overlay.line(fromX, atY, LensX + im.dPrime, point_.real()->Top());
         overlay.moveTo(fromX, atY);
-        overlay.lineTo(LensX - im.d, Tochka->Top());
+        overlay.lineTo(LensX - im.d, point_.body()->Top());
         overlay.lineTo(LensX - im.d, AxisY - im.h);
     } else if (im.virtualImage()) {
-        setRayPen(overlay, true);
-        overlay.line(fromX, atY, LensX + im.dPrime, TochkaM->Top());
+        setRayPen(overlay, kit::PenStyle::Dot);
+        overlay.line(fromX, atY, LensX + im.dPrime, point_.virtualImage()->Top());
         setRayPen(overlay);
-        overlay.line(fromX, atY, LensX - im.d, Tochka->Top());
+        overlay.line(fromX, atY, LensX - im.d, point_.body()->Top());
     } else if (im.atFocus()) {
         // From the focal plane every ray leaves the lens parallel to the central ray.
-        overlay.line(fromX, atY, LensX - im.d, Tochka->Top());
+        overlay.line(fromX, atY, LensX - im.d, point_.body()->Top());
         const int run = BenchRightEdge - 1 - fromX;
         overlay.line(fromX, atY, fromX + run,
                      atY + Round(static_cast<double>(run) * im.h / im.focal));

@@ -16,8 +16,8 @@ using runtime::Round;
 
 // h from the upper end, d from the left edge.
 void TForm7::measureSegment() {
-    image_.h = segmentTipHeight(Otrezok->Top());
-    image_.d = objectDistance(Otrezok->Left());
+    image_.h = segmentTipHeight(segment_.body()->Top());
+    image_.d = objectDistance(segment_.body()->Left());
 }
 
 void TForm7::Image10Click() {
@@ -26,15 +26,15 @@ void TForm7::Image10Click() {
     setSymbolEnabled(Image4, false);
     setSymbolEnabled(Image5, false);
     kit::hideAll({Image7, Image9, Button1, Image10});
-    kit::showAll({Image18, Image19});
-    Image19->SetEnabled(false);
+    segment_.startSteps();
     setBackgroundOpaque(true);
-    kit::hideAll({TochkaD, TochkaM, Svecha, svechaD, svechaM});
+    point_.hideImages();
+    candle_.hide();
 
-    Otrezok->SetBounds(segmentStartLeft(readFocalPx()), SegmentStartTop, Otrezok->Width(),
-                       Otrezok->Height());
-    Otrezok->Show();
-    OtrezokD->Hide();
+    segment_.body()->SetBounds(segmentStartLeft(readFocalPx()), SegmentStartTop,
+                               segment_.body()->Width(), segment_.body()->Height());
+    segment_.body()->Show();
+    segment_.real()->Hide();
     kit::showAll({Label3, Label4});
     measureSegment();
     Label8->setCaption(number(image_.h));
@@ -44,24 +44,25 @@ void TForm7::Image10Click() {
     kit::hideAll({Label5, Label6, Label10, Label11});
 
     repaintLensBackground(LensRepaint::Plain);
-    kit::showAll({Image4, Image18, Image19});
-    Tochka->Hide();
+    kit::showAll({Image4, segment_.step(1), segment_.finish()});
+    point_.body()->Hide();
 }
 
 void TForm7::Image18Click() {
-    Image18->Hide();
-    Image19->SetEnabled(true);
+    segment_.takeStep(1);
     // The guided step takes the bar's whole height.
-    image_ = convergingImage(objectDistance(Otrezok->Left()), Otrezok->Height(), readFocalPx());
-    drawObjectRays(segmentStepRays(Otrezok->Left(), image_));
-    TochkaD->SetBounds(guidedPointMarker(image_.d, image_.dPrime, image_.hPrime));
-    TochkaD->Show();
+    image_ = convergingImage(objectDistance(segment_.body()->Left()), segment_.body()->Height(),
+                             readFocalPx());
+    drawObjectRays(segmentStepRays(segment_.body()->Left(), image_));
+    point_.real()->SetBounds(guidedPointMarker(image_.d, image_.dPrime, image_.hPrime));
+    point_.real()->Show();
     setMessage(RealReducedMessage);
 }
 
 void TForm7::Image19Click() {
     kit::showAll({Image12, Label12});
-    const GrowingImage g = growingImage(image_, Otrezok->Width(), Otrezok->Height());
+    const GrowingImage g =
+        growingImage(image_, segment_.body()->Width(), segment_.body()->Height());
     kit::Canvas& overlay = canvas();
     setRayPen(overlay);
     overlay.setPenWidth(g.penWidth);
@@ -69,10 +70,10 @@ void TForm7::Image19Click() {
     GrowSteps = image_.hPrime;
     overlay.setPenWidth(1);
     if (image_.real()) {
-        OtrezokD->SetBounds(g.rectangle);
-        OtrezokD->Show();
+        segment_.real()->SetBounds(g.rectangle);
+        segment_.real()->Show();
     }
-    kit::hideAll({Image10, Tochka, Button1, Image19});
+    kit::hideAll({Image10, point_.body(), Button1, segment_.finish()});
     kit::showAll({Label5, Label6});
     // The finish shows the image distance in pixels.
     Label10->setCaption(QString::fromStdString(imageHeightText(image_)));
@@ -81,11 +82,9 @@ void TForm7::Image19Click() {
 }
 
 void TForm7::OtrezokMouseDown(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
+    grabObject(x, y);
     setBackgroundOpaque(true);
-    kit::hideAll({Image7, OtrezokM, OtrezokD, Tochka, TochkaD});
+    kit::hideAll({Image7, segment_.virtualImage(), segment_.real(), point_.body(), point_.real()});
     kit::showAll({Label3, Label4});
     setMessage(QString());
     kit::hideAll({Label5, Label6, Label10, Label11});
@@ -95,11 +94,12 @@ void TForm7::OtrezokMouseDown(int x, int y) {
 
 void TForm7::OtrezokMouseMove(int x, int y) {
     if (Dragging)
-        Otrezok->SetBounds(limitLeft(Otrezok->Left() + x - DragStartX),
-                           limitTop(Otrezok->Top() + y - DragStartY, Otrezok->Height(), height()),
-                           Otrezok->Width(), Otrezok->Height());
-    Label8->setCaption(number(segmentTipHeight(Otrezok->Top())));
-    Label9->setCaption(number(Round(objectDistance(Otrezok->Left()) / 2.0)));
+        segment_.body()->SetBounds(
+            limitLeft(segment_.body()->Left() + x - DragStartX),
+            limitTop(segment_.body()->Top() + y - DragStartY, segment_.body()->Height(), height()),
+            segment_.body()->Width(), segment_.body()->Height());
+    Label8->setCaption(number(segmentTipHeight(segment_.body()->Top())));
+    Label9->setCaption(number(Round(objectDistance(segment_.body()->Left()) / 2.0)));
 }
 
 void TForm7::OtrezokMouseUp() {
@@ -121,23 +121,27 @@ void TForm7::constructSegmentImage() {
     showQuantities();
     for (kit::Label* l : {Label3, Label4, Label5, Label6, Label8, Label9, Label10, Label11})
         l->Show();
-    kit::hideAll({Image18, Image19});
+    segment_.hideSteps();
 
     const ConvergingImage& im = image_;
     kit::Canvas& overlay = canvas();
     setRayPen(overlay);
     if (im.real()) {
-        for (const RayLine& l : realSegmentLines(Otrezok->Left(), Otrezok->Top(), im))
+        for (const RayLine& l :
+             realSegmentLines(segment_.body()->Left(), segment_.body()->Top(), im))
             drawLine(overlay, l);
-        OtrezokD->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
-        OtrezokD->Show();
+        segment_.real()->SetBounds(
+            segmentImage(im, segment_.body()->Width(), segment_.body()->Height()));
+        segment_.real()->Show();
     }
     if (im.virtualImage()) {
-        OtrezokM->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
-        OtrezokM->Show();
+        segment_.virtualImage()->SetBounds(
+            segmentImage(im, segment_.body()->Width(), segment_.body()->Height()));
+        segment_.virtualImage()->Show();
         const VirtualSegmentLines lines =
-            virtualSegmentLines(Otrezok->Left(), Otrezok->Top(), im, OtrezokM->BoundsRect());
-        setRayPen(overlay, true);
+            virtualSegmentLines(segment_.body()->Left(), segment_.body()->Top(), im,
+                                segment_.virtualImage()->BoundsRect());
+        setRayPen(overlay, kit::PenStyle::Dot);
         for (const RayLine& l : lines.dotted)
             drawLine(overlay, l);
         setRayPen(overlay);
@@ -162,9 +166,7 @@ void TForm7::OtrezokContextPopup() {
 }
 
 void TForm7::pressSegmentImage(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
+    grabObject(x, y);
     setBackgroundOpaque(true);
     Image7->Hide();
     Image12->Show();
@@ -195,14 +197,15 @@ void TForm7::OtrezokDMouseUp(int y) {
     remeasureForImageClick();
     const ConvergingImage& im = image_;
     if (!im.real()) return;
-    OtrezokD->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
-    const JoiningRay ray =
-        joiningRay(im, Otrezok->Top(), Otrezok->Height(), OtrezokD->BoundsRect(), y);
+    segment_.real()->SetBounds(
+        segmentImage(im, segment_.body()->Width(), segment_.body()->Height()));
+    const JoiningRay ray = joiningRay(im, segment_.body()->Top(), segment_.body()->Height(),
+                                      segment_.real()->BoundsRect(), y);
     drawJoiningRay(ray);
     // The free rays through the lens symbol now join this pair of points.
-    Tochka->SetTop(ray.objectPoint.y);
-    TochkaD->SetTop(ray.imagePoint.y);
-    OtrezokD->Show();
+    point_.body()->SetTop(ray.objectPoint.y);
+    point_.real()->SetTop(ray.imagePoint.y);
+    segment_.real()->Show();
     applyClassification();
 }
 
@@ -211,12 +214,13 @@ void TForm7::OtrezokMMouseUp(int y) {
     const ConvergingImage& im = image_;
     if (!im.virtualImage()) return;
     // The dotted image stays where the release put it, left of the lens.
-    OtrezokM->SetBounds(segmentImage(im, Otrezok->Width(), Otrezok->Height()));
-    const JoiningRay ray =
-        joiningRay(im, Otrezok->Top(), Otrezok->Height(), OtrezokM->BoundsRect(), y);
+    segment_.virtualImage()->SetBounds(
+        segmentImage(im, segment_.body()->Width(), segment_.body()->Height()));
+    const JoiningRay ray = joiningRay(im, segment_.body()->Top(), segment_.body()->Height(),
+                                      segment_.virtualImage()->BoundsRect(), y);
     drawJoiningRay(ray);
-    TochkaM->SetTop(ray.imagePoint.y);
-    Tochka->SetTop(ray.objectPoint.y);
+    point_.virtualImage()->SetTop(ray.imagePoint.y);
+    point_.body()->SetTop(ray.objectPoint.y);
 }
 
 void TForm7::drawJoiningRay(const JoiningRay& ray) {

@@ -3,6 +3,7 @@
 // Diverging lens bench ("Двояковогнутая линза"): the lens construction up to the images menu.
 #include "lens_optics/logic/DivergingImages.h"
 #include "lens_optics/windows/LensBench.h"
+#include "lens_optics/windows/LensObject.h"
 
 namespace lens_optics {
 
@@ -11,30 +12,7 @@ class TForm3 : public LensBench {
 public:
     explicit TForm3(LensWindows& windows);
 
-    // The objects (DivergingBenchObjects.cpp): the point, the candle and the segment with their
-    // steps.
-    kit::Picture* Image13;
-    kit::Picture* Image14;
-    kit::Picture* Image15;
-    kit::Picture* Image16;
-    kit::Picture* Image17;
-    kit::Picture* Image24; // candle finish (its step 1 is Image23)
-    kit::Picture* Image18;
-    kit::Picture* Image19;
-    kit::Picture* Svecha;
-    kit::Picture* svechaD; // never shown on this bench
-    kit::Picture* svechaM;
-    kit::Shape* Otrezok;
-    kit::Shape* OtrezokM;
-    kit::Shape* Tochka;
-    kit::Shape* TochkaD; // never shown on this bench
-    kit::Shape* TochkaM;
-
-    bool Dragging = false;
-    int DragStartX = 0;
-    int DragStartY = 0;
-
-    void Image7Click();
+    void Image7Click() override;
     void Image13Click();
     void Image14Click();
     void Image15Click();
@@ -43,13 +21,13 @@ public:
     void TochkaMouseDown(int x, int y);
     void TochkaMouseMove(int x);
     void TochkaMouseUp();
-    void Image9Click();
-    void Image23Click();
+    void Image9Click() override;
+    void Image23Click() override;
     void Image24Click();
     void SvechaMouseDown(int x, int y);
     void SvechaMouseMove(int x);
     void SvechaMouseUp();
-    void Image10Click();
+    void Image10Click() override;
     void Image18Click();
     void Image19Click();
     void OtrezokMouseDown(int x, int y);
@@ -76,6 +54,11 @@ private:
     void measureSegment();
     void showSegmentAlone();
 
+    // The objects: the point, the candle and the segment with their steps; the real images
+    // are never shown on this bench.
+    BenchPoint point_{LensKind::Diverging};
+    BenchCandle candle_{LensKind::Diverging};
+    BenchSegment segment_{LensKind::Diverging};
     DivergingImage image_;
     int d5_ = 0;
 };

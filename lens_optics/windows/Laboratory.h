@@ -29,6 +29,32 @@ public:
     explicit TForm8(LensWindows& windows);
     ~TForm8() override;
 
+    // Entering from the lens kinds menu: the d and f entries and the result are hidden and
+    // the lamp goes back to its starting place.
+    void resetForEntry();
+
+    void Edit1Change();
+    void Edit1Exit();
+    void Image7Click();
+    void Image6Click();
+    void ComboBox1Change();
+    void Image12Click();
+    void svechaMouseDown(kit::MouseButton button, int x, int y);
+    void svechaMouseMove(Qt::MouseButtons buttons, int x, int y);
+    void svechaMouseUp(kit::MouseButton button, int x, int y);
+    void ScreenMouseDown(kit::Picture* half, int x);
+    void ScreenMouseMove(kit::Picture* half, int x);
+    void ScreenMouseUp();
+    void Edit2Change();
+    void Edit4Change();
+    void Image2Click();
+    void Button1Click();
+    void Image5Click();
+
+    int RoundNumber() const { return series_.roundNumber(); }
+    const lab::FocalSeries& series() const { return series_; }
+
+private:
     // Bench, ruler and the lens entry.
     kit::Picture* Image1;
     kit::Picture* Image3;
@@ -97,38 +123,11 @@ public:
     kit::PushButton* Button1;
     kit::Picture* Image5;
 
-    // Entering from the lens kinds menu: the d and f entries and the result are hidden and
-    // the lamp goes back to its starting place.
-    void resetForEntry();
-
-    void Edit1Change();
-    void Edit1Exit();
-    void Image7Click();
-    void Image6Click();
-    void ComboBox1Change();
-    void Image12Click();
-    void svechaMouseDown(kit::MouseButton button, int x, int y);
-    void svechaMouseMove(Qt::MouseButtons buttons, int x, int y);
-    void svechaMouseUp(kit::MouseButton button, int x, int y);
-    void ScreenMouseDown(kit::Picture* half, int x);
-    void ScreenMouseMove(kit::Picture* half, int x);
-    void ScreenMouseUp();
-    void Edit2Change();
-    void Edit4Change();
-    void Image2Click();
-    void Button1Click();
-    void Image5Click();
-
-    int RoundNumber() const { return series_.roundNumber(); }
-    const lab::FocalSeries& series() const { return series_; }
-
-private:
     void createEntryAndTable();
     void createResultsAndBand();
     void createBench();
     void createResultsTable();
     void createSteps();
-    void wireHandlers();
 
     // Drawing on the window surface.
     void drawCirclePoints(const QColor& color);

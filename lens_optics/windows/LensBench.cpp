@@ -35,12 +35,16 @@ QString blanks(int n) {
     return QString(n, ' ');
 }
 
+} // namespace
+
 // Where the two benches differ in their construction controls and texts.
 struct BenchLayout {
     kit::Bounds bubble, message, prompt, edit, circles, lens, back, opticAxis, symmetryAxis,
         material, focus, focalCaption, focalValue, centreName1, centreName2, axisBar;
     QString startMessage, prompt_, rangeError, symmetryMessage;
 };
+
+namespace {
 
 const BenchLayout& layoutOf(LensKind kind) {
     static const BenchLayout converging{
@@ -120,219 +124,259 @@ const QString WidestImageValue = "-88888";
 
 // Row presets of the benches' tables.
 // The white captions and the framed values of the side panel.
-kit::ControlRow panelLabel(kit::Label*& slot, const char* name, kit::Bounds b,
-                           const QString& caption, const QFont& f) {
-    return kit::label(slot, name, b, caption)
+kit::Row<kit::Label> panelLabel(kit::Named<kit::Label> n, kit::Bounds b, const QString& caption,
+                                const QFont& f) {
+    return kit::label(n, b, caption)
         .Font(f)
         .FontColor(Qt::white)
         .Align(Qt::AlignHCenter | Qt::AlignTop)
-        .Flags(kit::Transparent | kit::WordWrap);
+        .Transparent()
+        .WordWrap();
 }
-kit::ControlRow valueLabel(kit::Label*& slot, const char* name, kit::Bounds b) {
-    return kit::label(slot, name, b)
+kit::Row<kit::Label> valueLabel(kit::Named<kit::Label> n, kit::Bounds b) {
+    return kit::label(n, b)
         .Font(kit::font("MS Sans Serif", 19, kit::Bold))
         .Color(kit::colors::clGradientInactiveCaption)
         .FontColor(Qt::white)
         .Align(Qt::AlignCenter)
-        .Flags(kit::Hidden);
+        .Hidden();
 }
 // A filled red disc: the outline as wide as the mark itself would paint nothing here.
-kit::ControlRow centreMark(kit::Shape*& slot, const char* name, int left) {
-    return kit::shape(slot, name, {left, 372, 6, 6}, kit::ShapeKind::Circle)
+kit::Row<kit::Shape> centreMark(kit::Named<kit::Shape> n, int left) {
+    return kit::shape(n, {left, 372, 6, 6}, kit::ShapeKind::Circle)
         .Color(Qt::red)
         .FontColor(Qt::red)
         .PenWidth(1)
-        .Flags(kit::Hidden);
+        .Hidden();
 }
-kit::ControlRow bar(kit::Shape*& slot, const char* name, kit::Bounds b, const QString& hint) {
-    return kit::shape(slot, name, b)
-        .Color(Qt::black)
-        .FontColor(Qt::black)
-        .Hint(hint)
-        .Flags(kit::Hidden);
+kit::Row<kit::Shape> bar(kit::Named<kit::Shape> n, kit::Bounds b, const QString& hint) {
+    return kit::shape(n, b).Color(Qt::black).FontColor(Qt::black).Hint(hint).Hidden();
 }
-kit::ControlRow lensSymbol(kit::Picture*& slot, const char* name, int top) {
-    return kit::picture(slot, name, {507, top, 9, 137})
+kit::Row<kit::Picture> lensSymbol(kit::Named<kit::Picture> n, int top) {
+    return kit::picture(n, {507, top, 9, 137})
         .Svg(":/lens_optics/assets/lens-symbol.svg")
-        .Flags(kit::Stretch | kit::HandCursor | kit::Hidden);
+        .Stretch()
+        .HandCursor()
+        .Hidden();
 }
-kit::ControlRow formula(kit::Picture*& slot, const char* name, kit::Bounds b, const char* svg) {
-    return kit::picture(slot, name, b).Svg(svg).Flags(kit::Transparent | kit::Hidden);
+kit::Row<kit::Picture> formula(kit::Named<kit::Picture> n, kit::Bounds b, const char* svg,
+                               const QString& spoken) {
+    return kit::picture(n, b).Svg(svg).Transparent().Hidden().Speak(spoken);
 }
-
-// The backdrop, the teacher's speech bubble, the radius prompt and its entry.
-void createBackdropAndEntry(LensBench& f, const BenchLayout& lay) {
-    using namespace kit;
-    kit::buildControls(&f, {
-                               kit::picture(f.Image1, "Image1", {0, 0, 1017, 705})
-                                   .Svg(":/lens_optics/assets/bench-background.svg")
-                                   .Flags(Transparent),
-                               kit::picture(f.Image11, "Image11", {24, 0, 161, 660})
-                                   .Svg(":/lens_optics/assets/side-panel.svg")
-                                   .Flags(Stretch),
-                               kit::picture(f.Image2, "Image2", lay.bubble)
-                                   .Svg(":/lens_optics/assets/speech-bubble.svg")
-                                   .Flags(Stretch | Transparent),
-                               kit::label(f.Label18, "Label18", lay.message, lay.startMessage)
-                                   .Font(kit::font("Tahoma", 11, Bold))
-                                   .FontColor(colors::clMaroon)
-                                   .Align(Qt::AlignCenter)
-                                   .Flags(Transparent | WordWrap),
-                               panelLabel(f.Label19, "Label19", lay.prompt, lay.prompt_,
-                                          kit::font("MS Sans Serif", 10, Bold)),
-                               kit::edit<RadiusEdit>(f.Edit1, "Edit1", lay.edit, "0")
-                                   .Font(kit::font("MS Sans Serif", 13, Bold)),
-                           });
-}
-
-// The construction steps, the material, the focal length, the centres and the axes.
-void createConstructionSteps(LensBench& f, const BenchLayout& lay, bool converging) {
-    using namespace kit;
-    const QColor panelBlue = colors::clGradientInactiveCaption;
-    kit::buildControls(
-        &f,
-        {
-            // The object buttons lie below the construction steps, so a lens built again in the
-            // same run shows its current step over them.
-            kit::stepButton(f.Image7, "Image7", {192, 560, 233, 41}, "Построить изображение точки")
-                .Flags(Hidden),
-            kit::stepButton(f.Image10, "Image10", {432, 560, 233, 41},
-                            "Построить изображение отрезка")
-                .Flags(Hidden),
-            kit::stepButton(f.Image9, "Image9", {680, 560, 241, 41},
-                            "Построить изображение предмета")
-                .Flags(Hidden),
-            kit::stepButton(f.Image3, "Image3", lay.circles, "Построить окружности").Flags(Hidden),
-            kit::stepButton(f.Image8, "Image8", lay.lens, "Построить линзу").Flags(Hidden),
-            kit::label(f.Label1, "Label1", lay.back, "<< назад")
-                .Font(kit::font("Monotype Corsiva", 16, Bold | Italic))
-                .Color(panelBlue)
-                .FontColor(Qt::white)
-                .Flags(HandCursor | Hidden),
-            kit::stepButton(f.Image20, "Image20", lay.opticAxis, "Показать оптическую ось")
-                .Flags(Hidden),
-            kit::stepButton(f.Image21, "Image21", lay.symmetryAxis, "Показать ось симметрии")
-                .Flags(Hidden),
-            kit::comboBox(f.ComboBox1, "ComboBox1", lay.material, {"Стекло -- 1.6", "Алмаз -- 2.2"},
-                          false)
-                .Caption("Выбрать показатель преломления")
-                .Font(kit::font("MS Sans Serif", 13, Bold))
-                .Flags(Hidden),
-            kit::stepButton(f.Image6, "Image6", lay.focus, "Показать точки фокуса").Flags(Hidden),
-            converging ? kit::stepButton(f.Image22, "Image22", {424, 560, 233, 41},
-                                         "Направить на линзу лучи")
-                             .Flags(Hidden)
-                       : formula(f.Image22, "Image22", {512, 144, 157, 56},
-                                 ":/lens_optics/assets/diverging-formula.svg"),
-            kit::stepButton(f.Image12, "Image12", {400, 560, 217, 41}, "На оглавление изображений")
-                .Flags(Hidden),
-            converging
-                ? formula(f.Image23, "Image23", {568, 272, 141, 56},
-                          ":/lens_optics/assets/converging-formula.svg")
-                : kit::stepButton(f.Image23, "Image23", {424, 496, 81, 41}, "Шаг 1").Flags(Hidden),
-            panelLabel(f.Label2, "Label2", lay.focalCaption, "Фокусное расстояние",
-                       kit::font("Times New Roman", 16, Bold))
-                .Flags(Hidden),
-            valueLabel(f.Label7, "Label7", lay.focalValue).Flags(Transparent),
-            centreMark(f.Shape3, "Shape3", 200),
-            centreMark(f.Shape4, "Shape4", 216),
-            kit::label(f.Label13, "Label13", lay.centreName1, "О1")
-                .Font(kit::font("MS Sans Serif", 11, Bold))
-                .Flags(Transparent | Hidden),
-            kit::label(f.Label14, "Label14", lay.centreName2, "О2")
-                .Font(kit::font("MS Sans Serif", 11, Bold))
-                .Flags(Transparent | Hidden),
-            bar(f.Shape2, "Shape2", lay.axisBar, "Главная оптическая ось"),
-            bar(f.Shape1, "Shape1", {511, 220, 2, 313}, "Ось симметрии"),
-        });
-}
-
-// The quantities of the image constructions down the side panel, the lens symbols, the
-// title and the way back.
-void createQuantitiesAndWayBack(LensBench& f, bool converging) {
-    using namespace kit;
-    const QColor panelBlue = colors::clGradientInactiveCaption;
-    const QFont quantity = kit::font("Arial", 13, Bold);
-    kit::buildControls(
-        &f, {
-                // Quantities of the image constructions, down the side panel.
-                panelLabel(f.Label3, "Label3", {32, 232, 113, 17}, "Высота объекта ", quantity)
-                    .Flags(Hidden),
-                valueLabel(f.Label8, "Label8", {72, 256, 49, 25}),
-                panelLabel(f.Label4, "Label4", {27, 288, 128, 32}, "Расстояние объекта  до линзы ",
-                           quantity)
-                    .Flags(Hidden),
-                valueLabel(f.Label9, "Label9", {72, 328, 49, 25}),
-                panelLabel(f.Label5, "Label5", {32, 360, 145, 25}, "Высота изображения", quantity)
-                    .Flags(Hidden),
-                valueLabel(f.Label10, "Label10", {72, 384, 49, 25}).Flags(Transparent),
-                panelLabel(f.Label6, "Label6", {32, 416, 137, 49},
-                           "Расстояние изображения до линзы", kit::font("MS Sans Serif", 13, Bold))
-                    .Flags(Hidden),
-                valueLabel(f.Label11, "Label11", {64, 472, 57, 25})
-                    .Align(Qt::AlignRight | Qt::AlignVCenter)
-                    .Flags(Transparent),
-                // Dark blue on the light blue: readable (contrast about 12 : 1).
-                kit::label(f.Label12, "Label12", {656, 78, 217, 16}, "Переместите объект мышкой")
-                    .Font(kit::font("MS Sans Serif", 11, Bold))
-                    .Color(panelBlue)
-                    .FontColor(colors::clNavy)
-                    .Flags(Hidden),
-                lensSymbol(f.Image4, "Image4", 312),
-                lensSymbol(f.Image5, "Image5", 309).Hint("Обозначение линзы"),
-                kit::label(f.Label25, "Label25", {32, 8, 145, 42},
-                           converging ? "" : "Двояковогнутая линза")
-                    .Font(kit::font("Arial", 16, Bold | Italic))
-                    .Color(panelBlue)
-                    .FontColor(Qt::white)
-                    .Align(Qt::AlignCenter)
-                    .Flags(WordWrap | (converging ? Hidden : 0u)),
-                // The way back is reached by Tab, after the steps (a click leaves the focus).
-                kit::button(f.Button1, "Button1", {24, 600, 161, 49}, "Перейти на главное меню")
-                    .Font(kit::font("MS Sans Serif", 13, Bold))
-                    .FontColor(colors::clBlue)
-                    .Flags(WordWrap | TabFocus | Hidden),
-            });
+kit::Row<kit::Picture> step(kit::Named<kit::Picture> n, kit::Bounds b, const QString& caption) {
+    return kit::stepButton(n, b, caption).Hidden();
 }
 
 } // namespace
+
+// The backdrop, the teacher's speech bubble, the radius prompt and its entry.
+void LensBench::createBackdropAndEntry(const BenchLayout& lay) {
+    using namespace kit;
+    buildControls(this, {
+                            picture(KIT_NAMED(Image1), {0, 0, 1017, 705})
+                                .Svg(":/lens_optics/assets/bench-background.svg")
+                                .Transparent(),
+                            picture(KIT_NAMED(Image11), {24, 0, 161, 660})
+                                .Svg(":/lens_optics/assets/side-panel.svg")
+                                .Stretch(),
+                            picture(KIT_NAMED(Image2), lay.bubble)
+                                .Svg(":/lens_optics/assets/speech-bubble.svg")
+                                .Stretch()
+                                .Transparent(),
+                            label(KIT_NAMED(Label18), lay.message, lay.startMessage)
+                                .Font(kit::font("Tahoma", 11, Bold))
+                                .FontColor(colors::clMaroon)
+                                .Align(Qt::AlignCenter)
+                                .Transparent()
+                                .WordWrap(),
+                            panelLabel(KIT_NAMED(Label19), lay.prompt, lay.prompt_,
+                                       kit::font("MS Sans Serif", 10, Bold)),
+                            edit<RadiusEdit>(KIT_NAMED(Edit1), lay.edit, "0")
+                                .Font(kit::font("MS Sans Serif", 13, Bold))
+                                .Speak("Радиус кривизны линзы, мм")
+                                .OnChange(this, &LensBench::Edit1Change)
+                                .OnExit(this, &LensBench::Edit1Exit),
+                        });
+}
+
+// The object buttons, the construction steps and the material.
+void LensBench::createConstructionSteps(const BenchLayout& lay) {
+    using namespace kit;
+    const bool converging = kind_ == LensKind::Converging;
+    const QColor panelBlue = colors::clGradientInactiveCaption;
+    buildControls(
+        this,
+        {
+            // The object buttons lie below the construction steps, so a lens built again in the
+            // same run shows its current step over them.
+            step(KIT_NAMED(Image7), {192, 560, 233, 41}, "Построить изображение точки")
+                .OnClick(this, &LensBench::Image7Click),
+            step(KIT_NAMED(Image10), {432, 560, 233, 41}, "Построить изображение отрезка")
+                .OnClick(this, &LensBench::Image10Click),
+            step(KIT_NAMED(Image9), {680, 560, 241, 41}, "Построить изображение предмета")
+                .OnClick(this, &LensBench::Image9Click),
+            step(KIT_NAMED(Image3), lay.circles, "Построить окружности")
+                .OnClick(this, &LensBench::Image3Click),
+            step(KIT_NAMED(Image8), lay.lens, "Построить линзу")
+                .OnClick(this, &LensBench::Image8Click),
+            label(KIT_NAMED(Label1), lay.back, "<< назад")
+                .Font(kit::font("Monotype Corsiva", 16, Bold | Italic))
+                .Color(panelBlue)
+                .FontColor(Qt::white)
+                .HandCursor()
+                .Hidden()
+                .OnClick(this, &LensBench::Label1Click),
+            step(KIT_NAMED(Image20), lay.opticAxis, "Показать оптическую ось")
+                .OnClick(this, &LensBench::Image20Click),
+            step(KIT_NAMED(Image21), lay.symmetryAxis, "Показать ось симметрии")
+                .OnClick(this, &LensBench::Image21Click),
+            comboBox(KIT_NAMED(ComboBox1), lay.material, {"Стекло -- 1.6", "Алмаз -- 2.2"})
+                .Editable()
+                .Text("Выбрать показатель преломления")
+                .Font(kit::font("MS Sans Serif", 13, Bold))
+                .Hidden()
+                .Speak("Показатель преломления")
+                .OnChange(this, &LensBench::ComboBox1Change),
+            step(KIT_NAMED(Image6), lay.focus, "Показать точки фокуса")
+                .OnClick(this, &LensBench::Image6Click),
+            converging ? step(KIT_NAMED(Image22), {424, 560, 233, 41}, "Направить на линзу лучи")
+                             .OnClick(this, &LensBench::Image22Click)
+                       : formula(KIT_NAMED(Image22), {512, 144, 157, 56},
+                                 ":/lens_optics/assets/diverging-formula.svg",
+                                 "Формула линзы: 1/F = (n − 1)(−1/R1 − 1/R2)"),
+            step(KIT_NAMED(Image12), {400, 560, 217, 41}, "На оглавление изображений")
+                .OnClick(this, &LensBench::Image12Click),
+            converging ? formula(KIT_NAMED(Image23), {568, 272, 141, 56},
+                                 ":/lens_optics/assets/converging-formula.svg",
+                                 "Формула линзы: 1/F = (n − 1)(1/R1 + 1/R2)")
+                       : step(KIT_NAMED(Image23), {424, 496, 81, 41}, "Шаг 1")
+                             .OnClick(this, &LensBench::Image23Click),
+        });
+}
+
+// The focal length, the centres of the circles and the two axes.
+void LensBench::createFocusAndAxes(const BenchLayout& lay) {
+    using namespace kit;
+    const bool converging = kind_ == LensKind::Converging;
+    buildControls(this,
+                  {
+                      panelLabel(KIT_NAMED(Label2), lay.focalCaption, "Фокусное расстояние",
+                                 kit::font("Times New Roman", 16, Bold))
+                          .Hidden(),
+                      valueLabel(KIT_NAMED(Label7), lay.focalValue).Transparent(),
+                      centreMark(KIT_NAMED(Shape3), 200),
+                      centreMark(KIT_NAMED(Shape4), 216),
+                      label(KIT_NAMED(Label13), lay.centreName1, "О1")
+                          .Font(kit::font("MS Sans Serif", 11, Bold))
+                          .Transparent()
+                          .Hidden(),
+                      label(KIT_NAMED(Label14), lay.centreName2, "О2")
+                          .Font(kit::font("MS Sans Serif", 11, Bold))
+                          .Transparent()
+                          .Hidden(),
+                      bar(KIT_NAMED(Shape2), lay.axisBar, "Главная оптическая ось"),
+                      converging ? bar(KIT_NAMED(Shape1), {511, 220, 2, 313}, "Ось симметрии")
+                                       .OnContextPopup(this, &LensBench::Shape1ContextPopup)
+                                 : bar(KIT_NAMED(Shape1), {511, 220, 2, 313}, "Ось симметрии"),
+                  });
+}
+
+// The quantities of the image constructions down the side panel.
+void LensBench::createQuantities() {
+    using namespace kit;
+    const QFont quantity = kit::font("Arial", 13, Bold);
+    buildControls(
+        this,
+        {
+            // Quantities of the image constructions, down the side panel.
+            panelLabel(KIT_NAMED(Label3), {32, 232, 113, 17}, "Высота объекта ", quantity).Hidden(),
+            valueLabel(KIT_NAMED(Label8), {72, 256, 49, 25}),
+            panelLabel(KIT_NAMED(Label4), {27, 288, 128, 32}, "Расстояние объекта  до линзы ",
+                       quantity)
+                .Hidden(),
+            valueLabel(KIT_NAMED(Label9), {72, 328, 49, 25}),
+            panelLabel(KIT_NAMED(Label5), {32, 360, 145, 25}, "Высота изображения", quantity)
+                .Hidden(),
+            valueLabel(KIT_NAMED(Label10), {72, 384, 49, 25}).Transparent(),
+            panelLabel(KIT_NAMED(Label6), {32, 416, 137, 49}, "Расстояние изображения до линзы",
+                       kit::font("MS Sans Serif", 13, Bold))
+                .Hidden(),
+            valueLabel(KIT_NAMED(Label11), {64, 472, 57, 25})
+                .Align(Qt::AlignRight | Qt::AlignVCenter)
+                .Transparent(),
+        });
+}
+
+// The move hint, the lens symbols, the title and the way back.
+void LensBench::createSymbolsAndWayBack() {
+    using namespace kit;
+    const bool converging = kind_ == LensKind::Converging;
+    const QColor panelBlue = colors::clGradientInactiveCaption;
+    const auto title = [&] {
+        return label(KIT_NAMED(Label25), {32, 8, 145, 42}, converging ? "" : "Двояковогнутая линза")
+            .Font(kit::font("Arial", 16, Bold | Italic))
+            .Color(panelBlue)
+            .FontColor(Qt::white)
+            .Align(Qt::AlignCenter)
+            .WordWrap();
+    };
+    buildControls(this,
+                  {
+                      // Dark blue on the light blue: readable (contrast about 12 : 1). Its text
+                      // names the input in use (showMoveHint).
+                      label(KIT_NAMED(Label12), {656, 78, 217, 16})
+                          .Font(kit::font("MS Sans Serif", 11, Bold))
+                          .Color(panelBlue)
+                          .FontColor(colors::clNavy)
+                          .Hidden(),
+                      // On the converging bench the pupil sends rays through either symbol.
+                      converging ? lensSymbol(KIT_NAMED(Image4), 312)
+                                       .Speak("Линза: направить луч")
+                                       .OnMouseDown(this, &LensBench::Image4MouseDown)
+                                       .OnMouseMove(this, &LensBench::Image4MouseMove)
+                                       .OnMouseUp(this, &LensBench::Image4MouseUp)
+                                 : lensSymbol(KIT_NAMED(Image4), 312),
+                      converging ? lensSymbol(KIT_NAMED(Image5), 309)
+                                       .Hint("Обозначение линзы")
+                                       .OnMouseDown(this, &LensBench::Image5MouseDown)
+                                       .OnMouseMove(this, &LensBench::Image5MouseMove)
+                                       .OnMouseUp(this, &LensBench::Image5MouseUp)
+                                 : lensSymbol(KIT_NAMED(Image5), 309).Hint("Обозначение линзы"),
+                      // The converging title is typed in once the lens is built.
+                      converging ? title().Hidden() : title(),
+                      // The way back is reached by Tab, after the steps (a click leaves the focus).
+                      button(KIT_NAMED(Button1), {24, 600, 161, 49}, "Перейти на главное меню")
+                          .Font(kit::font("MS Sans Serif", 13, Bold))
+                          .FontColor(colors::clBlue)
+                          .WordWrap()
+                          .TabFocus()
+                          .Hidden()
+                          .OnClick(this, &LensBench::Button1Click),
+                  });
+}
 
 LensBench::LensBench(LensWindows& windows, LensKind kind, const QString& name,
                      const QSize& clientSize)
     : kit::Form(name, clientSize), windows_(windows), kind_(kind) {
     const BenchLayout& lay = layoutOf(kind);
-    const bool converging = kind == LensKind::Converging;
     setColor(kit::colors::clWhite);
     setBorder(kit::Border::Single);
     placeCentred();
 
     // Creation order is painting and Tab order: backdrop and entry, steps, quantities.
-    createBackdropAndEntry(*this, lay);
-    createConstructionSteps(*this, lay, converging);
-    createQuantitiesAndWayBack(*this, converging);
+    createBackdropAndEntry(lay);
+    createConstructionSteps(lay);
+    createFocusAndAxes(lay);
+    createQuantities();
+    createSymbolsAndWayBack();
     fitWidest(Label8, WidestHeight);
     fitWidest(Label10, WidestImageValue);
     fitWidest(Label11, WidestImageValue);
 
-    kit::wireHandlers(this, {
-                                {&Edit1->onChange, &LensBench::Edit1Change},
-                                {&Edit1->onExit, &LensBench::Edit1Exit},
-                                {&Image3->onClick, &LensBench::Image3Click},
-                                {&Label1->onClick, &LensBench::Label1Click},
-                                {&Image8->onClick, &LensBench::Image8Click},
-                                {&Image20->onClick, &LensBench::Image20Click},
-                                {&Image21->onClick, &LensBench::Image21Click},
-                                {&ComboBox1->onChange, &LensBench::ComboBox1Change},
-                                {&Image6->onClick, &LensBench::Image6Click},
-                                {&Image12->onClick, &LensBench::Image12Click},
-                                {&Button1->onClick, &LensBench::Button1Click},
-                            });
     showMoveHint();
     kit::watchInput(this, [this] { showMoveHint(); });
     onClose = [this] { windows_.Form2->show(); };
     onShow = [this] { Edit1->setFocus(); };
-    kit::nameControls(
-        this, {{"Edit1", "Радиус кривизны линзы, мм"}, {"ComboBox1", "Показатель преломления"}});
     placeLastInTabOrder(Button1);
 }
 
@@ -564,7 +608,7 @@ void LensBench::Image12Click() {
 
 void LensBench::setSymbolEnabled(kit::Picture* symbol, bool enabled) {
     symbol->SetEnabled(enabled);
-    symbol->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+    symbol->SetClickThrough(!enabled);
 }
 
 void LensBench::Button1Click() {

@@ -11,6 +11,8 @@
 
 namespace lens_optics {
 
+struct BenchLayout;
+
 class LensBench : public kit::Form {
     Q_OBJECT
 public:
@@ -18,6 +20,48 @@ public:
 
     LensKind kind() const { return kind_; }
 
+    // The drag of an object: on while the pupil holds it, moved from where it was grabbed.
+    bool Dragging = false;
+    int DragStartX = 0;
+    int DragStartY = 0;
+
+    // State of the construction.
+    int R = 0;
+    int CentreDistance = 0;
+    double FocalPx = 0;
+
+    // The construction steps.
+    void Edit1Change();
+    void Edit1Exit();
+    void Image3Click();
+    void Label1Click();
+    void Image8Click();
+    void Image20Click();
+    void Image21Click();
+    void ComboBox1Change();
+    void Image6Click();
+    void Image12Click();
+    void Button1Click();
+
+    // The object buttons of the images menu: each bench builds its own images.
+    virtual void Image7Click() = 0;
+    virtual void Image9Click() = 0;
+    virtual void Image10Click() = 0;
+
+    // The lens redrawn into the background with the radius and focal length of the lens last
+    // built; the overlay goes after the handler.
+    void repaintLensBackground(LensRepaint variant);
+    // Switches the background's transparency flag (a real switch clears the overlay).
+    void setBackgroundOpaque(bool opaque) { Image1->setTransparent(!opaque); }
+    // Enables or disables a lens symbol; a disabled one lets the pointer through to the
+    // control beneath it, as the two symbols lie one over the other.
+    static void setSymbolEnabled(kit::Picture* symbol, bool enabled);
+    // Reads the focal length label back: 2 pixels per millimetre.
+    int readFocalPx();
+    // The radius of the lens last built, the one the background shows.
+    int builtRadius() const { return builtRadius_; }
+
+protected:
     // Controls of the lens construction, in painting order.
     kit::Picture* Image1;  // background, also the persistent drawing layer
     kit::Picture* Image11; // side panel
@@ -60,43 +104,29 @@ public:
     kit::Label* Label25;   // lens title
     kit::PushButton* Button1;
 
-    // State of the construction.
-    int R = 0;
-    int CentreDistance = 0;
-    double FocalPx = 0;
-
-    // The construction steps.
-    void Edit1Change();
-    void Edit1Exit();
-    void Image3Click();
-    void Label1Click();
-    void Image8Click();
-    void Image20Click();
-    void Image21Click();
-    void ComboBox1Change();
-    void Image6Click();
-    void Image12Click();
-    void Button1Click();
-
-    // The lens redrawn into the background with the radius and focal length of the lens last
-    // built; the overlay goes after the handler.
-    void repaintLensBackground(LensRepaint variant);
-    // Switches the background's transparency flag (a real switch clears the overlay).
-    void setBackgroundOpaque(bool opaque) { Image1->setTransparent(!opaque); }
-    // Enables or disables a lens symbol; a disabled one lets the pointer through to the
-    // control beneath it, as the two symbols lie one over the other.
-    static void setSymbolEnabled(kit::Picture* symbol, bool enabled);
-    // Reads the focal length label back: 2 pixels per millimetre.
-    int readFocalPx();
-    // The radius of the lens last built, the one the background shows.
-    int builtRadius() const { return builtRadius_; }
-
-protected:
     // Hooks of the windows: the objects to hide at the images menu, and what a window adds
     // after the lens body is built and after the focal marks are drawn.
     virtual void hideObjects() = 0;
     virtual void lensBodyBuilt(const std::vector<LensRow>& rows) { (void)rows; }
+    // Controls that answer on one kind of bench only: the converging bench's parallel rays
+    // (Image22), its lens symbols and the axis of symmetry, the diverging bench's first candle
+    // step (Image23). The other kind wires none of them.
+    virtual void Image22Click() {}
+    virtual void Image23Click() {}
+    virtual void Image4MouseDown() {}
+    virtual void Image4MouseMove() {}
+    virtual void Image4MouseUp(int y) { (void)y; }
+    virtual void Image5MouseDown(int x, int y) { (void)x, (void)y; }
+    virtual void Image5MouseMove(int x, int y) { (void)x, (void)y; }
+    virtual void Image5MouseUp(int x, int y) { (void)x, (void)y; }
+    virtual void Shape1ContextPopup() {}
     void setMessage(const QString& text) { Label18->setCaption(text); }
+    // A press on an object at (x, y) inside it starts its drag.
+    void grabObject(int x, int y) {
+        DragStartX = x;
+        DragStartY = y;
+        Dragging = true;
+    }
     // The hint "Переместите … мышкой" for the object named, in the words of the input in use.
     void setMoveHintObject(const QString& noun);
     void showMoveHint();
@@ -110,6 +140,11 @@ protected:
     LensWindows& windows_;
 
 private:
+    void createBackdropAndEntry(const BenchLayout& lay);
+    void createConstructionSteps(const BenchLayout& lay);
+    void createFocusAndAxes(const BenchLayout& lay);
+    void createQuantities();
+    void createSymbolsAndWayBack();
     int readRadius();
     bool radiusInRange(int radius);
 

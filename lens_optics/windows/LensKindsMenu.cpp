@@ -17,32 +17,30 @@ TForm2::TForm2(LensWindows& windows)
 
     using namespace kit;
     // The buttons are areas of the background picture that answer a click.
-    const auto clickArea = [](Picture*& slot, const char* name, Bounds b) {
-        return picture(slot, name, b).Flags(HandCursor);
-    };
     buildControls(this, {
-                            picture(Image1, "Image1", {0, 0, 1016, 704})
+                            picture(KIT_NAMED(Image1), {0, 0, 1016, 704})
                                 .Svg(":/lens_optics/assets/kinds-background.svg")
-                                .Flags(Stretch),
-                            clickArea(Image2, "Image2", {32, 608, 249, 81}),
-                            clickArea(Image3, "Image3", {40, 336, 433, 209}),
-                            clickArea(Image5, "Image5", {544, 336, 433, 209}),
-                            clickArea(Image4, "Image4", {728, 616, 257, 73}),
+                                .Stretch(),
+                            picture(KIT_NAMED(Image2), {32, 608, 249, 81})
+                                .HandCursor()
+                                .Speak("Назад, в главное меню")
+                                .OnClick(this, &TForm2::Image2Click),
+                            picture(KIT_NAMED(Image3), {40, 336, 433, 209})
+                                .HandCursor()
+                                .Speak("Собирающая линза")
+                                .OnClick(this, &TForm2::Image3Click),
+                            picture(KIT_NAMED(Image5), {544, 336, 433, 209})
+                                .HandCursor()
+                                .Speak("Рассеивающая линза")
+                                .OnClick(this, &TForm2::Image5Click),
+                            picture(KIT_NAMED(Image4), {728, 616, 257, 73})
+                                .HandCursor()
+                                .Speak("Лабораторная работа: фокусное расстояние линзы")
+                                .OnClick(this, &TForm2::Image4Click),
                         });
-    wireHandlers(this, {
-                           {&Image2->onClick, &TForm2::Image2Click},
-                           {&Image3->onClick, &TForm2::Image3Click},
-                           {&Image5->onClick, &TForm2::Image5Click},
-                           {&Image4->onClick, &TForm2::Image4Click},
-                       });
     // Closed through its title bar, the menu gives way to the main menu.
     onClose = [this] { windows_.Form1->show(); };
-
-    // Keyboard and screen reader: names of the picture buttons, the way back last.
-    kit::nameControls(this, {{"Image2", "Назад, в главное меню"},
-                             {"Image3", "Собирающая линза"},
-                             {"Image5", "Рассеивающая линза"},
-                             {"Image4", "Лабораторная работа: фокусное расстояние линзы"}});
+    // The way back last in Tab order.
     kit::placeLastInTabOrder(Image2);
 }
 

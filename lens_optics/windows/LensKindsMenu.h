@@ -12,18 +12,17 @@ class TForm2 : public kit::Form {
 public:
     explicit TForm2(LensWindows& windows);
 
-    kit::Picture* Image1;
-    kit::Picture* Image2;
-    kit::Picture* Image3;
-    kit::Picture* Image5;
-    kit::Picture* Image4;
-
     void Image2Click();
     void Image3Click();
     void Image5Click();
     void Image4Click();
 
 private:
+    kit::Picture* Image1 = nullptr; // background
+    kit::Picture* Image2 = nullptr; // back to the main menu
+    kit::Picture* Image3 = nullptr; // converging lens
+    kit::Picture* Image5 = nullptr; // diverging lens
+    kit::Picture* Image4 = nullptr; // laboratory
     LensWindows& windows_;
 };
 

@@ -17,28 +17,29 @@ TForm1::TForm1(LensWindows& windows)
     placeCentred();
 
     using namespace kit;
-    buildControls(this,
-                  {
-                      picture(Image1, "Image1", {0, 0, 1016, 704})
-                          .Svg(":/lens_optics/assets/menu-background.svg")
-                          .Flags(Stretch),
-                      picture(Image2, "Image2", {0, 148, 210, 410}).Flags(AutoSize | HandCursor),
-                      picture(Image4, "Image4", {420, 365, 145, 145})
-                          .Svg(":/lens_optics/assets/lens-button.svg")
-                          .Flags(AutoSize | HandCursor | Hidden),
-                      button(Button1, "Button1", {8, 616, 161, 57}, "ВЫХОД")
-                          .Font(kit::font("MS Sans Serif", 19, Bold)),
-                  });
-    Image2->onMouseDown = [this](MouseButton, int, int) { Image2MouseDown(); };
-    wireHandlers(this, {
-                           {&Image2->onClick, &TForm1::Image2Click},
-                           {&Image4->onClick, &TForm1::Image4Click},
-                           {&Button1->onClick, &TForm1::Button1Click},
-                       });
-
-    // Keyboard and screen reader: names of the picture buttons, the way out last.
-    kit::nameControls(this, {{"Image2", "Пуск"}, {"Image4", "Линзы"}});
-    kit::setExitControl(Button1);
+    buildControls(this, {
+                            picture(KIT_NAMED(Image1), {0, 0, 1016, 704})
+                                .Svg(":/lens_optics/assets/menu-background.svg")
+                                .Stretch(),
+                            picture(KIT_NAMED(Image2), {0, 148, 210, 410})
+                                .AutoSize()
+                                .HandCursor()
+                                .Speak("Пуск")
+                                .OnMouseDown(this, &TForm1::Image2MouseDown)
+                                .OnClick(this, &TForm1::Image2Click),
+                            picture(KIT_NAMED(Image4), {420, 365, 145, 145})
+                                .Svg(":/lens_optics/assets/lens-button.svg")
+                                .AutoSize()
+                                .HandCursor()
+                                .Hidden()
+                                .Speak("Линзы")
+                                .OnClick(this, &TForm1::Image4Click),
+                            // The way out, also by Ctrl+Q.
+                            button(KIT_NAMED(Button1), {8, 616, 161, 57}, "ВЫХОД")
+                                .Font(kit::font("MS Sans Serif", 19, Bold))
+                                .ExitControl()
+                                .OnClick(this, &TForm1::Button1Click),
+                        });
 }
 
 void TForm1::Image2MouseDown() {

@@ -11,11 +11,6 @@ class TForm1 : public kit::Form {
 public:
     explicit TForm1(LensWindows& windows);
 
-    kit::Picture* Image1;
-    kit::Picture* Image2;
-    kit::Picture* Image4;
-    kit::PushButton* Button1;
-
     void Image2MouseDown();
     void Image2Click();
     void Image4Click();
@@ -25,6 +20,10 @@ public:
     QString programFolder;
 
 private:
+    kit::Picture* Image1 = nullptr; // background
+    kit::Picture* Image2 = nullptr; // the start area over the ПУСК sign
+    kit::Picture* Image4 = nullptr; // ЛИНЗЫ
+    kit::PushButton* Button1 = nullptr;
     LensWindows& windows_;
 };
 
