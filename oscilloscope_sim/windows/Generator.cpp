@@ -34,28 +34,26 @@ struct GeneratorSteps {
         return true;
     }
 
-    static void drawY1Trace(TForm1& f, Y1Start start) {
-        const TraceShape shape = generatorY1Trace(f.GeneratorFrequency, f.Gain, start);
+    // A trace of the generator's experiments in the trace colour.
+    static void drawShape(TForm1& f, const TraceShape& shape) {
         TraceSweep t;
         t.frequency = shape.frequency;
         t.amplitude = shape.amplitude;
         t.step = shape.step;
         t.offset = shape.offset;
         t.margin = shape.margin;
+        t.inverted = shape.inverted;
         t.colour = f.TraceColor;
         f.traceSweep(t);
     }
 
+    static void drawY1Trace(TForm1& f, Y1Start start) {
+        drawShape(f, generatorY1Trace(f.GeneratorFrequency, f.Gain, start));
+    }
+
     static void drawRectified(TForm1& f, Rectifier r) {
-        for (const TraceShape& shape : rectifiedTraces(r, f.InternalFrequency(), f.Gain)) {
-            TraceSweep t;
-            t.frequency = shape.frequency;
-            t.amplitude = shape.amplitude;
-            t.step = shape.step;
-            t.inverted = shape.inverted;
-            t.colour = f.TraceColor;
-            f.traceSweep(t);
-        }
+        for (const TraceShape& shape : rectifiedTraces(r, f.InternalFrequency(), f.Gain))
+            drawShape(f, shape);
     }
 
     static void place(TForm1& f, Picture* mask, MaskPlace at) {
