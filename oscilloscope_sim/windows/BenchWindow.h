@@ -1,8 +1,11 @@
 #pragma once
 // Window class TForm1.
 // The bench window: the tool panel, the devices, the wires and the oscilloscope. The window
-// is built from its parts (BenchParts.h), each holding its controls and building their rows;
-// the handlers are the window's. Its code is split by concern:
+// is built from its parts (BenchParts.h), each holding its controls and building their rows.
+// A handler that acts on one part alone is that part's; those that reach across parts are
+// the window's, and the steps they share (LampCircuitSteps, GeneratorSteps, WiringSteps) live
+// in their files. Parts and state are private: tests and tools read the state through
+// `state()` and reach the controls by objectName. Its code is split by concern:
 //   BenchWindow.cpp    construction order, shared helpers (wires, screen flag)
 //   BenchRows.h        control-table rows the parts share
 //   ToolPanel.cpp      rows of the tool panel, the eraser and the buttons
