@@ -2,8 +2,8 @@
 
 #include "ui_kit/Accessibility.h"
 #include "ui_kit/Chrome.h"
-#include "ui_kit/Fonts.h"
 #include "ui_kit/FocusRing.h"
+#include "ui_kit/Fonts.h"
 #include "ui_kit/Form.h"
 #include "ui_kit/Keyboard.h"
 #include "ui_kit/Messages.h"
