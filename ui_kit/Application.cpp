@@ -7,6 +7,7 @@
 #include "ui_kit/Form.h"
 #include "ui_kit/Keyboard.h"
 #include "ui_kit/Messages.h"
+#include "ui_kit/Picture.h"
 #include "ui_kit/ProgramIdentity.h"
 #include "ui_kit/Touch.h"
 
@@ -65,6 +66,7 @@ Application::Application(int& argc, char** argv)
 }
 
 Application::~Application() {
+    stopRenderingAhead();
     removeEventFilter(this);
 }
 

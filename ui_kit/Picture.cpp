@@ -164,6 +164,10 @@ QThreadPool& renderWorkers() {
 }
 } // namespace
 
+void stopRenderingAhead() {
+    renderWorkers().waitForDone();
+}
+
 Picture::~Picture() {
     dropAhead();
 }
