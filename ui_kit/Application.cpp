@@ -7,7 +7,6 @@
 #include "ui_kit/Form.h"
 #include "ui_kit/Keyboard.h"
 #include "ui_kit/Messages.h"
-#include "ui_kit/Picture.h"
 #include "ui_kit/ProgramIdentity.h"
 #include "ui_kit/Touch.h"
 
@@ -66,7 +65,6 @@ Application::Application(int& argc, char** argv)
 }
 
 Application::~Application() {
-    stopRenderingAhead();
     removeEventFilter(this);
 }
 

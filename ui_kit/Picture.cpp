@@ -164,10 +164,6 @@ QThreadPool& renderWorkers() {
 }
 } // namespace
 
-void stopRenderingAhead() {
-    renderWorkers().waitForDone();
-}
-
 Picture::~Picture() {
     dropAhead();
 }

@@ -81,10 +81,6 @@ private:
     std::shared_ptr<struct RenderAhead> ahead_;
 };
 
-// The worker that renders pictures ahead ends (its queue done); the application does this
-// before it goes, so the worker's font caches go while the toolkit is still there.
-void stopRenderingAhead();
-
 // Rendered pictures are shared: the same picture at the same size is rendered once.
 QImage renderSvg(const QString& path, const QSize& size, qreal devicePixelRatio = 1.0);
 QImage renderStepButton(const QSize& size, const QString& caption, qreal devicePixelRatio = 1.0);
