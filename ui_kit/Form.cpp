@@ -174,15 +174,15 @@ void Form::setVisible(bool visible) {
     }
     if (visible && !host_)
         if (const std::optional<double> s = wantedScale()) embed(*s);
-    // The pictures start rendering before the toolkit polishes and maps the window.
-    if (visible) renderPicturesAhead();
     QWidget::setVisible(visible);
+    if (visible && !host_) renderPicturesAhead();
     if (!host_) return;
     if (visible) {
         // Showing the view focuses its proxy, which would move the focus to the form itself:
         // the control the window's show handler focused keeps it.
         const QPointer<QWidget> focused = focusWidget();
         host_->show();
+        renderPicturesAhead();
         if (focused && focusWidget() != focused) focused->setFocus();
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             host_->raise();

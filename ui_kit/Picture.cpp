@@ -12,14 +12,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRunnable>
 #include <QSvgRenderer>
-#include <QThreadPool>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <future>
 #include <mutex>
 
 namespace kit {
@@ -135,46 +131,6 @@ Picture::Picture(QWidget* parent, const QString& name, int left, int top, int wi
     SetBounds(left, top, width, height);
 }
 
-// A picture queued to render ahead: whoever claims it first (the worker, or the painting that
-// needs it before the worker came to it) renders it.
-struct RenderAhead {
-    QString path, caption;
-    QSize size;
-    qreal ratio = 0;
-    std::atomic<bool> claimed{false};
-    std::promise<QImage> promise;
-    std::shared_future<QImage> image = promise.get_future().share();
-
-    QImage render() const {
-        return caption.isEmpty() ? renderSvg(path, size, ratio)
-                                 : renderStepButton(size, caption, ratio);
-    }
-};
-
-namespace {
-// One worker: it takes the large pictures off the painting, and costs one thread with its own
-// font caches (more workers cost more memory than the time they save).
-struct RenderWorkers : QThreadPool {
-    RenderWorkers() { setMaxThreadCount(1); }
-};
-
-QThreadPool& renderWorkers() {
-    static RenderWorkers pool;
-    return pool;
-}
-} // namespace
-
-Picture::~Picture() {
-    dropAhead();
-}
-
-void Picture::dropAhead() {
-    // A render the worker has started finishes before the picture goes: it uses nothing of
-    // the picture, but the toolkit it paints with must still be there.
-    if (ahead_ && ahead_->claimed.exchange(true)) ahead_->image.wait();
-    ahead_.reset();
-}
-
 void Picture::bitmapChanged() {
     drawnOn_ = true;
     if (!isVisible()) return; // a hidden picture repaints nothing until it is shown
@@ -184,7 +140,7 @@ void Picture::bitmapChanged() {
 
 void Picture::adoptImage(QImage image) {
     svgPending_ = false;
-    dropAhead();
+    ahead_ = {};
     canvas_.setImage(std::move(image));
     keyedFor_ = -1;
     if (autoSize_ && !canvas_.isNull())
@@ -199,14 +155,20 @@ void Picture::loadSvg(const QString& path) {
     drawnOn_ = false;
     canvas_.setImage(QImage());
     svgPending_ = true;
-    dropAhead();
+    ahead_ = {};
     Invalidate();
 }
 
 void Picture::ensureRendered() {
     if (!svgPending_) return;
     svgPending_ = false;
-    canvas_.setImage(takeAhead());
+    const QSize size(std::abs(Width()), std::abs(Height()));
+    Ahead ahead = std::exchange(ahead_, Ahead{});
+    // Rendered ahead from what the picture still shows, at its present size and scale.
+    const bool fits = ahead.image.valid() && ahead.path == svgPath_ &&
+                      ahead.caption == stepCaption_ && ahead.size == size &&
+                      ahead.ratio == renderRatio();
+    canvas_.setImage(fits ? ahead.image.get() : renderNow());
     keyedFor_ = -1;
 }
 
@@ -216,36 +178,16 @@ QImage Picture::renderNow() const {
                                   : renderStepButton(size, stepCaption_, renderRatio());
 }
 
-QImage Picture::takeAhead() {
-    const std::shared_ptr<RenderAhead> ahead = std::exchange(ahead_, nullptr);
-    const bool fits = ahead && ahead->path == svgPath_ && ahead->caption == stepCaption_ &&
-                      ahead->size == QSize(std::abs(Width()), std::abs(Height())) &&
-                      ahead->ratio == renderRatio();
-    if (!fits) {
-        if (ahead && ahead->claimed.exchange(true)) ahead->image.wait();
-        return renderNow();
-    }
-    if (!ahead->claimed.exchange(true)) return ahead->render();
-    return ahead->image.get();
-}
-
 void Picture::renderAhead() {
-    if (!svgPending_ || ahead_ || !isVisibleTo(window())) return;
+    if (!svgPending_ || ahead_.image.valid() || !isVisibleTo(window())) return;
     const QSize size(std::abs(Width()), std::abs(Height()));
     if (size.isEmpty()) return;
-    ahead_ = std::make_shared<RenderAhead>();
-    ahead_->path = svgPath_;
-    ahead_->caption = stepCaption_;
-    ahead_->size = size;
-    ahead_->ratio = renderRatio();
-    renderWorkers().start(QRunnable::create([job = ahead_] {
-        if (job->claimed.exchange(true)) return;
-        try {
-            job->promise.set_value(job->render());
-        } catch (...) {
-            job->promise.set_exception(std::current_exception());
-        }
-    }));
+    ahead_ = {{}, svgPath_, stepCaption_, size, renderRatio()};
+    ahead_.image = std::async(std::launch::async, [path = svgPath_, caption = stepCaption_, size,
+                                                   ratio = ahead_.ratio] {
+                       return caption.isEmpty() ? renderSvg(path, size, ratio)
+                                                : renderStepButton(size, caption, ratio);
+                   }).share();
 }
 
 qreal Picture::renderRatio() const {
@@ -303,7 +245,7 @@ void Picture::setImage(const QImage& image) {
 
 void Picture::clearPicture() {
     svgPending_ = false;
-    dropAhead();
+    ahead_ = {};
     svgPath_.clear();
     stepCaption_.clear();
     canvas_.setImage(QImage());
@@ -316,7 +258,7 @@ void Picture::setStepButton(const QString& caption) {
     drawnOn_ = false;
     canvas_.setImage(QImage());
     svgPending_ = true; // rendered when first shown, like the vector pictures
-    dropAhead();
+    ahead_ = {};
     Invalidate();
 }
 

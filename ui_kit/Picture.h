@@ -5,7 +5,7 @@
 #include "ui_kit/Control.h"
 
 #include <QWidget>
-#include <memory>
+#include <future>
 
 namespace kit {
 
@@ -15,7 +15,6 @@ class Picture : public QWidget, public Control {
     KIT_GRAPHIC_CONTROL_ENABLING(QWidget)
 public:
     Picture(QWidget* parent, const QString& name, int left, int top, int width, int height);
-    ~Picture() override;
 
     // Renders an SVG (resource or file path) at the control's size.
     void loadSvg(const QString& path);
@@ -44,8 +43,7 @@ public:
     // The window is shown at another scale: a vector picture nobody drew on renders anew.
     void resolutionChanged();
     // The window is shown or about to be: a vector picture it shows that is still to render
-    // is queued to render on a worker thread, so it is ready (or nearly) when the window
-    // paints; one the worker has not started yet is rendered by the painting itself.
+    // starts rendering on another thread, so it is ready (or nearly) when the window paints.
     void renderAhead();
 
 protected:
@@ -65,9 +63,13 @@ private:
     qreal renderRatio() const;
     QImage keyedImage();
     QImage renderNow() const;
-    // Takes the picture rendered ahead if it was rendered from what the picture shows now.
-    QImage takeAhead();
-    void dropAhead();
+    // What a picture rendered ahead was rendered from, to check it still fits when taken.
+    struct Ahead {
+        std::shared_future<QImage> image;
+        QString path, caption;
+        QSize size;
+        qreal ratio = 0;
+    };
 
     Canvas canvas_;
     QString svgPath_;
@@ -78,7 +80,7 @@ private:
     bool transparent_ = false;
     QImage keyed_;
     qint64 keyedFor_ = -1;
-    std::shared_ptr<struct RenderAhead> ahead_;
+    Ahead ahead_;
 };
 
 // Rendered pictures are shared: the same picture at the same size is rendered once.
