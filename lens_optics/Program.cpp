@@ -12,8 +12,6 @@ Program::Program() {
     kit::setGuide("Справка: Линзы", ":/lens_optics/guide/guide.html");
     form1_ = std::make_unique<TForm1>(windows_);
     windows_.Form1 = form1_.get();
-    // The start window's pictures render while the other windows are built.
-    form1_->renderPicturesAhead();
     form2_ = std::make_unique<TForm2>(windows_);
     windows_.Form2 = form2_.get();
     form3_ = std::make_unique<TForm3>(windows_);

@@ -175,14 +175,12 @@ void Form::setVisible(bool visible) {
     if (visible && !host_)
         if (const std::optional<double> s = wantedScale()) embed(*s);
     QWidget::setVisible(visible);
-    if (visible && !host_) renderPicturesAhead();
     if (!host_) return;
     if (visible) {
         // Showing the view focuses its proxy, which would move the focus to the form itself:
         // the control the window's show handler focused keeps it.
         const QPointer<QWidget> focused = focusWidget();
         host_->show();
-        renderPicturesAhead();
         if (focused && focusWidget() != focused) focused->setFocus();
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             host_->raise();
@@ -200,11 +198,6 @@ void Form::toggleFullScreen() {
 
 bool Form::isFullScreenShown() const {
     return host_ && host_->isFullScreenShown();
-}
-
-void Form::renderPicturesAhead() {
-    for (Picture* p : findChildren<Picture*>())
-        p->renderAhead();
 }
 
 void Form::resolutionChanged() {

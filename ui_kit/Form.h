@@ -54,9 +54,6 @@ public:
     bool isFullScreenShown() const;
     // The host's scale changed: vector pictures render anew at the new resolution.
     void resolutionChanged();
-    // The vector pictures the window shows start rendering, each on a thread of its own: done
-    // on show, and by a program while it builds its other windows after the main one.
-    void renderPicturesAhead();
 
     // The overlay's image is made on first use, so windows that never draw cost nothing.
     Canvas& canvas();

@@ -8,7 +8,6 @@
 #include <QCache>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,33 +15,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 
 namespace kit {
 
 namespace {
-// Rendered pictures are shared: the same picture at the same size is rendered once, also when
-// two threads ask for it at once (the second waits for the first). The cache is bounded by
-// the pixels it keeps (about 64 MB; an entry costs its size in KB).
+// Rendered pictures are shared: the same picture at the same size is rendered once. The cache
+// is bounded by the pixels it keeps (about 64 MB; an entry costs its size in KB).
 template <class Render> QImage cached(const QString& key, Render render) {
-    static std::mutex lock;
     static QCache<QString, QImage> cache(64 * 1024);
-    static QHash<QString, std::shared_future<QImage>> rendering;
-    std::unique_lock held(lock);
     if (const QImage* hit = cache.object(key)) return *hit;
-    if (const auto other = rendering.constFind(key); other != rendering.constEnd()) {
-        const std::shared_future<QImage> result = *other;
-        held.unlock();
-        return result.get();
-    }
-    std::promise<QImage> promise;
-    rendering.insert(key, promise.get_future().share());
-    held.unlock();
     QImage image = render();
-    held.lock();
     cache.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
-    rendering.remove(key);
-    promise.set_value(image);
     return image;
 }
 
@@ -140,7 +123,6 @@ void Picture::bitmapChanged() {
 
 void Picture::adoptImage(QImage image) {
     svgPending_ = false;
-    ahead_ = {};
     canvas_.setImage(std::move(image));
     keyedFor_ = -1;
     if (autoSize_ && !canvas_.isNull())
@@ -155,7 +137,6 @@ void Picture::loadSvg(const QString& path) {
     drawnOn_ = false;
     canvas_.setImage(QImage());
     svgPending_ = true;
-    ahead_ = {};
     Invalidate();
 }
 
@@ -163,31 +144,9 @@ void Picture::ensureRendered() {
     if (!svgPending_) return;
     svgPending_ = false;
     const QSize size(std::abs(Width()), std::abs(Height()));
-    Ahead ahead = std::exchange(ahead_, Ahead{});
-    // Rendered ahead from what the picture still shows, at its present size and scale.
-    const bool fits = ahead.image.valid() && ahead.path == svgPath_ &&
-                      ahead.caption == stepCaption_ && ahead.size == size &&
-                      ahead.ratio == renderRatio();
-    canvas_.setImage(fits ? ahead.image.get() : renderNow());
+    canvas_.setImage(stepCaption_.isEmpty() ? renderSvg(svgPath_, size, renderRatio())
+                                            : renderStepButton(size, stepCaption_, renderRatio()));
     keyedFor_ = -1;
-}
-
-QImage Picture::renderNow() const {
-    const QSize size(std::abs(Width()), std::abs(Height()));
-    return stepCaption_.isEmpty() ? renderSvg(svgPath_, size, renderRatio())
-                                  : renderStepButton(size, stepCaption_, renderRatio());
-}
-
-void Picture::renderAhead() {
-    if (!svgPending_ || ahead_.image.valid() || !isVisibleTo(window())) return;
-    const QSize size(std::abs(Width()), std::abs(Height()));
-    if (size.isEmpty()) return;
-    ahead_ = {{}, svgPath_, stepCaption_, size, renderRatio()};
-    ahead_.image = std::async(std::launch::async, [path = svgPath_, caption = stepCaption_, size,
-                                                   ratio = ahead_.ratio] {
-                       return caption.isEmpty() ? renderSvg(path, size, ratio)
-                                                : renderStepButton(size, caption, ratio);
-                   }).share();
 }
 
 qreal Picture::renderRatio() const {
@@ -245,7 +204,6 @@ void Picture::setImage(const QImage& image) {
 
 void Picture::clearPicture() {
     svgPending_ = false;
-    ahead_ = {};
     svgPath_.clear();
     stepCaption_.clear();
     canvas_.setImage(QImage());
@@ -258,7 +216,6 @@ void Picture::setStepButton(const QString& caption) {
     drawnOn_ = false;
     canvas_.setImage(QImage());
     svgPending_ = true; // rendered when first shown, like the vector pictures
-    ahead_ = {};
     Invalidate();
 }
 

@@ -5,7 +5,6 @@
 #include "ui_kit/Control.h"
 
 #include <QWidget>
-#include <future>
 
 namespace kit {
 
@@ -42,9 +41,6 @@ public:
 
     // The window is shown at another scale: a vector picture nobody drew on renders anew.
     void resolutionChanged();
-    // The window is shown or about to be: a vector picture it shows that is still to render
-    // starts rendering on another thread, so it is ready (or nearly) when the window paints.
-    void renderAhead();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -62,14 +58,6 @@ private:
     // Device pixels per layout pixel: the screen's density times the window's scale.
     qreal renderRatio() const;
     QImage keyedImage();
-    QImage renderNow() const;
-    // What a picture rendered ahead was rendered from, to check it still fits when taken.
-    struct Ahead {
-        std::shared_future<QImage> image;
-        QString path, caption;
-        QSize size;
-        qreal ratio = 0;
-    };
 
     Canvas canvas_;
     QString svgPath_;
@@ -80,7 +68,6 @@ private:
     bool transparent_ = false;
     QImage keyed_;
     qint64 keyedFor_ = -1;
-    Ahead ahead_;
 };
 
 // Rendered pictures are shared: the same picture at the same size is rendered once.

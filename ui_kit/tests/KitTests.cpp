@@ -2,7 +2,6 @@
 #include "ui_kit/testing/KitTest.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 using namespace kit;
 using namespace kit::testing;
@@ -249,35 +248,6 @@ private slots:
         settle();
         QCOMPARE(windowPixel(&f.form, 148, 118), Red);
         QCOMPARE(windowPixel(&f.form, 121, 81), QColor(Qt::white));
-    }
-
-    void pictureRenderedAheadIsShownOnlyWhileItFits() {
-        // Left half red, right half blue, rendered ahead at 100 x 100; before the window is
-        // shown one picture grows and another becomes a step button: each shows what it is.
-        QTemporaryDir dir;
-        const QString path = dir.filePath("halves.svg");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 2 2'>"
-                   "<rect width='1' height='2' fill='#f00'/>"
-                   "<rect x='1' width='1' height='2' fill='#00f'/></svg>");
-        file.close();
-        Form form("Ahead", QSize(300, 200));
-        auto* grown = new Picture(&form, "Grown", 0, 0, 100, 100);
-        auto* kept = new Picture(&form, "Kept", 100, 100, 100, 100);
-        auto* button = new Picture(&form, "Button", 200, 0, 100, 100);
-        for (Picture* p : {grown, kept, button})
-            p->loadSvg(path);
-        form.renderPicturesAhead();
-        grown->SetBounds(0, 0, 160, 100);
-        button->setStepButton("1");
-        form.show();
-        settle();
-        QCOMPARE(windowPixel(&form, 70, 50), Red);
-        QCOMPARE(windowPixel(&form, 150, 50), QColor(0, 0, 255));
-        QCOMPARE(windowPixel(&form, 140, 150), Red);
-        QCOMPARE(windowPixel(&form, 160, 150), QColor(0, 0, 255));
-        QVERIFY(windowPixel(&form, 260, 50) != QColor(0, 0, 255));
     }
 
     void loadingAMissingFileRaisesTheFileError() {
