@@ -11,6 +11,10 @@ namespace {
 
 using figure_area::TForm1;
 
+void type(TForm1* f, const char* edit, const QString& text) {
+    f->findChild<kit::Edit*>(edit)->setText(text);
+}
+
 // A shown window with both graphs plotted and the figure between -2 and 3 hatched.
 struct Prepared {
     Prepared() {
@@ -18,21 +22,21 @@ struct Prepared {
         QCoreApplication::processEvents();
         f = program.form1();
         f->Label1Click();
-        f->Edit1->setText("sin(x)");
+        type(f, "Edit1", "sin(x)");
         f->Label2Click();
-        f->Edit2->setText("cos(x)");
+        type(f, "Edit2", "cos(x)");
         f->Label3Click();
-        f->Edit3->setText("-5");
+        type(f, "Edit3", "-5");
         f->Label4Click();
-        f->Edit4->setText("5");
+        type(f, "Edit4", "5");
         f->SpeedButton1Click();
-        f->Label5Click();
-        f->Edit5->setText("-2");
-        f->Label6Click();
-        f->Edit6->setText("3");
-        f->Button1Click();
-        f->Label7Click();
-        f->Edit7->setText("20000");
+        f->filling().Label5Click();
+        type(f, "Edit5", "-2");
+        f->filling().Label6Click();
+        type(f, "Edit6", "3");
+        f->filling().Button1Click();
+        f->monteCarlo().Label7Click();
+        type(f, "Edit7", "20000");
     }
     figure_area::Program program;
     TForm1* f = nullptr;
@@ -44,29 +48,29 @@ void BM_PlotTwoGraphs(benchmark::State& state) {
         p.f->SpeedButton1Click();
         QCoreApplication::processEvents();
     }
-    state.counters["samples"] = p.f->Samples.count;
+    state.counters["samples"] = p.f->samples().count;
 }
 BENCHMARK(BM_PlotTwoGraphs)->Unit(benchmark::kMillisecond);
 
 void BM_MonteCarloRun20000(benchmark::State& state) {
     Prepared p;
     for (auto _ : state) {
-        p.f->Button3Click();
+        p.f->monteCarlo().Button3Click();
         QCoreApplication::processEvents();
     }
-    p.f->ListBox2->clear();
-    state.counters["hits"] = p.f->InsideCount;
+    p.f->columns().ListBox2->clear();
+    state.counters["hits"] = p.f->monteCarlo().InsideCount;
 }
 BENCHMARK(BM_MonteCarloRun20000)->Unit(benchmark::kMillisecond);
 
 void BM_AreaByFilling(benchmark::State& state) {
     Prepared p;
-    p.f->Button3Click();
+    p.f->monteCarlo().Button3Click();
     for (auto _ : state) {
-        p.f->Button5Click();
+        p.f->filling().Button5Click();
         QCoreApplication::processEvents();
     }
-    state.counters["columns"] = p.f->RectPixels > 0 ? p.f->FillIndexSpan + 1 : 0;
+    state.counters["columns"] = p.f->rectPixels() > 0 ? p.f->filling().FillIndexSpan + 1 : 0;
 }
 BENCHMARK(BM_AreaByFilling)->Unit(benchmark::kMillisecond);
 

@@ -12,9 +12,14 @@ namespace {
 
 function_roots::TForm1* form = nullptr;
 
+// A control of the window by its objectName.
+template <class T> T* control(const char* name) {
+    return form->findChild<T*>(name);
+}
+
 void enter(const QString& function) {
     form->StaticText16Click();
-    form->Edit3->setText(function);
+    control<kit::Edit>("Edit3")->setText(function);
     form->Label28Click();
     QCoreApplication::processEvents();
 }
@@ -65,9 +70,9 @@ void BM_ZeroFunctionSearch(benchmark::State& state) {
     for (auto _ : state) {
         form->PlotCount = 0;
         form->SpeedButton2Click();
-        benchmark::DoNotOptimize(form->ListBox7->count());
+        benchmark::DoNotOptimize(control<kit::ListBox>("ListBox7")->count());
     }
-    state.counters["lines"] = form->ListBox7->count();
+    state.counters["lines"] = control<kit::ListBox>("ListBox7")->count();
 }
 BENCHMARK(BM_ZeroFunctionSearch)->Unit(benchmark::kMillisecond);
 

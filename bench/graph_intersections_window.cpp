@@ -14,18 +14,23 @@ namespace {
 
 graph_intersections::TForm1* form = nullptr;
 
+// A control of the window by its objectName.
+template <class T> T* control(const char* name) {
+    return form->findChild<T*>(name);
+}
+
 void enterTypicalEquation() {
     form->Label7Click();
-    form->Edit3->setText("sin(x)=x/2");
+    control<kit::Edit>("Edit3")->setText("sin(x)=x/2");
     form->Label28Click();
     form->Label1Click();
-    form->Edit1->setText("-5");
+    control<kit::Edit>("Edit1")->setText("-5");
     form->Label2Click();
-    form->Edit2->setText("5");
+    control<kit::Edit>("Edit2")->setText("5");
     form->Label21Click();
-    form->Edit6->setText("-5");
+    control<kit::Edit>("Edit6")->setText("-5");
     form->Label22Click();
-    form->Edit7->setText("5");
+    control<kit::Edit>("Edit7")->setText("5");
     QCoreApplication::processEvents();
 }
 
@@ -38,10 +43,11 @@ void BM_Tables(benchmark::State& state) {
     enterTypicalEquation();
     for (auto _ : state) {
         tabulate();
-        benchmark::DoNotOptimize(form->ListBox4->count());
+        benchmark::DoNotOptimize(control<kit::ListBox>("ListBox4")->count());
     }
-    state.counters["lines"] = form->ListBox1->count() + form->ListBox2->count() +
-                              form->ListBox3->count() + form->ListBox4->count();
+    state.counters["lines"] =
+        control<kit::ListBox>("ListBox1")->count() + control<kit::ListBox>("ListBox2")->count() +
+        control<kit::ListBox>("ListBox3")->count() + control<kit::ListBox>("ListBox4")->count();
 }
 BENCHMARK(BM_Tables)->Unit(benchmark::kMillisecond);
 

@@ -8,9 +8,13 @@
 
 namespace {
 
+// Sets the text of the entry box of that name; its change handler runs as after typing.
+void type(figure_area::TForm1* f, const char* edit, const QString& text) {
+    f->findChild<kit::Edit*>(edit)->setText(text);
+}
+
 void save(QWidget* w, const QString& folder, const QString& state) {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    kit::OffscreenTool::settle();
     w->grab().save(QDir(folder).filePath("figure_area-" + state + ".png"));
 }
 
@@ -18,37 +22,39 @@ void save(QWidget* w, const QString& folder, const QString& state) {
 void plot(figure_area::TForm1* f, const QString& f1, const QString& f2, const QString& from,
           const QString& to) {
     f->Label1Click();
-    f->Edit1->setText(f1);
+    type(f, "Edit1", f1);
     f->Label2Click();
-    f->Edit2->setText(f2);
+    type(f, "Edit2", f2);
     f->Label3Click();
-    f->Edit3->setText(from);
+    type(f, "Edit3", from);
     f->Label4Click();
-    f->Edit4->setText(to);
+    type(f, "Edit4", to);
     f->SpeedButton1Click();
 }
 
 void limits(figure_area::TForm1* f, const QString& left, const QString& right) {
-    f->Label5Click();
-    f->Edit5->setText(left);
-    f->Label6Click();
-    f->Edit6->setText(right);
-    f->Button1Click();
+    figure_area::FillingBlock& filling = f->filling();
+    filling.Label5Click();
+    type(f, "Edit5", left);
+    filling.Label6Click();
+    type(f, "Edit6", right);
+    filling.Button1Click();
 }
 
 // A closed oval drawn as one loop: over the top from left to right, back along the bottom.
 void drawFigure(figure_area::TForm1* f) {
-    f->Button7Click();
-    QCoreApplication::processEvents();
+    figure_area::DrawnFigureBlock& drawn = f->drawnFigure();
+    drawn.Button7Click();
+    kit::OffscreenTool::settle();
     const double cx = 300, cy = 300, rx = 130, ry = 80;
-    f->Image3MouseDown(int(cx - rx), int(cy));
+    drawn.Image3MouseDown(int(cx - rx), int(cy));
     for (int step = 0; step <= 160; ++step) {
         const double a = M_PI - step * (2 * M_PI / 160);
         const double wobble = step > 80 ? 6 * std::sin(step / 5.0) : 0;
-        f->Image3MouseMove(int(cx + rx * std::cos(a)), int(cy - ry * std::sin(a) + wobble));
+        drawn.Image3MouseMove(int(cx + rx * std::cos(a)), int(cy - ry * std::sin(a) + wobble));
     }
-    QCoreApplication::processEvents();
-    f->Image3MouseUp();
+    kit::OffscreenTool::settle();
+    drawn.Image3MouseUp();
 }
 
 } // namespace
@@ -69,18 +75,18 @@ int main(int argc, char** argv) {
     save(f, folder, "graphs");
 
     limits(f, "-2", "3");
-    f->Label7Click();
-    f->Edit7->setText("5000");
-    f->Button3Click();
-    f->Label19Click();
+    f->monteCarlo().Label7Click();
+    type(f, "Edit7", "5000");
+    f->monteCarlo().Button3Click();
+    f->monteCarlo().Label19Click();
     save(f, folder, "monte-carlo");
 
-    f->Button4Click();
-    f->Button5Click();
+    f->filling().Button4Click();
+    f->filling().Button5Click();
     save(f, folder, "filling");
 
     drawFigure(f);
-    f->Button6Click();
+    f->drawnFigure().Button6Click();
     save(f, folder, "drawn-figure");
     return 0;
 }

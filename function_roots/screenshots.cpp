@@ -1,7 +1,7 @@
-#include "ui_kit/OffscreenTool.h"
 // Saves pictures of the main states of the window: start, a family card with its graph,
 // the roots of sin(x), and the search of y = 0.
 #include "function_roots/Program.h"
+#include "ui_kit/OffscreenTool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,14 +13,14 @@ void save(QWidget* w, const QString& folder, const QString& state) {
     // batch a pass, and passes enough for the longest list however slow the machine is.
     QElapsedTimer t;
     t.start();
-    for (int pass = 0; pass < 100 || t.elapsed() < 300; ++pass)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int pass = 0; pass < 50 || t.elapsed() < 300; ++pass)
+        kit::OffscreenTool::settle(); // two event passes
     w->grab().save(QDir(folder).filePath("function_roots-" + state + ".png"));
 }
 
 void build(function_roots::TForm1* f, const QString& function) {
     f->StaticText16Click();
-    f->Edit3->setText(function);
+    f->findChild<kit::Edit*>("Edit3")->setText(function);
     f->Label28Click();
     f->SpeedButton1Click();
 }
@@ -38,11 +38,11 @@ int main(int argc, char** argv) {
     build(f, "sin(x)");
     f->SpeedButton6Click();
     for (int i = 0; i < 3; ++i)
-        f->Label6Click(); // the largest dots, as a teacher shows them
+        f->results().Label6Click(); // the largest dots, as a teacher shows them
     save(f, folder, "sine-roots");
 
     f->StaticText17Click();
-    f->Edit4->setText("0,01");
+    f->findChild<kit::Edit*>("Edit4")->setText("0,01");
     save(f, folder, "tolerance-entry");
     f->SpeedButton4Click();
     save(f, folder, "sine-tolerance");

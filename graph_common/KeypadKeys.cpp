@@ -70,6 +70,17 @@ const char* spokenKeyName(const char* controlName) {
 const KeypadKey kCommaKey = {"SpeedButton12", ",", ",", 456, 48};
 const KeypadKey kMinusKey = {"SpeedButton23", "-", "-", 488, 48};
 
+std::vector<KeypadEntry> formulaKeypad() {
+    std::vector<KeypadEntry> k;
+    for (const KeypadKey& key : kFunctionKeys)
+        k.push_back({key, true, false});
+    for (const KeypadKey& key : kOperatorKeys)
+        k.push_back({key, false, false});
+    for (const KeypadKey& key : kDigitKeys)
+        k.push_back({key, false, true});
+    return k;
+}
+
 std::span<const KeypadKey> functionKeys() {
     return kFunctionKeys;
 }

@@ -3,7 +3,6 @@
 #include "ui_kit/Kit.h"
 #include "ui_kit/OffscreenTool.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -15,8 +14,8 @@ namespace {
 void settle() {
     QElapsedTimer t;
     t.start();
-    for (int pass = 0; pass < 100 || t.elapsed() < 150; ++pass)
-        QCoreApplication::processEvents();
+    for (int pass = 0; pass < 50 || t.elapsed() < 150; ++pass)
+        kit::OffscreenTool::settle(); // two event passes
 }
 
 void save(QWidget* window, const QString& folder, const char* state) {
@@ -58,8 +57,8 @@ int main(int argc, char** argv) {
     f.SpeedButton1Click();
     save(&f, folder, "graphs");
     f.SpeedButton6Click();
-    f.Label6Click(); // bigger points for the picture
-    f.Label6Click();
+    f.results().Label6Click(); // bigger points for the picture
+    f.results().Label6Click();
     save(&f, folder, "points");
 
     // A search with an entered tolerance.

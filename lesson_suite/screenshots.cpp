@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     const QString out = tool.outputFolder();
     lesson_suite::LauncherWindow window;
     window.show();
-    QCoreApplication::processEvents();
+    kit::OffscreenTool::settle();
     window.grab().save(out + "/lesson_suite-launcher.png");
     return 0;
 }

@@ -316,6 +316,15 @@ QString spokenName(QWidget* w) {
     return w->toolTip();
 }
 
+void speak(QWidget* control, const QString& name) {
+    setSpokenName(control, name);
+}
+
+void labelBy(QWidget* control, QLabel* label) {
+    label->setBuddy(control);
+    setSpokenName(control, spokenLine(label->text()));
+}
+
 void nameControls(QWidget* window, std::initializer_list<std::pair<const char*, QString>> names) {
     for (const auto& [objectName, spoken] : names) {
         auto* w = window->objectName() == QLatin1String(objectName)

@@ -13,12 +13,21 @@
 #include <utility>
 
 class QWidget;
+class QLabel;
 
 namespace kit {
 
 // Gives controls of a window their spoken names, by objectName; a missing name is a
 // programming error and stops in debug builds.
 void nameControls(QWidget* window, std::initializer_list<std::pair<const char*, QString>> names);
+
+// Gives a control its spoken name.
+void speak(QWidget* control, const QString& name);
+
+// A control labelled by a prompt or heading of its window: the label becomes its buddy (the
+// labelled-by relation assistive technology follows) and its caption, on one line, the
+// control's spoken name.
+void labelBy(QWidget* control, QLabel* label);
 
 // Controls labelled by a prompt or heading of their window, as (control, label) objectNames:
 // the label becomes the control's buddy (the labelled-by relation assistive technology

@@ -266,9 +266,4 @@ void Canvas::clear(const QRegion& region) {
     p.restore();
 }
 
-void Canvas::clearAll() {
-    endPainting();
-    if (!image_.isNull()) image_.fill(Qt::transparent);
-}
-
 } // namespace kit

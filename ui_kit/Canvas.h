@@ -34,7 +34,6 @@ public:
     void setPenColor(const QColor& c);
     int penWidth() const { return penWidth_; }
     void setPenWidth(int w);
-    PenStyle penStyle() const { return penStyle_; }
     void setPenStyle(PenStyle s);
     QColor brushColor() const { return brushColor_; }
     void setBrushColor(const QColor& c);
@@ -69,7 +68,6 @@ public:
     QColor pixel(int x, int y);
     // Clears to transparent inside the region (used by the overlay).
     void clear(const QRegion& region);
-    void clearAll();
 
     // Ends the painter so the image can be read or shown.
     void endPainting();

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace kit {
@@ -75,6 +76,20 @@ void ComboBox::showPopup() {
         std::clamp(shown.top(), area.top(), std::max(area.top(), area.bottom() - shown.height())));
     const QPointF moveBy = shown.topLeft() - popup->sceneBoundingRect().topLeft();
     popup->setPos(popup->pos() + moveBy);
+}
+
+// The list's items are drawn by a plain item delegate, which takes the list's colours (the
+// box's own delegate would paint them in the box's text colour).
+void ComboBox::setFlatColors(const QColor& ground, const QColor& text, const QColor& frame) {
+    setStyleSheet(QString("QComboBox { background-color: %1; color: %2;"
+                          " border: 1px solid %3; padding-left: 4px; }"
+                          " QComboBox QAbstractItemView { background: white; color: black;"
+                          " selection-background-color: %1; selection-color: %2; }")
+                      .arg(ground.name(), text.name(), frame.name()));
+    setItemDelegate(new QStyledItemDelegate(this));
+    QPalette pal = palette();
+    pal.setColor(QPalette::PlaceholderText, text);
+    setPalette(pal);
 }
 
 } // namespace kit

@@ -19,6 +19,9 @@ public:
     QString text() const { return currentText(); }
     // Editable boxes show the text; list-only boxes show it as a prompt until a pick.
     void setText(const QString& text);
+    // A flat box on `ground` with its text and prompt in `text` and a frame in `frame`; the
+    // opened list stays dark on white with the item under the pointer on `ground`.
+    void setFlatColors(const QColor& ground, const QColor& text, const QColor& frame);
 
     std::function<void()> onChange;
     std::function<void()> onSelect;

@@ -30,8 +30,6 @@ public:
     int Height() const { return height_; }
     void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
     void SetTop(int v) { SetBounds(left_, v, width_, height_); }
-    void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
-    void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
     // A negative width or height places the control in the rectangle that ends at (left, top).
     void SetBounds(int left, int top, int width, int height);
     void SetBounds(const runtime::Bounds& b) { SetBounds(b.left, b.top, b.width, b.height); }
@@ -44,6 +42,10 @@ public:
     bool Enabled() const { return self_->isEnabled(); }
     void SetEnabled(bool v) { self_->setEnabled(v); }
     void SetHint(const QString& hint) { self_->setToolTip(hint); }
+    // The pointer passes through the control to what lies beneath it.
+    void SetClickThrough(bool through) {
+        self_->setAttribute(Qt::WA_TransparentForMouseEvents, through);
+    }
     void SetHandCursor(bool hand) {
         self_->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }

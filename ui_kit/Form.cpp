@@ -72,6 +72,12 @@ bool Form::isMainForm() const {
     return !forms().empty() && forms().front() == this;
 }
 
+void Form::setFontColor(const QColor& c) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, c);
+    setPalette(pal);
+}
+
 void Form::setColor(const QColor& c) {
     color_ = c;
     if (host_) host_->setBackgroundBrush(c);

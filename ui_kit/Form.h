@@ -38,6 +38,8 @@ public:
     }
     QString caption() const { return caption_.isNull() ? windowTitle() : caption_; }
     void setColor(const QColor& c);
+    // Colour of the texts the form's controls inherit.
+    void setFontColor(const QColor& c);
     QColor color() const { return color_; }
     void setBorder(Border b);
     // Placement moves the window; a scaled form's host is moved instead, kept on screen.

@@ -68,4 +68,11 @@ void StaticText::setSunken(bool v) {
     Invalidate();
 }
 
+void Label::setDisabledColors(const QColor& ground, const QColor& caption) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Disabled, QPalette::Window, ground);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, caption);
+    setPalette(pal);
+}
+
 } // namespace kit

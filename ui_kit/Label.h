@@ -24,6 +24,8 @@ public:
     void setLabelFont(const QFont& f);
     // Width (and height with word wrap) follow the caption.
     void setAutoSize(bool v);
+    // The ground and the caption's colour while the label is disabled.
+    void setDisabledColors(const QColor& ground, const QColor& caption);
 
 private:
     void fitCaption();

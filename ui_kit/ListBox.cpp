@@ -37,15 +37,6 @@ void LinesModel::replace(int row, const QString& l) {
     if (row < announced_) emit dataChanged(index(row), index(row));
 }
 
-void LinesModel::removeLine(int row) {
-    if (row < 0 || row >= size()) return;
-    flush();
-    beginRemoveRows(QModelIndex(), row, row);
-    lines_.erase(lines_.begin() + row);
-    announced_ = size();
-    endRemoveRows();
-}
-
 void LinesModel::clear() {
     beginResetModel();
     lines_.clear();
@@ -79,12 +70,6 @@ QStringList ListBox::lines() const {
 
 void ListBox::addLine(const QString& l) {
     model_->append(l);
-}
-void ListBox::setLine(int i, const QString& l) {
-    model_->replace(i, l);
-}
-void ListBox::deleteLine(int i) {
-    model_->removeLine(i);
 }
 void ListBox::clear() {
     model_->clear();

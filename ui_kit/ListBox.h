@@ -19,7 +19,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     void append(const QString& line);
     void replace(int row, const QString& line);
-    void removeLine(int row);
     void clear();
     // Every line, those not yet announced to the views included.
     int size() const { return static_cast<int>(lines_.size()); }
@@ -42,8 +41,6 @@ public:
     QString line(int i) const;
     QStringList lines() const;
     void addLine(const QString& line);
-    void setLine(int i, const QString& line);
-    void deleteLine(int i);
     void clear();
     // The selected line's index, -1 when none is selected.
     int itemIndex() const;

@@ -26,4 +26,9 @@ OffscreenTool::OffscreenTool(int& argc, char** argv) : app_(prepareEnvironment(a
     QDir().mkpath(folder_);
 }
 
+void OffscreenTool::settle() {
+    for (int i = 0; i < 2; ++i)
+        QCoreApplication::processEvents();
+}
+
 } // namespace kit

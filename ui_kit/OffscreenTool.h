@@ -15,6 +15,9 @@ public:
     // The folder named by the first argument (made when missing), "." without one.
     QString outputFolder() const { return folder_; }
 
+    // Runs what is pending (repaints, clears of the drawings, layout) before a picture is taken.
+    static void settle();
+
 private:
     static int& prepareEnvironment(int& argc);
 

@@ -225,9 +225,6 @@ void Picture::setStretch(bool v) {
 void Picture::setProportional(bool v) {
     if (v != proportional_) proportional_ = v, Invalidate();
 }
-void Picture::setCenter(bool v) {
-    if (v != center_) center_ = v, Invalidate();
-}
 void Picture::setAutoSize(bool v) {
     autoSize_ = v;
     if (v && !svgPending_ && !canvas_.isNull())
@@ -295,8 +292,6 @@ void Picture::paintEvent(QPaintEvent*) {
             QSize s = image.deviceIndependentSize().toSize().scaled(size(), Qt::KeepAspectRatio);
             target = QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
         }
-    } else if (center_) {
-        target.moveCenter(rect().center());
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform, stretch_ || isScaledPainter(p));
     p.drawImage(target, image);

@@ -29,7 +29,6 @@ public:
 
     void setStretch(bool v);
     void setProportional(bool v);
-    void setCenter(bool v);
     void setAutoSize(bool v);
     // Changing the flag repaints the control (and clears the overlay there); setting the
     // value it already has does nothing.
@@ -64,7 +63,7 @@ private:
     bool svgPending_ = false;
     QString stepCaption_;
     bool drawnOn_ = false;
-    bool stretch_ = false, proportional_ = false, center_ = false, autoSize_ = false;
+    bool stretch_ = false, proportional_ = false, autoSize_ = false;
     bool transparent_ = false;
     QImage keyed_;
     qint64 keyedFor_ = -1;

@@ -16,9 +16,6 @@ Shape::Shape(QWidget* parent, const QString& name, int left, int top, int width,
     SetBounds(left, top, width, height);
 }
 
-void Shape::setKind(ShapeKind k) {
-    if (k != kind_) kind_ = k, Invalidate();
-}
 void Shape::setPenColor(const QColor& c) {
     if (c != penColor_) penColor_ = c, Invalidate();
 }

@@ -19,7 +19,6 @@ public:
           ShapeKind kind = ShapeKind::Rectangle);
 
     ShapeKind kind() const { return kind_; }
-    void setKind(ShapeKind k);
     QColor penColor() const { return penColor_; }
     void setPenColor(const QColor& c);
     int penWidth() const { return penWidth_; }

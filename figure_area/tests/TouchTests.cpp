@@ -6,6 +6,9 @@
 #include "ui_kit/testing/ProgramFixture.h"
 #include "ui_kit/testing/TouchTest.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+
 using namespace kit::testing;
 using figure_area::TForm1;
 
@@ -22,33 +25,33 @@ private slots:
         TForm1* f = program->form1();
         QCOMPARE(f->fitHost() != nullptr, !scale.isEmpty());
 
-        QVERIFY(tap(f->Label1));
-        QVERIFY(tap(f->Edit1));
+        QVERIFY(tap(find(f, "Label1")));
+        QVERIFY(tap(find(f, "Edit1")));
         QVERIFY(!shownNumberPad());
-        QVERIFY(tapComboItem(f->Combobox1, 0));
-        QCOMPARE(f->Edit1->text(), QString("x"));
-        QVERIFY(tap(f->Label2));
-        QVERIFY(tapComboItem(f->Combobox1, 6));
-        QCOMPARE(f->Edit2->text(), QString("x*x"));
-        QVERIFY(tap(f->Label3));
-        QCOMPARE(typeOnNumberPad(f->Edit3, "-2"), QString());
-        QVERIFY(tap(f->Label4));
-        QCOMPARE(typeOnNumberPad(f->Edit4, "2"), QString());
-        QVERIFY(tap(f->SpeedButton1, QPoint(96, 28)));
-        QCOMPARE(linesOf(f->ListBox1), (QStringList{"x(1)=0", "x(2)=1"}));
+        QVERIFY(tapComboItem(find<QComboBox>(f, "Combobox1"), 0));
+        QCOMPARE(textOf(find(f, "Edit1")), QString("x"));
+        QVERIFY(tap(find(f, "Label2")));
+        QVERIFY(tapComboItem(find<QComboBox>(f, "Combobox1"), 6));
+        QCOMPARE(textOf(find(f, "Edit2")), QString("x*x"));
+        QVERIFY(tap(find(f, "Label3")));
+        QCOMPARE(typeOnNumberPad(find<QLineEdit>(f, "Edit3"), "-2"), QString());
+        QVERIFY(tap(find(f, "Label4")));
+        QCOMPARE(typeOnNumberPad(find<QLineEdit>(f, "Edit4"), "2"), QString());
+        QVERIFY(tap(find(f, "SpeedButton1"), QPoint(96, 28)));
+        QCOMPARE(linesOf(find(f, "ListBox1")), (QStringList{"x(1)=0", "x(2)=1"}));
 
         // The marker follows the finger and writes the left limit, as under the mouse.
-        QVERIFY(tap(f->Label5));
-        QVERIFY(isShown(f->Shape1));
-        QVERIFY(touchDrag(f->Shape1, QPoint(5, 5), QPoint(5 + 875 - 826, 5)));
-        QCOMPARE(f->Shape1->Left(), 875);
-        QCOMPARE(f->Edit5->text(), QString("1"));
+        QVERIFY(tap(find(f, "Label5")));
+        QVERIFY(isShown(find(f, "Shape1")));
+        QVERIFY(touchDrag(find(f, "Shape1"), QPoint(5, 5), QPoint(5 + 875 - 826, 5)));
+        QCOMPARE(f->marker().Shape1->Left(), 875);
+        QCOMPARE(textOf(find(f, "Edit5")), QString("1"));
         // A long press on a control that has no right click is a press held long: its click
         // comes when the finger lifts.
-        QVERIFY(longPress(f->Label6));
-        QVERIFY(isShown(f->Edit6));
-        QCOMPARE(typeOnNumberPad(f->Edit6, "1,5"), QString());
-        QVERIFY(tap(f->Button1));
+        QVERIFY(longPress(find(f, "Label6")));
+        QVERIFY(isShown(find(f, "Edit6")));
+        QCOMPARE(typeOnNumberPad(find<QLineEdit>(f, "Edit6"), "1,5"), QString());
+        QVERIFY(tap(find(f, "Button1")));
         QVERIFY(messages().isEmpty());
     }
 
@@ -56,9 +59,9 @@ private slots:
     void figureDrawnByAFinger() {
         ProgramFixture<figure_area::Program> program;
         TForm1* f = program->form1();
-        f->Button7->Show();
-        QVERIFY(tap(f->Button7));
-        QWidget* picture = f->Image3;
+        f->drawnFigure().Button7->Show();
+        QVERIFY(tap(find(f, "Button7")));
+        QWidget* picture = find(f, "Image3");
         QVERIFY(isShown(picture));
         QVERIFY(touchDown(picture, QPoint(100, 200)));
         for (int x = 100; x <= 200; x += 10)
@@ -68,9 +71,9 @@ private slots:
         QVERIFY(touchMove(picture, QPoint(100, 200)));
         settle();
         QVERIFY(touchUp(picture, QPoint(100, 200)));
-        QCOMPARE(f->DrawnStroke.count, 22);
-        QCOMPARE(linesOf(f->ListBox3).size(), 11);
-        QCOMPARE(linesOf(f->ListBox3).first(), QString("y1(1)=1,04"));
+        QCOMPARE(f->drawnFigure().DrawnStroke.count, 22);
+        QCOMPARE(linesOf(find(f, "ListBox3")).size(), 11);
+        QCOMPARE(linesOf(find(f, "ListBox3")).first(), QString("y1(1)=1,04"));
         QVERIFY(messages().isEmpty());
     }
 };

@@ -81,10 +81,18 @@ private slots:
         QVERIFY(isShown(w["Label2"]));
         QVERIFY(w.clickOn("Label2"));
         QVERIFY(textOf(w["Edit2"]).isEmpty());
-        w.f()->Label14Click(); // "tan" joins the buffer and reaches the second formula
+        // The head of a result column is the key tg; no pupil reaches it while a function is
+        // typed, so its handler is called: "tan" joins the buffer and reaches the second formula.
+        w.f()->columns().Label14Click();
         QCOMPARE(textOf(w["Edit2"]), QString("tan"));
-        w.f()->EntryMode = 7;
-        w.f()->Edit7->setText("5");
+    }
+
+    void keypadInTheNumberOfPoints() {
+        Window w;
+        w.plot("2", "0", "-5", "5");
+        w.limits("0", "1");
+        QVERIFY(w.clickOn("Label7"));
+        QVERIFY(w.type("Edit7", "5"));
         QVERIFY(w.clickOn("SpeedButton12")); // "," only extends the buffer in mode 7
         QCOMPARE(textOf(w["Edit7"]), QString("5"));
         // A digit goes in at the caret: the box keeps what it shows, and keys pressed for the
@@ -96,7 +104,7 @@ private slots:
     void plotsAndListsCrossings() {
         Window w;
         w.plot("x", "x*x", "-2", "2");
-        QCOMPARE(w.f()->Samples.count, 4001); // the sums stay just below 2
+        QCOMPARE(w.f()->samples().count, 4001); // the sums stay just below 2
         QCOMPARE(w.lines("ListBox1"), (QStringList{"x(1)=0", "x(2)=1"}));
         QVERIFY(!isShown(w["ListBox1"]));
         QVERIFY(w.clickOn("Label21"));
@@ -124,10 +132,10 @@ private slots:
         Window w;
         w.plot(f1, f2, "0", "1");
         QCOMPARE(w.lines("ListBox1"), QStringList{"Графики функций совпадают"});
-        QVERIFY(w.f()->Found.points.empty());
+        QVERIFY(w.f()->crossings().points.empty());
     }
 
-    void markerWritesTheLeftLimit() {
+    void markerWritesTheLimitBeingEntered() {
         Window w;
         w.plot("x", "x*x", "-2", "2");
         QVERIFY(w.clickOn("Label5"));
@@ -137,11 +145,21 @@ private slots:
         QVERIFY(moveTo(marker, QPoint(5 + 875 - 826, 5)));
         QVERIFY(release(marker, QPoint(5, 5)));
         settle();
-        QCOMPARE(w.f()->Shape1->Left(), 875);
+        QCOMPARE(w.f()->marker().Shape1->Left(), 875);
         QCOMPARE(textOf(w["Edit5"]), QString("1"));
-        QCOMPARE(w.f()->Shape2->Left(), 880);
+        QCOMPARE(w.f()->marker().Shape2->Left(), 880);
         QVERIFY(isShown(w["Shape2"]));
         QVERIFY(!isShown(w["Label13"]));
+        // Entering the right limit, a press empties its box and the release writes into it;
+        // the left limit stays.
+        QVERIFY(w.clickOn("Label6"));
+        QVERIFY(w.type("Edit6", "0,5"));
+        QVERIFY(press(marker, QPoint(5, 5)));
+        QVERIFY(textOf(w["Edit6"]).isEmpty());
+        QVERIFY(moveTo(marker, QPoint(5 + 25, 5)));
+        QVERIFY(release(marker, QPoint(5, 5)));
+        QCOMPARE(textOf(w["Edit6"]), QString("1,5"));
+        QCOMPARE(textOf(w["Edit5"]), QString("1"));
     }
 
     void rangeAndLimitMessages() {
@@ -177,7 +195,7 @@ private slots:
         QVERIFY(w.clickOn("Label4"));
         QVERIFY(w.type("Edit4", "5"));
         QVERIFY(w.plotClick());
-        QCOMPARE(w.f()->Samples.count, 10000);
+        QCOMPARE(w.f()->samples().count, 10000);
 
         struct Case {
             QString left, right, message;
@@ -214,8 +232,8 @@ private slots:
         QCOMPARE(overlayPixel(w.f(), 900, 227).alpha(), 0);
         QVERIFY(w.clickOn("Label7"));
         w.run("1000");
-        QCOMPARE(w.f()->Points.rectBottom, 0.0);
-        QCOMPARE(w.f()->Points.rectTop, 2.0);
+        QCOMPARE(w.f()->monteCarlo().Points.rectBottom, 0.0);
+        QCOMPARE(w.f()->monteCarlo().Points.rectTop, 2.0);
         // Every point of the rectangle lies in the band: the share of hits is 1.
         QCOMPARE(w.lines("ListBox8"), QStringList{"N(1)=1000"});
         QCOMPARE(w.lines("ListBox2"), QStringList{"M(1)=1000"});
@@ -225,8 +243,8 @@ private slots:
 
         QVERIFY(w.clickOn("Button4"));
         QVERIFY(w.clickOn("Button5"));
-        QCOMPARE(w.f()->RectPixels, 1001.0 * 100);
-        QCOMPARE(w.f()->FigurePixels, 1001.0 * 100);
+        QCOMPARE(w.f()->rectPixels(), 1001.0 * 100);
+        QCOMPARE(w.f()->figurePixels(), 1001.0 * 100);
         QCOMPARE(w.lines("ListBox5"), QStringList{"Sфигуры(1)=2"});
         QVERIFY(w.clickOn("Button11"));
         QCOMPARE(w.lines("ListBox5"), QStringList{"Sфигуры(2)=2"});
@@ -246,11 +264,11 @@ private slots:
         QVERIFY(w.clickOn("Label19"));
         QCOMPARE(w.f()->canvas().penWidth(), 2);
         for (int i = 0; i < 8; ++i)
-            w.f()->Label19Click();
+            QVERIFY(w.clickOn("Label19"));
         QCOMPARE(w.f()->canvas().penWidth(), 7);
         QVERIFY(w.clickOn("Button4"));
         QVERIFY(w.clickOn("Button5"));
-        const double fill = w.f()->FillArea;
+        const double fill = w.f()->filling().FillArea;
         QVERIFY2(std::fabs(fill - 0.5) < 0.01, qPrintable(QString::number(fill)));
     }
 
@@ -269,7 +287,8 @@ private slots:
         w.run("20000");
         QCOMPARE(w.lines("ListBox8"), QStringList{"N(3)=20000"});
         // A selected line is replaced by the next run's line.
-        w.f()->ListBox3->setItemIndex(0);
+        QVERIFY(click(w["ListBox3"], QPoint(20, 8)));
+        QCOMPARE(find<kit::ListBox>(w.f(), "ListBox3")->itemIndex(), 0);
         w.run("500");
         QCOMPARE(w.lines("ListBox3"), QStringList{"Sфигур(4)=2"});
         QCOMPARE(w.lines("ListBox8"), (QStringList{"N(3)=20000", "N(4)=500"}));
@@ -279,14 +298,14 @@ private slots:
         Window w;
         w.plot("ln(x)", "0", "-1", "3");
         QCOMPARE(messages(), QStringList{"Invalid floating point operation"});
-        QCOMPARE(w.f()->Samples.count, 0);
+        QCOMPARE(w.f()->samples().count, 0);
         QVERIFY(!isShown(w["Label5"]));
         QVERIFY(w.clickOn("Label3"));
         QVERIFY(w.type("Edit3", "0,1"));
         QVERIFY(w.clickOn("Label4"));
         QVERIFY(w.type("Edit4", "3"));
         QVERIFY(w.plotClick());
-        QCOMPARE(w.f()->Samples.count, 2901);
+        QCOMPARE(w.f()->samples().count, 2901);
         QCOMPARE(w.lines("ListBox1"), QStringList{"x(1)=1"});
         clearMessages();
         w.limits("1", "2");
@@ -347,8 +366,8 @@ private slots:
         w.run("1000");
         QVERIFY(w.clickOn("Button4"));
         QVERIFY(w.clickOn("Button5"));
-        QVERIFY2(std::fabs(w.f()->FillArea - 1.0 / 6) < 0.01,
-                 qPrintable(QString::number(w.f()->FillArea)));
+        QVERIFY2(std::fabs(w.f()->filling().FillArea - 1.0 / 6) < 0.01,
+                 qPrintable(QString::number(w.f()->filling().FillArea)));
     }
 
     void functionListIsDarkOnLight() {
@@ -392,11 +411,11 @@ private slots:
 
     void handDrawnRectangleLoop() {
         Window w;
-        w.f()->Button7->Show();
+        w.f()->drawnFigure().Button7->Show(); // the road to it is walked in openDrawingField
         QVERIFY(w.clickOn("Button7"));
         QWidget* picture = w["Image3"];
         QVERIFY(isShown(picture) && !isShown(w["Image1"]));
-        const QImage original = w.f()->Image3->canvas().image().copy();
+        const QImage original = w.f()->drawnFigure().Image3->canvas().image().copy();
         QVERIFY(press(picture, QPoint(100, 200)));
         for (int x = 100; x <= 200; x += 10)
             QVERIFY(moveTo(picture, QPoint(x, 200)));
@@ -406,12 +425,12 @@ private slots:
         settle(); // the moves' repaint comes before the release, as in the event loop
         QVERIFY(release(picture, QPoint(100, 200)));
         settle();
-        QCOMPARE(w.f()->DrawnStroke.count, 22);
+        QCOMPARE(w.f()->drawnFigure().DrawnStroke.count, 22);
         QCOMPARE(w.lines("ListBox3").size(), 11);
         QCOMPARE(w.lines("ListBox3").first(), QString("y1(1)=1,04"));
         QCOMPARE(w.lines("ListBox5").first(), QString("y2(1)=0,04"));
         QVERIFY(messages().isEmpty());
-        QCOMPARE(w.f()->Image3->canvas().pixel(200, 225), QColor(255, 0, 0));
+        QCOMPARE(w.f()->drawnFigure().Image3->canvas().pixel(200, 225), QColor(255, 0, 0));
         // The hatching covers the whole loop, its left and its right part, over the sky-blue
         // bounding rectangle (a hatch colour has blue below 50).
         for (int x : {110, 140, 160, 190}) {
@@ -427,7 +446,7 @@ private slots:
         // along included.
         QVERIFY(w.clickOn("Button8"));
         QVERIFY(!isShown(picture) && isShown(w["Image1"]) && isShown(w["Button7"]));
-        const QImage& after = w.f()->Image3->canvas().image();
+        const QImage& after = w.f()->drawnFigure().Image3->canvas().image();
         QCOMPARE(after.size(), original.size());
         int changed = 0;
         for (int y = 0; y < after.height(); ++y)
@@ -472,7 +491,7 @@ private slots:
         QVERIFY(release(picture, path.first()));
         settle();
 
-        const figure_area::Stroke& s = w.f()->DrawnStroke;
+        const figure_area::Stroke& s = w.f()->drawnFigure().DrawnStroke;
         QVERIFY(s.count >= path.size());
         int alongTheEdge = 0;
         for (int i = 1; i <= s.count; ++i) {
@@ -482,7 +501,8 @@ private slots:
             alongTheEdge += vertical ? p.x() == onEdge.x() : p.y() == onEdge.y();
         }
         QCOMPARE(alongTheEdge, 2); // the two corners out there, pulled onto the edge
-        QCOMPARE(w.f()->Image3->canvas().pixel(onEdge.x(), onEdge.y()), QColor(255, 0, 0));
+        QCOMPARE(w.f()->drawnFigure().Image3->canvas().pixel(onEdge.x(), onEdge.y()),
+                 QColor(255, 0, 0));
     }
 
     // Nothing of the figure's frame is drawn beside the picture, where the pointer went.
@@ -505,7 +525,8 @@ private slots:
 
     void strokeTooSmallIsExplained() {
         Window w;
-        w.f()->Button7Click();
+        w.f()->drawnFigure().Button7->Show();
+        QVERIFY(w.clickOn("Button7"));
         settle();
         QWidget* picture = w["Image3"];
         QVERIFY(press(picture, QPoint(50, 50)));

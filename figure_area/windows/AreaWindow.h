@@ -1,17 +1,22 @@
 #pragma once
 // TForm1 (Form1): the figure area window: two functions typed on a keypad, their graphs and
 // crossings, the limits of the figure between them, its hatching, its area by Monte Carlo and by
-// filling, and a figure drawn with the mouse.
+// filling, and a figure drawn with the mouse. The window holds the axes, the function entry and
+// the plotting; the keypad, the result columns, the limit marker and the three ways to an area
+// are parts built into it.
 #include "expr_parser/ParserCore.h"
 #include "figure_area/logic/Crossings.h"
-#include "figure_area/logic/DrawnFigure.h"
-#include "figure_area/logic/Hatching.h"
-#include "figure_area/logic/MonteCarlo.h"
 #include "figure_area/logic/Sampling.h"
+#include "figure_area/windows/AreaByFilling.h"
+#include "figure_area/windows/DrawnFigure.h"
+#include "figure_area/windows/KeypadRow.h"
+#include "figure_area/windows/LimitMarker.h"
+#include "figure_area/windows/MonteCarloRun.h"
+#include "figure_area/windows/PromptedEntry.h"
+#include "figure_area/windows/ResultColumns.h"
 #include "ui_kit/Kit.h"
 
 #include <array>
-#include <string>
 
 namespace figure_area {
 
@@ -19,50 +24,6 @@ class TForm1 : public kit::Form {
     Q_OBJECT
 public:
     TForm1();
-
-    // Controls, by their names in the layout.
-    kit::Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9;
-    kit::Label *Label11, *Label12, *Label13, *Label14, *Label15, *Label17, *Label18, *Label19;
-    kit::Label *Label20, *Label21;
-    kit::StaticText* StaticText1;
-    kit::Edit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
-    kit::Panel* Panel1;
-    std::array<kit::SpeedButton*, 10> DigitKeys; // SpeedButton13 … SpeedButton22
-    kit::SpeedButton *SpeedButton12, *SpeedButton23, *SpeedButton1;
-    kit::ComboBox* Combobox1;
-    kit::PushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7;
-    kit::PushButton *Button8, *Button9, *Button11;
-    kit::Picture *Image1, *Image2, *Image3;
-    kit::ListBox *ListBox1, *ListBox2, *ListBox3, *ListBox4, *ListBox5, *ListBox6, *ListBox7;
-    kit::ListBox *ListBox8, *ListBox9;
-    kit::Shape *Shape1, *Shape2, *Shape3;
-    expr_parser::TParser Parser1, Parser2;
-
-    // Window state read by tests and tools.
-    int EntryMode = 0;
-    std::string EntryBuffer;
-    double ArgStart = 0, ArgEnd = 0;
-    PlotOrigin Origin{0, 0};
-    double SampleStep = 0;
-    double MatchTolerance = 0;
-    GraphSamples Samples;
-    Crossings Found;
-    double MarkerX = 0;
-    bool MarkerDragging = false;
-    int DragStartX = 0;
-    int FillIndexLeft = 0, FillIndexRight = 0, FillIndexSpan = 0;
-    MonteCarlo Points;
-    int PointCount = 0, InsideCount = 0, MonteCarloRun = 0, LastRunPoints = 0;
-    double RectArea = 0, MonteCarloArea = 0;
-    double RectPixels = 0, FigurePixels = 0, FillArea = 0;
-    int FillRun = 0;
-    Stroke DrawnStroke;
-    QPoint StrokeStart;
-    int StrokeDrawn = 0; // points recorded between the press and the release
-    Extremes StrokeBounds;
-    Halves Curves;
-    double DrawnArea = 0;
-    int DrawnRun = 0;
 
     // Function entry and plotting.
     void Label1Click();
@@ -74,53 +35,43 @@ public:
     void Label4Click();
     void Edit4Change();
     void SpeedButton1Click();
-    void KeypadClick(const QString& key, bool digit);
     void Combobox1Change();
     void Label11Click();
     void Label12Click();
     void Label21Click();
-    void Label14Click();
-    void Label15Click();
-    void Shape1MouseDown(int x);
-    void Shape1MouseMove(int x);
-    void Shape1MouseUp();
     void Button2Click();
     void Button9Click();
-    // Limits, hatching and area by filling.
-    void Label5Click();
-    void Edit5Change();
-    void Label6Click();
-    void Edit6Change();
-    void Button1Click();
-    void Button4Click();
-    void Button5Click();
-    void Button11Click();
-    // Monte Carlo.
-    void Label7Click();
-    void Edit7Change();
-    void Button3Click();
-    void Label19Click();
-    // The hand-drawn figure.
-    void Button7Click();
-    void Image3MouseDown(int x, int y);
-    void Image3MouseMove(int x, int y);
-    void Image3MouseUp();
-    void Button6Click();
-    void Button8Click();
+
+    // The parts, and what the last plotting found.
+    KeypadRow& keypad() { return keypad_; }
+    ResultColumns& columns() { return columns_; }
+    MonteCarloBlock& monteCarlo() { return monteCarlo_; }
+    FillingBlock& filling() { return filling_; }
+    LimitMarker& marker() { return marker_; }
+    DrawnFigureBlock& drawnFigure() { return drawn_; }
+    const GraphSamples& samples() const { return Samples; }
+    const Crossings& crossings() const { return Found; }
+    // Pixel sums of the last filling or of the drawn figure.
+    double rectPixels() const { return RectPixels; }
+    double figurePixels() const { return FigurePixels; }
 
 private:
+    friend class MonteCarloBlock;
+    friend class FillingBlock;
+    friend class LimitMarker;
+    friend class DrawnFigureBlock;
+
     void createControls();
-    void nameFieldsAndLists();
-    void buildKeypad();
+    void buildAxes();
+    void buildEntries();
     void buildActions();
-    void buildResultColumns();
-    void buildMarkers();
-    void wireHandlers();
-    // Writes the entry buffer into the edit of the current entry mode (up to `lastMode`).
-    // A keypad key: typed into the edit of EntryMode when the mode is at most `lastMode`.
-    void typeKey(const QString& key, int lastMode);
-    kit::Edit* editOfMode(int mode) const;
-    void emptyAndShow(kit::Edit* edit);
+    void buildCrossings();
+    // The seven entries in the lesson's order: the functions, the range, the limits, the
+    // number of points.
+    std::array<PromptedEntry*, 7> entries();
+    void hideEntries();
+    // Every prompt but the first function's.
+    void hideLaterPrompts();
 
     Evaluator evaluatorOf(expr_parser::TParser& parser);
     Function functionOf(expr_parser::TParser& parser);
@@ -131,18 +82,35 @@ private:
     void drawGraphs();
     void searchCrossings();
 
-    // Limits as sample indices, read from the two limit edits now.
-    void computeFillIndices();
-    void setHatchColour();
-    // Vertical strokes between the graphs at the stored samples of first … last.
-    void hatch(int first, int last);
-    void areaByFilling(bool multicoloured);
-    double leftLimit() const;
-    double rightLimit() const;
+    KeypadRow keypad_;
+    PromptedEntry function1_{Entry::Function1}, function2_{Entry::Function2};
+    PromptedEntry argStart_{Entry::ArgStart}, argEnd_{Entry::ArgEnd};
+    ResultColumns columns_;
+    MonteCarloBlock monteCarlo_{*this};
+    FillingBlock filling_{*this};
+    LimitMarker marker_{*this};
+    DrawnFigureBlock drawn_{*this};
 
-    void processStroke();
-    void drawCurves();
-    void hatchDrawnFigure();
+    kit::ListBox* ListBox9 = nullptr;
+    kit::Picture *Image1 = nullptr, *Image2 = nullptr;
+    kit::Shape* Shape3 = nullptr;
+    kit::ComboBox* Combobox1 = nullptr;
+    kit::SpeedButton* SpeedButton1 = nullptr;
+    kit::PushButton *Button2 = nullptr, *Button9 = nullptr;
+    kit::Label *Label11 = nullptr, *Label12 = nullptr, *Label21 = nullptr;
+    kit::StaticText* StaticText1 = nullptr;
+    kit::ListBox* ListBox1 = nullptr;
+
+    expr_parser::TParser Parser1, Parser2;
+    double ArgStart = 0, ArgEnd = 0;
+    PlotOrigin Origin{0, 0};
+    double SampleStep = 0;
+    GraphSamples Samples;
+    Crossings Found;
+    // Shared by the marker and the drawing field: a press is being followed.
+    bool MarkerDragging = false;
+    // Pixel sums of the last filling or of the drawn figure.
+    double RectPixels = 0, FigurePixels = 0;
 };
 
 // Messages of the window.
@@ -161,8 +129,6 @@ inline constexpr const char* kLimitsOutsidePlotError =
 // The message above for the plotted range argStart … argEnd.
 QString limitsOutsidePlotError(double argStart, double argEnd);
 inline constexpr const char* kPointCountError = "Допущена ошибка ввода числа Монте-Карло.";
-inline constexpr const char* kMonteCarloAreaHead = "Площадь фигуры методом Монте-Карло";
-inline constexpr const char* kFillAreaHead = "Площадь фигуры методом заливки";
 inline constexpr const char* kStrokeTooSmall =
     "Фигура не получилась: нарисуйте мышкой замкнутую линию, охватывающую часть плоскости.";
 

@@ -1,73 +1,101 @@
-// TForm1 (Form1): the figure drawn with the mouse: recording the stroke, its two curves, bounding
-// rectangle, hatching and tables, the area estimate and deleting the figure.
-#include "figure_area/windows/AreaWindow.h"
+// The figure drawn with the mouse: recording the stroke, its two curves, bounding rectangle,
+// hatching and tables, the area estimate and deleting the figure.
+#include "figure_area/windows/DrawnFigure.h"
 
 #include "figure_area/FigureColors.h"
-#include "runtime/NumberText.h"
-#include "runtime/Round.h"
+#include "figure_area/windows/AreaLook.h"
+#include "figure_area/windows/AreaWindow.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace figure_area {
 
+using namespace kit;
 using namespace kit::colors;
 
 namespace {
 // The drawing picture's left edge: its pixels shifted onto the window.
 constexpr int kPictureLeft = 582;
-QString num(double v) {
-    return QString::fromStdString(runtime::FloatToStr(v));
-}
 int px(double v) {
     return roundPixel(v);
 }
 } // namespace
 
-void TForm1::Button7Click() {
-    forceRepaint();
-    Label21->Hide();
-    ListBox8->clear();
-    Image1->Hide();
-    Image3->Show();
-    kit::hideAll({Button2,  Button1,  Button7,  Button4,  Button5,  Button11, Shape1,   Shape2,
-                  Edit1,    Edit2,    Edit3,    Edit4,    Edit5,    Edit6,    Edit7,    StaticText1,
-                  Label2,   Label3,   Label4,   Label5,   Label6,   Label7,   Label8,   Label9,
-                  Label14,  Label15,  Label17,  Label18,  Label19,  Label20,  ListBox1, ListBox2,
-                  ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8});
+void DrawnFigureBlock::build() {
+    buildControls(&w_, {
+                           action(KIT_NAMED(Button7), {392, 424, 193, 49},
+                                  "Нажать для рисования фигуры мышкой")
+                               .OnClick(this, &DrawnFigureBlock::Button7Click),
+                           action(KIT_NAMED(Button6), {192, 416, 177, 65},
+                                  "Вычислить площадь рисованной фигуры заливкой")
+                               .OnClick(this, &DrawnFigureBlock::Button6Click),
+                           action(KIT_NAMED(Button8), {424, 472, 137, 49}, "Удалить фигуру")
+                               .OnClick(this, &DrawnFigureBlock::Button8Click),
+                       });
 }
 
-void TForm1::Image3MouseDown(int x, int y) {
-    MarkerDragging = true;
+void DrawnFigureBlock::buildField() {
+    buildControls(&w_, {picture(KIT_NAMED(Image3), {582, 3, 500, 500})
+                            .Svg(":/figure_area/assets/axes.svg")
+                            .Hidden()
+                            .Speak("Поле для рисования фигуры")
+                            .Then([](Picture* p) { p->setMouseTracking(true); }) // unpressed too
+                            .OnMouseDown(this, &DrawnFigureBlock::Image3MouseDown)
+                            .OnMouseMove(this, &DrawnFigureBlock::Image3MouseMove)
+                            .OnMouseUp(this, &DrawnFigureBlock::Image3MouseUp)});
+}
+
+void DrawnFigureBlock::Button7Click() {
+    w_.forceRepaint();
+    w_.Label21->Hide();
+    const ResultColumns& c = w_.columns_;
+    c.ListBox8->clear();
+    w_.Image1->Hide();
+    Image3->Show();
+    const FillingBlock& f = w_.filling_;
+    kit::hideAll({w_.Button2, f.Button1, Button7, f.Button4, f.Button5, f.Button11,
+                  w_.marker_.Shape1, w_.marker_.Shape2});
+    w_.hideEntries();
+    w_.StaticText1->Hide();
+    w_.hideLaterPrompts();
+    kit::hideAll({c.Label8, c.Label9, c.Label14, c.Label15, c.Label17, c.Label18,
+                  w_.monteCarlo_.Label19, c.Label20, w_.ListBox1});
+    c.hideLists();
+}
+
+void DrawnFigureBlock::Image3MouseDown(int x, int y) {
+    w_.MarkerDragging = true;
     DrawnStroke.clear();
     StrokeStart = QPoint(x, y);
     StrokeDrawn = 0;
-    Samples.count = 0; // the sample arrays now serve the stroke
+    w_.Samples.count = 0; // the sample arrays now serve the stroke
     Image3->canvas().moveTo(x, y);
-    kit::hideAll({ListBox2, ListBox3, ListBox4, ListBox5, Label8, Label9, Label14, Label15, Button2,
-                  Button3, Button5});
-    ListBox4->clear();
-    ListBox5->clear();
+    const ResultColumns& c = w_.columns_;
+    kit::hideAll({c.ListBox2, c.ListBox3, c.ListBox4, c.ListBox5, c.Label8, c.Label9, c.Label14,
+                  c.Label15, w_.Button2, w_.monteCarlo_.Button3, w_.filling_.Button5});
+    c.ListBox4->clear();
+    c.ListBox5->clear();
 }
 
-void TForm1::Image3MouseMove(int x, int y) {
+void DrawnFigureBlock::Image3MouseMove(int x, int y) {
     // A stroke that leaves the picture runs along its edge: the figure stays on the axes.
     x = std::clamp(x, 0, Image3->Width() - 1);
     y = std::clamp(y, 0, Image3->Height() - 1);
     kit::Canvas& c = Image3->canvas();
     c.setPenColor(clRed);
     c.setPenWidth(3);
-    if (MarkerDragging) c.lineTo(x, y);
+    if (w_.MarkerDragging) c.lineTo(x, y);
     DrawnStroke.add(x, y);
 }
 
-void TForm1::Image3MouseUp() {
-    MarkerDragging = false;
+void DrawnFigureBlock::Image3MouseUp() {
+    w_.MarkerDragging = false;
     StrokeDrawn = DrawnStroke.count;
-    Label13->Hide();
-    kit::showAll({ListBox3, ListBox5, Label15, Label9, Button6, Button8});
-    Button5->Hide();
-    Button2->Hide();
+    w_.marker_.Label13->Hide();
+    const ResultColumns& c = w_.columns_;
+    kit::showAll({c.ListBox3, c.ListBox5, c.Label15, c.Label9, Button6, Button8});
+    kit::hideAll({w_.filling_.Button5, w_.Button2});
     processStroke();
     if (!strokeEnclosesArea(DrawnStroke, StrokeBounds)) {
         Button6->Hide();
@@ -75,12 +103,12 @@ void TForm1::Image3MouseUp() {
     }
 }
 
-void TForm1::processStroke() {
+void DrawnFigureBlock::processStroke() {
     StrokeBounds = strokeExtremes(DrawnStroke);
-    Label15->setCaption("Таблица значений функции 1-ой кривой фигуры");
-    Label9->setCaption("Таблица значений функции 2-ой кривой фигуры");
-    ListBox3->clear();
-    ListBox5->clear();
+    const ResultColumns& columns = w_.columns_;
+    w_.columns_.nameCurveColumns();
+    columns.ListBox3->clear();
+    columns.ListBox5->clear();
     Curves = splitStroke(DrawnStroke);
     QStringList first, second;
     for (int i = 1; i <= Curves.h; ++i)
@@ -88,12 +116,12 @@ void TForm1::processStroke() {
     for (int i = 1; i <= Curves.secondCount; ++i)
         second << "y2(" + QString::number(i) + ")=" + num(Curves.curve2Y[i]);
     for (const QString& line : first)
-        ListBox3->addLine(line);
+        columns.ListBox3->addLine(line);
     for (const QString& line : second)
-        ListBox5->addLine(line);
+        columns.ListBox5->addLine(line);
     drawCurves();
     kit::pause(2000);
-    kit::Canvas& c = canvas();
+    kit::Canvas& c = w_.canvas();
     c.setPenColor(clRed);
     c.setPenWidth(1);
     c.setBrushColor(clSkyBlue);
@@ -102,13 +130,13 @@ void TForm1::processStroke() {
                 kPictureLeft + px(StrokeBounds.maxPX) + 4, px(StrokeBounds.maxPY) + 5);
     hatchDrawnFigure();
     const DrawnSums sums = drawnSums(Curves, StrokeBounds);
-    RectPixels = sums.rectPixels;
-    FigurePixels = sums.figurePixels;
+    w_.RectPixels = sums.rectPixels;
+    w_.FigurePixels = sums.figurePixels;
 }
 
-void TForm1::drawCurves() {
-    clipToPicture();
-    kit::Canvas& c = canvas();
+void DrawnFigureBlock::drawCurves() {
+    w_.clipToPicture();
+    kit::Canvas& c = w_.canvas();
     const int h = Curves.h;
     if (h < 1) return;
     c.setPenWidth(3);
@@ -126,8 +154,8 @@ void TForm1::drawCurves() {
     }
 }
 
-void TForm1::hatchDrawnFigure() {
-    kit::Canvas& c = canvas();
+void DrawnFigureBlock::hatchDrawnFigure() {
+    kit::Canvas& c = w_.canvas();
     c.setPenWidth(4);
     const int right = px(StrokeBounds.maxPX), bottom = px(StrokeBounds.maxPY);
     auto stroke = [&](double x, double y1, double y2) {
@@ -149,7 +177,7 @@ void TForm1::hatchDrawnFigure() {
         stroke(Curves.x1[i], Curves.f1[i], Curves.f2[i]);
 }
 
-void TForm1::Button6Click() {
+void DrawnFigureBlock::Button6Click() {
     if (!strokeEnclosesArea(DrawnStroke, StrokeBounds)) {
         kit::showMessage(kStrokeTooSmall);
         return;
@@ -158,17 +186,18 @@ void TForm1::Button6Click() {
     Button6->Hide();
     const double width = StrokeBounds.maxX - StrokeBounds.minX;
     const double height = StrokeBounds.maxY - StrokeBounds.minY;
-    kit::showAll({ListBox6, ListBox7, Label17, Label18, Button7});
-    DrawnArea = drawnArea({RectPixels, FigurePixels}, width, height);
+    const ResultColumns& c = w_.columns_;
+    kit::showAll({c.ListBox6, c.ListBox7, c.Label17, c.Label18, Button7});
+    DrawnArea = drawnArea({w_.RectPixels, w_.FigurePixels}, width, height);
     const QString k = QString::number(DrawnRun);
-    ListBox6->writeLine("Sпрямоуг.(" + k + ") = " + num(width * height));
-    ListBox7->writeLine("Sфигуры(" + k + ") = " + num(DrawnArea));
+    c.ListBox6->writeLine("Sпрямоуг.(" + k + ") = " + num(width * height));
+    c.ListBox7->writeLine("Sфигуры(" + k + ") = " + num(DrawnArea));
 }
 
-void TForm1::Button8Click() {
-    forceRepaint();
+void DrawnFigureBlock::Button8Click() {
+    w_.forceRepaint();
     Image3->Hide();
-    Image1->Show();
+    w_.Image1->Show();
     Button8->Hide();
     Button7->Show();
     // The red line erased, along every point drawn from the press to the release (points

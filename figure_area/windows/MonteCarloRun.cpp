@@ -1,7 +1,9 @@
-// TForm1 (Form1): Monte Carlo area: the range pass, a run with its rectangle, hatching, points and
-// result lines, and the enlargement of the points.
-#include "figure_area/windows/AreaWindow.h"
+// The Monte Carlo part: the range pass, a run with its rectangle, hatching, points and result
+// lines, and the enlargement of the points.
+#include "figure_area/windows/MonteCarloRun.h"
 
+#include "figure_area/windows/AreaLook.h"
+#include "figure_area/windows/AreaWindow.h"
 #include "runtime/NumberText.h"
 #include "runtime/Random.h"
 
@@ -9,91 +11,116 @@
 
 namespace figure_area {
 
+using namespace kit;
 using namespace kit::colors;
 
-namespace {
-QString num(double v) {
-    return QString::fromStdString(runtime::FloatToStr(v));
+void MonteCarloBlock::build() {
+    buildControls(
+        &w_,
+        {
+            count
+                .promptRow("Label7", {168, 360, 116, 39},
+                           "Нажать для ввода числа Монте-Карло не более 20000", bold(11), clNavy)
+                .Align(Qt::AlignRight | Qt::AlignVCenter)
+                .Hidden()
+                .OnClick(this, &MonteCarloBlock::Label7Click),
+            count
+                .entryRow("Edit7", {304, 368, 73, 33}, bold(16, "Arial"), clNavy,
+                          "Число точек Монте-Карло", w_.keypad_)
+                .OnChange(this, &MonteCarloBlock::Edit7Change),
+            action(KIT_NAMED(Button3), {392, 216, 193, 49}, "Вычислить площадь методом Монте-Карло")
+                .OnClick(this, &MonteCarloBlock::Button3Click),
+            plate(KIT_NAMED(Label19), {864, 468, 115, 32}, "Увеличить размер точек >", bold(13),
+                  clPurple, clCream)
+                .Align(Qt::AlignCenter)
+                .WordWrap()
+                .HandCursor()
+                .Hidden()
+                .OnClick(this, &MonteCarloBlock::Label19Click),
+        });
 }
-} // namespace
 
-void TForm1::Label7Click() {
+void MonteCarloBlock::Label7Click() {
     Label19->Hide();
-    Button4->Hide();
-    emptyAndShow(Edit7);
-    EntryMode = 7;
-    EntryBuffer.clear();
-    setLimits(Points, leftLimit(), rightLimit());
-    rangePass(Points, Samples.count, functionOf(Parser1), functionOf(Parser2));
+    w_.filling_.Button4->Hide();
+    count.open(w_.keypad_);
+    setLimits(Points, w_.filling_.leftLimit(), w_.filling_.rightLimit());
+    rangePass(Points, w_.Samples.count, w_.functionOf(w_.Parser1), w_.functionOf(w_.Parser2));
 }
 
-void TForm1::Edit7Change() {
+void MonteCarloBlock::Edit7Change() {
     Button3->Show();
 }
 
-void TForm1::Button3Click() {
+void MonteCarloBlock::Button3Click() {
     ++MonteCarloRun;
     InsideCount = 0;
     Button3->Hide();
-    Button4->Show();
-    const int n = runtime::StrToInt(Edit7->text().toStdString());
+    w_.filling_.Button4->Show();
+    const int n = runtime::StrToInt(count.text());
     if (!pointCountAccepted(n)) {
         kit::showMessage(kPointCountError);
-        Edit7->setText("");
-        EntryBuffer.clear();
-        Edit7->Hide();
-        Button3->Hide();
+        count.edit()->setText("");
+        w_.keypad_.EntryBuffer.clear();
+        kit::hideAll({count.edit(), Button3});
         return;
     }
-    PointCount = n;
     Points.rectTop = 0;
-    kit::showAll(
-        {Label14, Label15, Label20, Label8, Label19, ListBox2, ListBox3, ListBox8, ListBox4});
-    ListBox1->Hide();
-    StaticText1->Hide();
-    Label21->Hide();
-    setLimits(Points, leftLimit(), rightLimit());
-    runPoints(Points, n, functionOf(Parser1), functionOf(Parser2));
+    const ResultColumns& c = w_.columns_;
+    kit::showAll({c.Label14, c.Label15, c.Label20, c.Label8, Label19, c.ListBox2, c.ListBox3,
+                  c.ListBox8, c.ListBox4});
+    kit::hideAll({w_.ListBox1, w_.StaticText1, w_.Label21});
+    setLimits(Points, w_.filling_.leftLimit(), w_.filling_.rightLimit());
+    runPoints(Points, n, w_.functionOf(w_.Parser1), w_.functionOf(w_.Parser2));
     LastRunPoints = n;
+    drawRun(n);
+    RectArea = rectangleArea(Points.rectWidth, Points.rectTop, Points.rectBottom);
+    MonteCarloArea = monteCarloArea(InsideCount, n, RectArea);
+    Label19->Show();
+    writeResults(n);
+}
 
-    clipToPicture();
-    kit::Canvas& c = canvas();
+void MonteCarloBlock::drawRun(int n) {
+    w_.clipToPicture();
+    const PlotOrigin& o = w_.Origin;
+    kit::Canvas& c = w_.canvas();
     c.setBrushColor(clAqua);
     c.setBrushStyle(kit::BrushStyle::Solid);
     c.setPenWidth(1);
-    c.rectangle(Origin.pixelX(Points.fillLeft), Origin.pixelYWhole(Points.rectBottom),
-                Origin.pixelX(Points.fillRight), Origin.pixelYWhole(Points.rectTop));
+    c.rectangle(o.pixelX(Points.fillLeft), o.pixelYWhole(Points.rectBottom),
+                o.pixelX(Points.fillRight), o.pixelYWhole(Points.rectTop));
     runtime::Random::randomize();
-    computeFillIndices();
-    setHatchColour();
-    hatch(FillIndexLeft, FillIndexRight);
+    FillingBlock& f = w_.filling_;
+    f.computeFillIndices();
+    f.setHatchColour();
+    f.hatch(f.FillIndexLeft, f.FillIndexRight);
     for (int p = 1; p <= n; ++p)
         if (insideRectangle(Points, p))
-            c.setPixel(Origin.pixelX(Points.randomX[p]), Origin.pixelY(Points.randomY[p]),
+            c.setPixel(o.pixelX(Points.randomX[p]), o.pixelY(Points.randomY[p]),
                        clGradientActiveCaption);
     for (int p = 1; p <= n; ++p)
         if (isHit(Points, p)) {
             ++InsideCount;
-            c.setPixel(Origin.pixelX(Points.randomX[p]), Origin.pixelY(Points.randomY[p]),
-                       clWindow);
+            c.setPixel(o.pixelX(Points.randomX[p]), o.pixelY(Points.randomY[p]), clWindow);
         }
-    RectArea = rectangleArea(Points.rectWidth, Points.rectTop, Points.rectBottom);
-    MonteCarloArea = monteCarloArea(InsideCount, n, RectArea);
-
-    Label19->Show();
-    const QString k = QString::number(MonteCarloRun);
-    ListBox2->writeLine("M(" + k + ")=" + QString::number(InsideCount));
-    ListBox3->writeLine("Sфигур(" + k + ")=" + num(MonteCarloArea));
-    ListBox4->writeLine("Sпрям.(" + k + ")=" + num(RectArea));
-    ListBox8->writeLine("N(" + k + ")=" + num(n));
 }
 
-void TForm1::Label19Click() {
-    clipToPicture();
-    kit::Canvas& c = canvas();
+void MonteCarloBlock::writeResults(int n) {
+    const ResultColumns& c = w_.columns_;
+    const QString k = QString::number(MonteCarloRun);
+    c.ListBox2->writeLine("M(" + k + ")=" + QString::number(InsideCount));
+    c.ListBox3->writeLine("Sфигур(" + k + ")=" + num(MonteCarloArea));
+    c.ListBox4->writeLine("Sпрям.(" + k + ")=" + num(RectArea));
+    c.ListBox8->writeLine("N(" + k + ")=" + num(n));
+}
+
+void MonteCarloBlock::Label19Click() {
+    w_.clipToPicture();
+    const PlotOrigin& o = w_.Origin;
+    kit::Canvas& c = w_.canvas();
     c.setPenWidth(std::min(c.penWidth() + 1, 7));
     auto dot = [&](int p) {
-        const int x = Origin.pixelX(Points.randomX[p]), y = Origin.pixelY(Points.randomY[p]);
+        const int x = o.pixelX(Points.randomX[p]), y = o.pixelY(Points.randomY[p]);
         c.moveTo(x, y);
         c.lineTo(x, y);
     };

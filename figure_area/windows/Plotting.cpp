@@ -1,10 +1,9 @@
-// TForm1 (Form1): entry of the two functions and of the argument range, plotting, crossings, the
-// x-marker.
+// TForm1 (Form1): entry of the two functions and of the argument range, plotting and the
+// crossings.
 #include "figure_area/windows/AreaWindow.h"
 
 #include "graph_common/FormulaSampling.h"
 #include "graph_common/windows/WindowText.h"
-#include "runtime/NumberText.h"
 
 namespace figure_area {
 
@@ -17,102 +16,80 @@ bool outsideRange(double v) {
 }
 } // namespace
 
-kit::Edit* TForm1::editOfMode(int mode) const {
-    const std::array<kit::Edit*, 8> edits{nullptr, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7};
-    return mode >= 1 && mode <= 7 ? edits[static_cast<std::size_t>(mode)] : nullptr;
+std::array<PromptedEntry*, 7> TForm1::entries() {
+    return {&function1_,    &function2_,     &argStart_,        &argEnd_,
+            &filling_.left, &filling_.right, &monteCarlo_.count};
 }
 
-void TForm1::emptyAndShow(kit::Edit* e) {
-    e->Show();
-    e->setText("");
-    kit::focusEntry(e);
+void TForm1::hideEntries() {
+    for (PromptedEntry* e : entries())
+        e->edit()->Hide();
 }
 
-void TForm1::typeKey(const QString& key, int lastMode) {
-    kit::Edit* e = EntryMode <= lastMode ? editOfMode(EntryMode) : nullptr;
-    if (!e) {
-        EntryBuffer += key.toStdString();
-        return;
-    }
-    // What the pupil typed in the box stays: the key goes in at its caret, and the buffer
-    // follows what the box shows.
-    e->insertAtCaret(key);
-    EntryBuffer = e->text().toStdString();
+void TForm1::hideLaterPrompts() {
+    for (PromptedEntry* e : entries())
+        if (e != &function1_) e->prompt()->Hide();
 }
 
 void TForm1::Label1Click() {
-    kit::hideAll({ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7, ListBox8,
-                  Label2,   Label3,   Label4,   Label5,   Label6,   Label7,   Label8,
-                  Label9,   Label14,  Label15,  Label17,  Label18,  Label20,  Button1,
-                  Button2,  Button7,  Button8,  Image3,   Label11});
+    columns_.hideLists();
+    hideLaterPrompts();
+    columns_.hideHeads();
+    kit::hideAll(
+        {filling_.Button1, Button2, drawn_.Button7, drawn_.Button8, drawn_.Image3, Label11});
     // The hand-drawn figure named these columns after its curves; they are area columns again.
-    Label15->setCaption(kMonteCarloAreaHead);
-    Label9->setCaption(kFillAreaHead);
+    columns_.nameAreaColumns();
     Image1->Show();
     Image2->Show();
     Label12->Show();
-    Panel1->SetEnabled(true);
+    keypad_.enable();
     Combobox1->SetEnabled(true);
-    EntryMode = 1;
-    emptyAndShow(Edit1);
-    EntryBuffer.clear();
+    function1_.open(keypad_);
 }
 
 void TForm1::Edit1Change() {
-    Label2->Show();
+    function2_.prompt()->Show();
     Origin = kEntryOrigin;
 }
 
 void TForm1::Label2Click() {
-    EntryMode = 2;
-    emptyAndShow(Edit2);
-    EntryBuffer.clear();
+    function2_.open(keypad_);
 }
 
 void TForm1::Edit2Change() {
-    Label3->Show();
+    argStart_.prompt()->Show();
 }
 
 void TForm1::Label3Click() {
     Image2->Hide();
     Label11->Hide();
     Label12->Hide();
-    EntryMode = 3;
-    emptyAndShow(Edit3);
-    EntryBuffer.clear();
+    argStart_.open(keypad_);
 }
 
 void TForm1::Edit3Change() {
-    Label4->Show();
+    argEnd_.prompt()->Show();
 }
 
 void TForm1::Label4Click() {
-    ArgStart = runtime::StrToFloat(textOf(Edit3));
+    ArgStart = argStart_.value();
     if (outsideRange(ArgStart)) {
         kit::showMessage(kStartValueError);
-        Edit3->setText("");
-        EntryBuffer.clear();
-        Edit4->Hide();
-        Edit3->Hide();
-        Label4->Hide();
+        argStart_.edit()->setText("");
+        keypad_.EntryBuffer.clear();
+        kit::hideAll({argEnd_.edit(), argStart_.edit(), argEnd_.prompt()});
         return;
     }
-    EntryMode = 4;
-    emptyAndShow(Edit4);
-    EntryBuffer.clear();
+    argEnd_.open(keypad_);
 }
 
 void TForm1::Edit4Change() {
     SpeedButton1->Show();
 }
 
-void TForm1::KeypadClick(const QString& key, bool digit) {
-    typeKey(key, digit ? 7 : 6);
-}
-
 void TForm1::Combobox1Change() {
-    if (EntryMode == 1) Edit1->setText(Combobox1->text());
-    if (EntryMode == 2) Edit2->setText(Combobox1->text());
+    if (keypad_.EntryMode == Entry::Function1) function1_.edit()->setText(Combobox1->text());
+    if (keypad_.EntryMode == Entry::Function2) function2_.edit()->setText(Combobox1->text());
     if (Combobox1->text() == "окружность") Shape3->Show();
 }
 
@@ -133,14 +110,6 @@ void TForm1::Label21Click() {
     ListBox1->Show();
 }
 
-void TForm1::Label14Click() {
-    typeKey("tan", 2);
-}
-
-void TForm1::Label15Click() {
-    typeKey("1/tan", 2);
-}
-
 Evaluator TForm1::evaluatorOf(expr_parser::TParser& parser) {
     return [f = graph_common::FormulaOfX(parser)](double x) mutable {
         Evaluation e;
@@ -158,33 +127,28 @@ Function TForm1::functionOf(expr_parser::TParser& parser) {
 
 void TForm1::SpeedButton1Click() {
     Label21->Show();
-    ArgEnd = runtime::StrToFloat(textOf(Edit4));
+    ArgEnd = argEnd_.value();
     // A reversed or empty range has no samples to plot: refused like a faulty end value.
     const bool reversed = !outsideRange(ArgEnd) && ArgStart >= ArgEnd;
     if (outsideRange(ArgEnd) || reversed) {
         kit::showMessage(reversed ? kRangeOrderError : kEndValueError);
-        Edit4->setText("");
-        EntryBuffer.clear();
-        Edit4->Hide();
-        SpeedButton1->Hide();
-        Label4->Show();
+        argEnd_.edit()->setText("");
+        keypad_.EntryBuffer.clear();
+        kit::hideAll({argEnd_.edit(), SpeedButton1});
+        argEnd_.prompt()->Show();
         return;
     }
     Button2->Show();
     Origin = kPlotOrigin;
     clipToPicture();
     SampleStep = kSampleStep;
-    Parser1.SetExpression(textOf(Edit1));
-    Parser2.SetExpression(textOf(Edit2));
-    ArgEnd = runtime::StrToFloat(textOf(Edit4));
-    SpeedButton1->Show();
+    Parser1.SetExpression(function1_.text());
+    Parser2.SetExpression(function2_.text());
     sampleBothGraphs();
     drawGraphs();
     SpeedButton1->Hide();
     searchCrossings();
-    MatchTolerance = kMatchTolerance;
-    SampleStep = kSampleStep;
-    Label5->Show();
+    filling_.left.prompt()->Show();
 }
 
 void TForm1::sampleBothGraphs() {
@@ -200,7 +164,8 @@ void TForm1::clipToPicture() {
     };
     QRegion picture(bounds(Image1));
     for (const kit::Control* c : std::initializer_list<const kit::Control*>{
-             Label13, Label19, Label21, Button1, Button3, Button4, Button5, Button11, Button7})
+             marker_.Label13, monteCarlo_.Label19, Label21, filling_.Button1, monteCarlo_.Button3,
+             filling_.Button4, filling_.Button5, filling_.Button11, drawn_.Button7})
         if (!c->widget()->isHidden()) picture -= bounds(c);
     canvas().setClip(picture);
 }
@@ -217,53 +182,27 @@ void TForm1::drawGraphs() {
 
 void TForm1::searchCrossings() {
     ListBox1->clear();
-    Found = findCrossings(Samples, Edit1->text() == Edit2->text());
-    MatchTolerance = Found.points.empty() ? 0 : kMatchTolerance;
+    Found = findCrossings(Samples, function1_.text() == function2_.text());
     const auto lines = crossingLines(Found);
     if (lines.empty()) ListBox1->Hide();
     for (const std::string& line : lines)
         ListBox1->addLine(qs(line));
 }
 
-void TForm1::Shape1MouseDown(int x) {
-    Shape2->Hide();
-    DragStartX = x;
-    MarkerDragging = true;
-    EntryBuffer.clear();
-    if (EntryMode == 5) Edit5->setText("");
-    if (EntryMode == 6) Edit6->setText("");
-    Label13->setCaption(qs(runtime::FloatToStr(MarkerX)));
-    Label13->Show();
-}
-
-void TForm1::Shape1MouseMove(int x) {
-    if (!MarkerDragging) return;
-    Shape1->SetLeft(Shape1->Left() + x - DragStartX);
-    MarkerX = markerValue(Shape1->Left());
-    Shape2->SetLeft(Shape1->Left() + 5);
-    Label13->setCaption(qs(runtime::FloatToStr(MarkerX)));
-}
-
-void TForm1::Shape1MouseUp() {
-    MarkerDragging = false;
-    Label13->Hide();
-    if (EntryMode == 5) Edit5->setText(qs(runtime::FloatToStr(MarkerX)));
-    if (EntryMode == 6) Edit6->setText(qs(runtime::FloatToStr(MarkerX)));
-    Shape2->Show();
-    drawGraphs();
-}
-
 void TForm1::Button2Click() {
     forceRepaint();
     ArgStart = ArgEnd = 0;
-    for (kit::Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7})
-        e->setText("");
-    kit::hideAll({Edit1,       Edit2,        Edit3,    Edit4,    Edit5,    Edit6,    Edit7,
-                  StaticText1, SpeedButton1, ListBox1, ListBox2, ListBox3, ListBox4, ListBox5,
-                  ListBox6,    ListBox7,     ListBox8, Label7,   Label14,  Label2,   Label3,
-                  Label4,      Label5,       Label8,   Label9,   Label15,  Label6,   Label17,
-                  Label18,     Label19,      Label20,  Button1,  Button2,  Button3,  Button4,
-                  Button5,     Button7,      Image3,   Shape1,   Shape2});
+    for (PromptedEntry* e : entries())
+        e->edit()->setText("");
+    hideEntries();
+    kit::hideAll({StaticText1, SpeedButton1, ListBox1});
+    columns_.hideLists();
+    const ResultColumns& c = columns_;
+    kit::hideAll({monteCarlo_.count.prompt(), c.Label14, function2_.prompt(), argStart_.prompt(),
+                  argEnd_.prompt(), filling_.left.prompt(), c.Label8, c.Label9, c.Label15,
+                  filling_.right.prompt(), c.Label17, c.Label18, monteCarlo_.Label19, c.Label20});
+    kit::hideAll({filling_.Button1, Button2, monteCarlo_.Button3, filling_.Button4,
+                  filling_.Button5, drawn_.Button7, drawn_.Image3, marker_.Shape1, marker_.Shape2});
 }
 
 void TForm1::Button9Click() {

@@ -1,37 +1,26 @@
 #include "function_roots/logic/Keypad.h"
 
-#include "graph_common/KeypadKeys.h"
-
 namespace function_roots {
 
-const std::vector<KeyDef>& keypadKeys() {
-    static const std::vector<KeyDef> keys = [] {
-        using graph_common::KeypadKey;
-        std::vector<KeyDef> k;
-        const auto add = [&k](const KeypadKey& key, KeyKind kind, KeyLook look) {
-            k.push_back({key.name, key.caption, key.appends, key.left, key.top, kind, look});
-        };
-        for (const KeypadKey& key : graph_common::functionKeys())
-            add(key, KeyKind::Formula, KeyLook::Label);
-        for (const KeypadKey& key : graph_common::operatorKeys())
-            add(key, KeyKind::Formula, KeyLook::Button);
-        // This keypad has a second "0" where the equation keypad has "=".
-        KeyDef& zero = k.back();
-        zero.caption = zero.appends = "0";
-        for (const KeypadKey& key : graph_common::digitKeys())
-            add(key, KeyKind::Number, KeyLook::Button);
-        add(graph_common::kCommaKey, KeyKind::Number, KeyLook::Button);
-        add(graph_common::kMinusKey, KeyKind::Formula, KeyLook::Button);
+const std::vector<graph_common::KeypadEntry>& keypadKeys() {
+    static const std::vector<graph_common::KeypadEntry> keys = [] {
+        std::vector<graph_common::KeypadEntry> k = graph_common::formulaKeypad();
+        // This keypad has a second "0" where the equation keypad has "=", at the operator
+        // row's end.
+        graph_common::KeypadEntry& zero =
+            k[graph_common::functionKeys().size() + graph_common::operatorKeys().size() - 1];
+        zero.key.caption = zero.key.appends = "0";
+        zero.spoken = "0 в формулу";
+        k.push_back({graph_common::kCommaKey, false, true});
+        k.push_back({graph_common::kMinusKey, false, false});
         return k;
     }();
     return keys;
 }
 
-EntryTarget keypadTarget(KeyKind kind, int entryMode) {
-    if (kind == KeyKind::Formula) return EntryTarget::FunctionEdit;
-    if (entryMode == 1) return EntryTarget::FunctionEdit;
-    if (entryMode == 2) return EntryTarget::ToleranceEdit;
-    return EntryTarget::None;
+EntryTarget keypadTarget(bool numberKey, Entry entryMode) {
+    if (numberKey && entryMode == Entry::Tolerance) return EntryTarget::ToleranceEdit;
+    return EntryTarget::FunctionEdit;
 }
 
 } // namespace function_roots

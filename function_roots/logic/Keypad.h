@@ -1,31 +1,22 @@
 #pragma once
 // The on-screen keypad: its keys, the texts they add, and which edit shows the collected text.
-#include <string>
+#include "graph_common/KeypadKeys.h"
+
 #include <vector>
 
 namespace function_roots {
 
-enum class KeyKind {
-    Formula, // function and operator keys: always into the function edit
-    Number,  // digits and the comma: the function edit in mode 1, the tolerance edit in mode 2
-};
+// The keys in the order they are made and reached by Tab: function labels, the operators with
+// a second "0" where the equation keypad has "=", the digits, the comma and the minus. Digits
+// and the comma are number keys; the minus is a formula key here.
+const std::vector<graph_common::KeypadEntry>& keypadKeys();
 
-enum class KeyLook { Label, Button };
+// What the keypad writes into: the function, or the tolerance.
+enum class Entry { Function = 1, Tolerance = 2 };
 
-struct KeyDef {
-    std::string name;    // control name
-    std::string caption; // shown on the key
-    std::string appends; // text added to the entry buffer
-    int left = 0, top = 0;
-    KeyKind kind = KeyKind::Formula;
-    KeyLook look = KeyLook::Button;
-};
+enum class EntryTarget { FunctionEdit, ToleranceEdit };
 
-const std::vector<KeyDef>& keypadKeys();
-
-enum class EntryTarget { None, FunctionEdit, ToleranceEdit };
-
-// Entry modes: 1 the function, 2 the tolerance.
-EntryTarget keypadTarget(KeyKind kind, int entryMode);
+// Formula keys always go into the function; number keys into the edit of the entry mode.
+EntryTarget keypadTarget(bool numberKey, Entry entryMode);
 
 } // namespace function_roots

@@ -24,23 +24,23 @@ private slots:
         // A finger that slides off a key before it lifts types nothing, as with the mouse.
         QWidget* x = find(f, "SpeedButton11");
         QVERIFY(touchDrag(x, x->rect().center(), x->rect().center() + QPoint(0, 60)));
-        QCOMPARE(f->Edit3->text(), QString());
+        QCOMPARE(textOf(find(f, "Edit3")), QString());
         QCOMPARE(tapEach(f, {"SpeedButton11", "Label27", "SpeedButton15"}), QString());
-        QCOMPARE(f->Edit3->text(), QString("x^2"));
-        QVERIFY(tap(f->Edit3));
+        QCOMPARE(textOf(find(f, "Edit3")), QString("x^2"));
+        QVERIFY(tap(find(f, "Edit3")));
         QVERIFY(!shownNumberPad());
         QCOMPARE(tapEach(f, {"Label28", "SpeedButton1", "SpeedButton6"}), QString());
         QCOMPARE(linesOf(find(f, "ListBox7")).size(), 1);
 
         // The point size: "<" takes a long press as a press held long, no right click.
         QCOMPARE(tapEach(f, {"Label6", "Label6"}), QString());
-        QCOMPARE(f->Label4->caption(), QString("6"));
+        QCOMPARE(textOf(find(f, "Label4")), QString("6"));
         QVERIFY(longPress(find(f, "Label3")));
-        QCOMPARE(f->Label4->caption(), QString("5"));
+        QCOMPARE(textOf(find(f, "Label4")), QString("5"));
 
         // The tolerance on the number pad beside its entry.
         QVERIFY(tap(find(f, "StaticText17")));
-        QCOMPARE(typeOnNumberPad(f->Edit4, "0,002"), QString());
+        QCOMPARE(typeOnNumberPad(find<QLineEdit>(f, "Edit4"), "0,002"), QString());
         QVERIFY(tap(find(f, "SpeedButton4")));
         QCOMPARE(linesOf(find(f, "ListBox7")).size(), 89);
         QVERIFY(messages().isEmpty());

@@ -75,21 +75,26 @@ void WindowTests::keypadWritesFunctionsAlwaysAndDigitsByMode() {
     key("SpeedButton24"); // the "0" in the operator row
     QCOMPARE(textOf(w("Edit3")), QString("sin(x)-0"));
     QVERIFY(click(w("Image2")) == false); // cards are hidden before a graph is built
-    f->Image2Click();
-    QCOMPARE(textOf(w("Edit3")), QString("sin(x)-0^"));
+    // The linear card, shown with the graph of a linear function, is the key "^".
+    QVERIFY(click(w("StaticText16")));
+    build("x");
+    QVERIFY(click(w("Image2")));
+    QCOMPARE(textOf(w("Edit3")), QString("x^"));
 
-    // Tolerance mode: digits and the comma go to the tolerance edit, the rest still to the
-    // function.
-    f->Panel1->SetEnabled(true);
-    f->Label8->Show();
+    // Tolerance mode, after a search: digits and the comma go to the tolerance edit, the rest
+    // still to the function.
+    QVERIFY(click(w("StaticText16")));
+    build("sin(x)");
+    QVERIFY(click(w("SpeedButton6")));
+    QVERIFY(click(w("StaticText17")));
     QVERIFY(click(w("Label8")));
-    QCOMPARE(f->EntryMode, 2);
+    QVERIFY(f->EntryMode == function_roots::Entry::Tolerance);
     key("SpeedButton13"); // 0
     key("SpeedButton12"); // ,
     key("SpeedButton14"); // 1
     QCOMPARE(textOf(w("Edit4")), QString("0,1"));
     key("SpeedButton11"); // x goes in at the function's caret; the function stays
-    QCOMPARE(textOf(w("Edit3")), QString("sin(x)-0^x"));
+    QCOMPARE(textOf(w("Edit3")), QString("sin(x)x"));
     QCOMPARE(textOf(w("Edit4")), QString("0,1"));
 }
 
@@ -97,8 +102,8 @@ void WindowTests::sineIsPlottedAndHasThreeRoots() {
     build("sin(x)");
     QCOMPARE(textOf(w("Label1")), QString("Запись функции с коэффициентами: y=aSin(x+b)+c"));
     QVERIFY(isShown(w("Image7")));
-    QVERIFY(!f->Panel1->isEnabled());
-    QVERIFY(f->SpeedButton1->isHidden());
+    QVERIFY(!w("Panel1")->isEnabled());
+    QVERIFY(w("SpeedButton1")->isHidden());
     QCOMPARE(f->N1, 9601);
     QCOMPARE(f->N2, 9601);
     QCOMPARE(f->PlotCount, 0);
@@ -118,7 +123,7 @@ void WindowTests::sineIsPlottedAndHasThreeRoots() {
     QCOMPARE(textOf(w("StaticText20")), QString("Корни уравнения:  sin(x)=0"));
     QCOMPARE(textOf(w("Label11")), QString("Количество точек пересечения: 3"));
     QVERIFY(isShown(w("StaticText17")) && isShown(w("Label3")) && isShown(w("Label6")));
-    QVERIFY(f->SpeedButton6->isHidden());
+    QVERIFY(w("SpeedButton6")->isHidden());
     settle();
     QCOMPARE(overlayPixel(f, 818, 254), QColor(255, 255, 0));
     QCOMPARE(overlayPixel(f, 818 - 157, 254), QColor(255, 255, 0));
@@ -167,7 +172,7 @@ void WindowTests::zeroFunctionHasItsOwnSearch() {
     build("0");
     QVERIFY(isShown(w("Image4")));
     QVERIFY(isShown(w("SpeedButton2")));
-    QVERIFY(f->SpeedButton6->isHidden());
+    QVERIFY(w("SpeedButton6")->isHidden());
     QVERIFY(click(w("SpeedButton2")));
     const QStringList points = linesOf(w("ListBox7"));
     const QStringList roots = linesOf(w("ListBox8"));
@@ -178,7 +183,7 @@ void WindowTests::zeroFunctionHasItsOwnSearch() {
     QCOMPARE(textOf(w("Label11")), QString("Количество точек пересечения: 10000"));
     QCOMPARE(textOf(w("StaticText20")), QString("Корни уравнения: y=0"));
     QCOMPARE(textOf(w("StaticText15")), QString("Координаты точек пересечения"));
-    QVERIFY(f->SpeedButton2->isHidden());
+    QVERIFY(w("SpeedButton2")->isHidden());
     settle();
     for (int x : {818 - 240, 818, 818 + 240})
         QCOMPARE(overlayPixel(f, x, 254), QColor(255, 255, 0));
@@ -190,10 +195,10 @@ void WindowTests::enteredToleranceListsEveryNearSample() {
     for (int i = 0; i < 3; ++i)
         QVERIFY(click(w("Label6"))); // the point enlarged to 7 pixels
     QVERIFY(click(w("StaticText17")));
-    QCOMPARE(f->EntryMode, 2);
-    QVERIFY(f->Panel1->isEnabled());
+    QVERIFY(f->EntryMode == function_roots::Entry::Tolerance);
+    QVERIFY(w("Panel1")->isEnabled());
     QVERIFY(isShown(w("Edit4")) && isShown(w("Label8")));
-    QVERIFY(f->StaticText17->isHidden());
+    QVERIFY(w("StaticText17")->isHidden());
     // The point is erased down to the plot picture: the overlay holds the graph only.
     settle();
     int notGraph = 0;
@@ -223,7 +228,7 @@ void WindowTests::enteredToleranceListsEveryNearSample() {
     QCOMPARE(textOf(w("Label11")),
              QString("Количество точек пересечения основных и приближенных: 89"));
     QCOMPARE(textOf(w("StaticText20")), QString("Корни уравнения:  x^2=0")); // left as it was
-    QVERIFY(f->Edit4->isHidden() && f->Label8->isHidden());
+    QVERIFY(w("Edit4")->isHidden() && w("Label8")->isHidden());
 }
 
 void WindowTests::pointSizeButtons() {
@@ -232,18 +237,18 @@ void WindowTests::pointSizeButtons() {
     QStringList sizes;
     for (int i = 0; i < 4; ++i) {
         QVERIFY(click(w("Label6")));
-        sizes << f->Label4->caption();
+        sizes << textOf(w("Label4"));
     }
     QCOMPARE(sizes, (QStringList{"5", "6", "7", "7"}));
     QVERIFY(click(w("Label3")));
-    QCOMPARE(f->Label4->caption(), QString("6"));
+    QCOMPARE(textOf(w("Label4")), QString("6"));
     QVERIFY(isShown(w("Shape2")) && isShown(w("Shape4")));
     // The bars lie on the axes of the plot picture: one x-axis, one y-axis.
     QVERIFY(w("Shape4")->geometry().contains(700, 254));
     QVERIFY(w("Shape2")->geometry().contains(818, 100));
     for (int i = 0; i < 4; ++i)
         QVERIFY(click(w("Label3")));
-    QCOMPARE(f->Label4->caption(), QString("4"));
+    QCOMPARE(textOf(w("Label4")), QString("4"));
     settle();
     QCOMPARE(overlayPixel(f, 818 + 157, 254), QColor(255, 255, 0));
 }
@@ -254,10 +259,10 @@ void WindowTests::resetEmptiesTheFunction() {
     QVERIFY(click(w("StaticText16")));
     QCOMPARE(textOf(w("Edit3")), QString());
     QVERIFY(isShown(w("StaticText16")));
-    QVERIFY(f->Image7->isHidden());
-    QVERIFY(f->Label28->isHidden());
-    QVERIFY(f->ListBox7->isHidden() && f->Label3->isHidden() && f->Label11->isHidden());
-    QVERIFY(f->Panel1->isEnabled());
+    QVERIFY(w("Image7")->isHidden());
+    QVERIFY(w("Label28")->isHidden());
+    QVERIFY(w("ListBox7")->isHidden() && w("Label3")->isHidden() && w("Label11")->isHidden());
+    QVERIFY(w("Panel1")->isEnabled());
     QVERIFY(isShown(w("Label1"))); // the family text stays
     QCOMPARE(f->EntryBuffer, std::string());
     settle();
@@ -267,10 +272,10 @@ void WindowTests::resetEmptiesTheFunction() {
 void WindowTests::changedFunctionWithdrawsTheSearches() {
     build("0");
     QVERIFY(typeInto(w("Edit3"), "x"));
-    QVERIFY(f->SpeedButton2->isHidden()); // the y = 0 search belongs to the function 0 only
+    QVERIFY(w("SpeedButton2")->isHidden()); // the y = 0 search belongs to the function 0 only
     QVERIFY(isShown(w("Label28")));
     QVERIFY(click(w("StaticText16")));
-    QVERIFY(f->SpeedButton2->isHidden());
+    QVERIFY(w("SpeedButton2")->isHidden());
 }
 
 // After a search with an entered tolerance, the next function's plot button is not covered
@@ -287,7 +292,7 @@ void WindowTests::newFunctionAfterToleranceSearchCanBePlotted() {
          {"SpeedButton25", "Edit4", "Label8", "Label11", "Label3", "Label6", "StaticText19"})
         QVERIFY2(w(old)->isHidden(), old);
     QVERIFY(click(w("SpeedButton1")));
-    QVERIFY(f->SpeedButton1->isHidden()); // plotted
+    QVERIFY(w("SpeedButton1")->isHidden()); // plotted
     QCOMPARE(textOf(w("Edit4")), QString("0,005"));
     QVERIFY(isShown(w("SpeedButton6")));
     QVERIFY(click(w("SpeedButton6")));
@@ -297,7 +302,7 @@ void WindowTests::newFunctionAfterToleranceSearchCanBePlotted() {
 void WindowTests::rejectedFunctionLeavesNoSearch() {
     build("x y");
     QCOMPARE(lastMessage(), QString("Expression has blanks"));
-    QVERIFY(f->SpeedButton6->isHidden());
+    QVERIFY(w("SpeedButton6")->isHidden());
     QVERIFY(isShown(w("SpeedButton1")));
 }
 

@@ -62,15 +62,16 @@ void TForm1::setRootsHeading(const std::string& heading) {
         if (lines.size() <= t.maxLines) break;
     }
     const bool oneLine = lines.size() <= 1;
-    StaticText20->setLabelFont(font);
-    StaticText20->setWordWrap(!oneLine);
+    kit::StaticText* box = results_.rootsHeading();
+    box->setLabelFont(font);
+    box->setWordWrap(!oneLine);
     // One line keeps the text as it is; more lines get their breaks, and the box grows
     // upwards so the list beneath stays clear.
-    StaticText20->setCaption(oneLine ? text : lines.join('\n'));
+    box->setCaption(oneLine ? text : lines.join('\n'));
     const int height =
         oneLine ? kHeadingHeight
                 : static_cast<int>(lines.size()) * QFontMetrics(font).lineSpacing() + 2 * kFrame;
-    StaticText20->SetBounds(kHeadingLeft, kListTop - height, kHeadingWidth, height);
+    box->SetBounds(kHeadingLeft, kListTop - height, kHeadingWidth, height);
 }
 
 } // namespace function_roots

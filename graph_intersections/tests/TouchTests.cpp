@@ -18,23 +18,24 @@ void roadToTheMarker(TForm1* f) {
     QCOMPARE(tapEach(f, {"Label7", "Label9", "SpeedButton8", "SpeedButton11", "SpeedButton9",
                          "SpeedButton24", "SpeedButton11", "SpeedButton3", "SpeedButton15"}),
              QString());
-    QCOMPARE(textOf(f->Edit3), QString("sin(x)=x/2"));
-    QVERIFY(tap(f->Edit3));
+    QCOMPARE(textOf(find(f, "Edit3")), QString("sin(x)=x/2"));
+    QVERIFY(tap(find(f, "Edit3")));
     QVERIFY(!shownNumberPad());
     QCOMPARE(tapEach(f, {"Label28", "Label1"}), QString());
-    QCOMPARE(typeOnNumberPad(f->Edit1, "-5"), QString());
+    QCOMPARE(typeOnNumberPad(find<QLineEdit>(f, "Edit1"), "-5"), QString());
     QCOMPARE(
         tapEach(f, {"Label2", "SpeedButton18", "Label21", "SpeedButton23", "SpeedButton18",
                     "Label22", "SpeedButton18", "SpeedButton2", "SpeedButton1", "StaticText5"}),
         QString());
-    QCOMPARE(textOf(f->Edit2) + textOf(f->Edit6) + textOf(f->Edit7), QString("5-55"));
-    QVERIFY(isShown(f->Shape5));
+    QCOMPARE(textOf(find(f, "Edit2")) + textOf(find(f, "Edit6")) + textOf(find(f, "Edit7")),
+             QString("5-55"));
+    QVERIFY(isShown(find(f, "Shape5")));
     QVERIFY(messages().isEmpty());
 }
 
 // The f1 marker moved along one path, by a finger or by the mouse; where it ends.
 QPoint dragMarker(TForm1* f, bool finger) {
-    QWidget* m = f->Shape5;
+    QWidget* m = find(f, "Shape5");
     const auto down = [&](QPoint p) { return finger ? touchDown(m, p) : press(m, p); };
     const auto move = [&](QPoint p) { return finger ? touchMove(m, p) : moveTo(m, p); };
     down(QPoint(8, 8));
@@ -44,7 +45,8 @@ QPoint dragMarker(TForm1* f, bool finger) {
     move(QPoint(3, 1));
     finger ? touchUp(m, QPoint(3, 3)) : release(m, QPoint(3, 3));
     settle();
-    return {f->Shape5->Left(), f->Shape5->Top()};
+    const auto* marker = find<kit::Shape>(f, "Shape5");
+    return {marker->Left(), marker->Top()};
 }
 
 } // namespace
@@ -78,9 +80,9 @@ private slots:
         const QPoint origin = at + QPoint(4, 4);
         QCOMPARE(overlayPixel(f, origin.x() + 50, origin.y() - 42), QColor(Qt::blue));
 
-        QVERIFY(!linesOf(f->ListBox1).isEmpty());
-        QVERIFY(longPress(f->Shape5));
-        QVERIFY(linesOf(f->ListBox1).isEmpty());
+        QVERIFY(!linesOf(find(f, "ListBox1")).isEmpty());
+        QVERIFY(longPress(find(f, "Shape5")));
+        QVERIFY(linesOf(find(f, "ListBox1")).isEmpty());
         QCOMPARE(overlayPixel(f, origin.x() + 50, origin.y() - 42).alpha(), 0);
         QVERIFY(messages().isEmpty());
     }

@@ -178,6 +178,10 @@ private slots:
         QCOMPARE(overlayPixel(f, 873, 336), kYellow); // drawn 7 pixels wide
         QVERIFY(click(f, "Label3"));
         QCOMPARE(text("Label4"), "6");
+        // Only the left button makes them smaller.
+        QVERIFY(press(w("Label3"), Centre, Qt::RightButton));
+        QVERIFY(release(w("Label3"), Centre, Qt::RightButton));
+        QCOMPARE(text("Label4"), "6");
     }
 
     // tan(x) = x: the crossings at ±4.4934 are too steep for a sample to fall near; the

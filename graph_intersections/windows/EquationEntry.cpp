@@ -28,10 +28,9 @@ bool outsideBounds(double v) {
 } // namespace
 
 void TForm1::Label7Click() {
-    Shape2->Hide();
-    Shape4->Hide();
+    results_.hideAxisBars();
     EntryBuffer.clear();
-    EntryMode = 1;
+    EntryMode = Entry::Equation;
     Edit3->SetEnabled(true);
     Edit3->Show();
     Edit3->setText("");
@@ -41,10 +40,10 @@ void TForm1::Label7Click() {
 }
 
 void TForm1::Edit3Change() {
-    EntryMode = 1;
+    EntryMode = Entry::Equation;
     Label28->Show();
     computeOrigin();
-    kit::hideAll({StaticText15, ListBox7, StaticText20, ListBox8});
+    results_.hideLists();
 }
 
 void TForm1::Label28Click() {
@@ -62,7 +61,7 @@ void TForm1::Label28Click() {
 }
 
 void TForm1::Label1Click() {
-    EntryMode = 3;
+    EntryMode = Entry::StartF1;
     Edit1->Show();
     Edit1->setText("");
     EntryBuffer.clear();
@@ -71,12 +70,12 @@ void TForm1::Label1Click() {
 
 void TForm1::Edit1Change() {
     Label2->Show();
-    EntryMode = 3;
+    EntryMode = Entry::StartF1;
     computeOrigin();
 }
 
 void TForm1::Label2Click() {
-    EntryMode = 4;
+    EntryMode = Entry::EndF1;
     ArgStart[1] = readFloat(Edit1);
     if (outsideBounds(ArgStart[1])) {
         kit::showMessage(qs(texts::kStartError));
@@ -86,7 +85,7 @@ void TForm1::Label2Click() {
         Label2->Hide();
         return;
     }
-    EntryMode = 4;
+    EntryMode = Entry::EndF1;
     Edit2->Show();
     Edit2->setText("");
     EntryBuffer.clear();
@@ -97,11 +96,11 @@ void TForm1::Edit2Change() {
     Label5->Show();
     Label21->Show();
     Label18->Show();
-    EntryMode = 4;
+    EntryMode = Entry::EndF1;
 }
 
 void TForm1::Label21Click() {
-    EntryMode = 6;
+    EntryMode = Entry::StartF2;
     EntryBuffer.clear();
     ArgEnd[1] = readFloat(Edit2);
     if (outsideBounds(ArgEnd[1])) {
@@ -114,19 +113,19 @@ void TForm1::Label21Click() {
     }
     Edit6->Show();
     Edit6->setText("");
-    EntryMode = 6;
+    EntryMode = Entry::StartF2;
     kit::focusEntry(Edit6);
 }
 
 void TForm1::Edit6Change() {
     Label22->Show();
-    EntryMode = 6;
+    EntryMode = Entry::StartF2;
 }
 
 void TForm1::Label22Click() {
     Edit7->Show();
     Edit7->setText("");
-    EntryMode = 7;
+    EntryMode = Entry::EndF2;
     EntryBuffer.clear();
     ArgStart[2] = readFloat(Edit6);
     if (outsideBounds(ArgStart[2])) {
@@ -141,10 +140,10 @@ void TForm1::Label22Click() {
 }
 
 void TForm1::Edit7Change() {
-    EntryMode = 7;
+    EntryMode = Entry::EndF2;
     SpeedButton2->Show();
-    StaticText20->Hide();
-    ListBox8->Hide();
+    results_.rootsHeading()->Hide();
+    results_.roots()->Hide();
 }
 
 void TForm1::showProgress(int pct) {
@@ -252,9 +251,9 @@ void TForm1::SpeedButton2Click() {
             l->setCaption(QString::number(EquationNo));
 
         StaticText18->Show();
-        StaticText20->Hide();
-        ListBox8->Hide();
-        StaticText15->Hide();
+        results_.rootsHeading()->Hide();
+        results_.roots()->Hide();
+        results_.pointsHeading()->Hide();
         SampleStep = 0.001;
         Label10->setCaption("");
         Label23->setCaption("");
@@ -278,7 +277,7 @@ void TForm1::SpeedButton2Click() {
             StaticText4->setCaption(qs(texts::kHeading4));
             kit::showAll({StaticText1, StaticText2, StaticText3, StaticText4, ListBox1, ListBox2,
                           ListBox3, ListBox4});
-            ListBox7->Hide();
+            results_.points()->Hide();
 
             tabulateF1(true);
             Label10->setCaption(qs(texts::countOfFunction1(N1)));

@@ -151,17 +151,17 @@ void TForm1::SpeedButton4Click() {
 
 void TForm1::search(SearchVariant variant) {
     const bool merging = variant == SearchVariant::Merging;
-    ListBox7->clear();
-    ListBox8->clear();
-    ListBox7->Show();
-    ListBox8->Show();
+    kit::ListBox* points = results_.points();
+    kit::ListBox* roots = results_.roots();
+    results_.clearLists();
     kit::hideAll({StaticText1, StaticText2, StaticText3, StaticText4, Label8, Label10, Label23});
     if (merging) {
         kit::hideAll({ListBox1, ListBox2, ListBox3, ListBox4});
     } else {
         Edit4->Hide();
     }
-    kit::showAll({StaticText17, StaticText19, Label3, Label6, Label11, StaticText15, StaticText20});
+    StaticText17->Show();
+    results_.showAll();
 
     // Scan, and with the same graph on both sides every sample is listed as a root.
     const bool sameFormula = Formula1 == Formula2;
@@ -174,23 +174,22 @@ void TForm1::search(SearchVariant variant) {
     SameGraph = r.sameGraph;
     if (SameGraph) {
         for (int i = 1; i <= n; ++i) {
-            ListBox7->writeLine(qs(texts::sameFormulaLine(i, SampleX1[i], SampleF1[i])));
-            ListBox8->writeLine(qs(texts::rootLine(i, SampleX1[i])));
+            points->writeLine(qs(texts::sameFormulaLine(i, SampleX1[i], SampleF1[i])));
+            roots->writeLine(qs(texts::rootLine(i, SampleX1[i])));
         }
     }
     Candidates = std::move(r.near);
     CandidateCount = static_cast<int>(Candidates.size());
     MatchTolerance = r.tolerance;
     if (r.nothingNear) {
-        ListBox7->writeLine(qs(texts::kNoPoints));
-        ListBox8->writeLine(qs(texts::kNoRoots));
+        points->writeLine(qs(texts::kNoPoints));
+        roots->writeLine(qs(texts::kNoRoots));
     }
-    Label11->setCaption(QString::number(CandidateCount));
 
     // Points with their sums, sizes and means.
     Groups = std::move(r.points);
     GroupCount = static_cast<int>(Groups.size());
-    Label11->setCaption(
+    results_.count()->setCaption(
         qs(merging ? texts::countOfPoints(GroupCount) : texts::countOfPointsAndNear(GroupCount)));
     if (merging) {
         for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4})
@@ -209,7 +208,7 @@ void TForm1::search(SearchVariant variant) {
     if (coincide()) {
         MatchTolerance = 0;
         drawPoints(true);
-        if (!merging) Label11->setCaption(qs(texts::countOfCoinciding(PlotCount)));
+        if (!merging) results_.count()->setCaption(qs(texts::countOfCoinciding(PlotCount)));
     } else {
         drawPoints(false);
     }
@@ -221,8 +220,8 @@ void TForm1::search(SearchVariant variant) {
             graph_common::roundForList(p, SampleStep, MatchTolerance);
         p.meanX = listed.x;
         p.meanY = listed.y;
-        ListBox7->writeLine(qs(texts::pointLine(g, p.meanX, p.meanY)));
-        ListBox8->writeLine(qs(texts::rootLine(g, p.meanX)));
+        points->writeLine(qs(texts::pointLine(g, p.meanX, p.meanY)));
+        roots->writeLine(qs(texts::rootLine(g, p.meanX)));
         if (merging) {
             ListBox1->writeLine(qs(texts::sumLine("sx", g, p.sumX)));
             ListBox2->writeLine(qs(texts::sumLine("sy", g, p.sumY)));
@@ -240,7 +239,7 @@ void TForm1::StaticText17Click() {
 }
 
 void TForm1::Label8Click() {
-    EntryMode = 5;
+    EntryMode = Entry::Tolerance;
     EntryBuffer.clear();
     Edit4->Show();
     kit::focusEntry(Edit4);
@@ -253,36 +252,7 @@ void TForm1::Edit4Change() {
     SpeedButton4->Show();
     SpeedButton6->Hide();
     Label10->Hide();
-    EntryMode = 5;
-}
-
-void TForm1::Label6Click() {
-    Dragging = false;
-    canvas().setPenColor(kPointColour);
-    canvas().setPenWidth(std::min(canvas().penWidth() + 1, 7));
-    Label4->setCaption(QString::number(canvas().penWidth()));
-    drawPoints(true);
-}
-
-void TForm1::Label3MouseDown(int x, int y) {
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
-    canvas().setPenWidth(readInt(Label4));
-    eraseDots(canvas(), [this] { drawPoints(true); });
-    Shape4->Show();
-    Shape2->Show();
-}
-
-void TForm1::Label3MouseUp() {
-    Dragging = false;
-    canvas().setPenColor(kPointColour);
-    canvas().setPenWidth(std::max(canvas().penWidth() - 1, 4));
-    Label4->setCaption(QString::number(canvas().penWidth()));
-    drawPoints(true);
-    redrawBothGraphs();
-    canvas().setPenColor(kPointColour);
-    drawPoints(false);
+    EntryMode = Entry::Tolerance;
 }
 
 } // namespace graph_intersections

@@ -113,9 +113,9 @@ void TForm1::MarkerMouseDown(int side, int x, int y) {
     const int k = selectedRow(side);
     if (k == 0) return;
     markerOf(side == 1 ? 2 : 1)->Hide();
-    DragStartX = x;
-    DragStartY = y;
-    Dragging = true;
+    Drag.DragStartX = x;
+    Drag.DragStartY = y;
+    Drag.Dragging = true;
     computeOrigin();
     if (side == 2) {
         const int n = readInt(Label12);
@@ -126,16 +126,16 @@ void TForm1::MarkerMouseDown(int side, int x, int y) {
 }
 
 void TForm1::MarkerMouseMove(int side, int x, int y) {
-    if (!Dragging || selectedRow(side) == 0) return;
+    if (!Drag.Dragging || selectedRow(side) == 0) return;
     kit::Shape* m = markerOf(side);
-    m->SetBounds(m->Left() + x - DragStartX + 5, m->Top() + y - DragStartY + 5, m->Width(),
-                 m->Height());
+    m->SetBounds(m->Left() + x - Drag.DragStartX + 5, m->Top() + y - Drag.DragStartY + 5,
+                 m->Width(), m->Height());
 }
 
 void TForm1::MarkerMouseUp(int side) {
     const int k = selectedRow(side);
     if (k == 0) return;
-    Dragging = false;
+    Drag.Dragging = false;
     Label12->Show();
     for (kit::StaticText* row : side == 1 ? RowsF1 : RowsF2)
         row->setColor(clMoneyGreen);
@@ -145,9 +145,9 @@ void TForm1::MarkerMouseUp(int side) {
 
 void TForm1::Shape5ContextPopup() {
     ListBox1->clear();
-    DragStartX = 0;
-    DragStartY = 0;
-    Dragging = true;
+    Drag.DragStartX = 0;
+    Drag.DragStartY = 0;
+    Drag.Dragging = true;
     forceRepaint();
 }
 
@@ -174,7 +174,7 @@ void TForm1::StaticText16Click() {
     for (kit::Edit* e : {Edit1, Edit2, Edit3, Edit4, Edit6, Edit7})
         e->Hide();
     for (kit::Label* l : {Label1, Label2, Label5, Label8, Label18, Label21, Label22, Label23,
-                          Label24, Label28, Label29, Label11, Label10})
+                          Label24, Label28, Label29, Label10})
         l->Hide();
     for (kit::StaticText* t : {StaticText1, StaticText2, StaticText3, StaticText4})
         t->Hide();
@@ -183,13 +183,14 @@ void TForm1::StaticText16Click() {
         RowsF1[k]->Hide();
         RowsF2[k]->Hide();
     }
-    kit::hideAll({StaticText15, StaticText17, StaticText18, StaticText20, SpeedButton6,
-                  SpeedButton4, SpeedButton1});
+    results_.hideLists();
+    results_.hideSizeControls();
+    kit::hideAll({StaticText17, StaticText18, SpeedButton6, SpeedButton4, SpeedButton1});
     for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4}) {
         l->clear();
         l->Hide();
     }
-    kit::hideAll({ListBox7, ListBox8, Shape3, Shape5, Label3, Label6, StaticText19});
+    kit::hideAll({Shape3, Shape5});
     // Nothing is selected any more: no delete button until a row is picked again.
     Button1->Hide();
     Button2->Hide();

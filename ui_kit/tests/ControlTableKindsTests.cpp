@@ -17,14 +17,19 @@ struct Window : Form {
     Window() : Form("KindsForm", QSize(300, 200)) {
         buildControls(
             this, {
-                      panel(pad, "Pad", {0, 0, 200, 40}, Qt::green, Bevel::Lowered),
-                      listBox(plain, "Plain", {0, 50, 100, 80}),
-                      listBox(results, "Results", {110, 50, 100, 80}, Qt::red, Qt::yellow, false)
+                      panel(named(pad, "Pad"), {0, 0, 200, 40}, Qt::green).Bevel(Bevel::Lowered),
+                      listBox(named(plain, "Plain"), {0, 50, 100, 80}),
+                      listBox(named(results, "Results"), {110, 50, 100, 80})
+                          .FontColor(Qt::red)
+                          .Color(Qt::yellow)
+                          .Frameless()
                           .Font(kit::font("Arial", 13, Bold))
-                          .Flags(Hidden | NoFocus),
-                      staticText(heading, "Heading", {0, 140, 120, 20}, "Корни", true)
+                          .Hidden()
+                          .NoFocus(),
+                      staticText(named(heading, "Heading"), {0, 140, 120, 20}, "Корни")
+                          .Sunken()
                           .FontColor(Qt::blue),
-                      staticText(note, "Note", {130, 140, 120, 20}, "Точки"),
+                      staticText(named(note, "Note"), {130, 140, 120, 20}, "Точки"),
                   });
     }
 };

@@ -1,6 +1,6 @@
-// The control table: each row makes the control of its kind under its objectName, at its
-// bounds, stored in the member it names, with the row's settings; handlers wired from a table
-// answer the events; the show/hide helpers switch a group.
+// The control table: each row makes the control of its kind under its member's name, at its
+// bounds, stored in that member, with the row's settings, spoken name and events; the
+// show/hide helpers switch a group.
 #include "ui_kit/testing/KitTest.h"
 
 using namespace kit;
@@ -23,43 +23,54 @@ struct Window : Form {
     PushButton* exit = nullptr;
     Shape* mark = nullptr;
     ComboBox* choice = nullptr;
-    int steps = 0, exits = 0, changes = 0;
+    int steps = 0, exits = 0, changes = 0, choices = 0;
+    QList<QPoint> presses;
+    Control* moved = nullptr;
 
     Window() : Form("TableForm", QSize(400, 300)) {
         buildControls(this,
                       {
-                          picture(back, "Back", {0, 0, 400, 300}).Flags(Stretch),
-                          stepButton(step, "Step", {20, 20, 120, 40}, "Шаг 1"),
-                          label(title, "Title", {20, 70, 150, 20}, "Заголовок")
+                          picture(KIT_NAMED(back), {0, 0, 400, 300}).Stretch(),
+                          stepButton(KIT_NAMED(step), {20, 20, 120, 40}, "Шаг 1")
+                              .OnClick(this, &Window::StepClick)
+                              .OnMouseDown(this, &Window::StepMouseDown)
+                              .OnMouseMove(this, &Window::AnyMouseMove),
+                          label(KIT_NAMED(title), {20, 70, 150, 20}, "Заголовок")
                               .Font(kit::font("Arial", 13, Bold))
                               .Color(Qt::blue)
                               .FontColor(Qt::white)
                               .Align(Qt::AlignCenter)
-                              .Flags(WordWrap),
-                          label<CountingLabel>(count, "Count", {20, 100, 50, 20}).Flags(Hidden),
-                          edit(entry, "Entry", {20, 130, 60, 24}, "0"),
-                          button(exit, "Exit", {300, 250, 90, 40}, "ВЫХОД").Flags(TabFocus),
-                          shape(mark, "Mark", {200, 20, 6, 6}, ShapeKind::Circle)
+                              .WordWrap(),
+                          label<CountingLabel>(named(count, "Count"), {20, 100, 50, 20}).Hidden(),
+                          edit(KIT_NAMED(entry), {20, 130, 60, 24}, "0")
+                              .LabelledBy(title)
+                              .OnChange(this, &Window::EntryChange),
+                          button(KIT_NAMED(exit), {300, 250, 90, 40}, "ВЫХОД")
+                              .TabFocus()
+                              .ExitControl()
+                              .OnClick([this] { ++exits; }),
+                          shape(KIT_NAMED(mark), {200, 20, 6, 6}, ShapeKind::Circle)
                               .Color(Qt::red)
                               .FontColor(Qt::red)
                               .PenWidth(1)
-                              .Hint("Центр"),
-                          comboBox(choice, "Choice", {200, 60, 150, 24}, {"Стекло", "Алмаз"}, false)
-                              .Caption("Выбрать"),
+                              .Hint("Центр")
+                              .Speak("Метка центра"),
+                          comboBox(KIT_NAMED(choice), {200, 60, 150, 24}, {"Стекло", "Алмаз"})
+                              .Editable()
+                              .Text("Выбрать")
+                              .OnChange(this, &Window::ChoiceChange),
                       });
-        wireHandlers(this, {
-                               {&step->onClick, &Window::StepClick},
-                               {&exit->onClick, &Window::ExitClick},
-                               {&entry->onChange, &Window::EntryChange},
-                           });
     }
     void StepClick() {
         ++steps;
         hideAll({step, title});
         showAll({count});
     }
-    void ExitClick() { ++exits; }
+    // Handlers take what they need of the event: the point only, or the control and the point.
+    void StepMouseDown(int x, int y) { presses.append({x, y}); }
+    void AnyMouseMove(Control* c, Qt::MouseButtons, int, int) { moved = c; }
     void EntryChange() { ++changes; }
+    void ChoiceChange(ComboBox* box) { choices += box == choice; }
 };
 
 } // namespace
@@ -78,10 +89,10 @@ private slots:
             const char* name;
             Bounds bounds;
         } cases[] = {
-            {w.back, "Back", {0, 0, 400, 300}},    {w.step, "Step", {20, 20, 120, 40}},
-            {w.title, "Title", {20, 70, 150, 20}}, {w.count, "Count", {20, 100, 50, 20}},
-            {w.entry, "Entry", {20, 130, 60, 24}}, {w.exit, "Exit", {300, 250, 90, 40}},
-            {w.mark, "Mark", {200, 20, 6, 6}},     {w.choice, "Choice", {200, 60, 150, 24}},
+            {w.back, "back", {0, 0, 400, 300}},    {w.step, "step", {20, 20, 120, 40}},
+            {w.title, "title", {20, 70, 150, 20}}, {w.count, "Count", {20, 100, 50, 20}},
+            {w.entry, "entry", {20, 130, 60, 24}}, {w.exit, "exit", {300, 250, 90, 40}},
+            {w.mark, "mark", {200, 20, 6, 6}},     {w.choice, "choice", {200, 60, 150, 24}},
         };
         for (const Case& c : cases) {
             QVERIFY2(c.member, c.name);
@@ -113,19 +124,31 @@ private slots:
         QCOMPARE(w.choice->count(), 2);
         QCOMPARE(w.choice->text(), QString("Выбрать"));
         QCOMPARE(w.step->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(w.choice->isEditable());
+        // Spoken names: given by the row, or the caption of the label that names the control.
+        QCOMPARE(w.mark->accessibleName(), QString("Метка центра"));
+        QCOMPARE(w.entry->accessibleName(), QString("Заголовок"));
+        QCOMPARE(w.title->buddy(), static_cast<QWidget*>(w.entry));
+        QCOMPARE(kit::exitControl(), static_cast<QWidget*>(w.exit));
     }
 
     void wiredHandlersAnswerThePupilsActions() {
         Window w;
         w.show();
         settle();
-        QVERIFY(click(w.step->widget()));
+        QVERIFY(press(w.step->widget(), {5, 7}));
+        QVERIFY(moveTo(w.step->widget(), {9, 9}));
+        QVERIFY(release(w.step->widget(), {9, 9}));
         QCOMPARE(w.steps, 1);
+        QCOMPARE(w.presses, QList<QPoint>{QPoint(5, 7)});
+        QCOMPARE(w.moved, static_cast<Control*>(w.step));
         QVERIFY(!w.step->Visible() && !w.title->Visible() && w.count->Visible());
         QVERIFY(click(w.exit->widget()));
         QCOMPARE(w.exits, 1);
         w.entry->setText("12");
         QCOMPARE(w.changes, 1);
+        QVERIFY(typeInto(w.choice->lineEdit(), "7"));
+        QVERIFY(w.choices > 0);
         QVERIFY(messages().isEmpty());
     }
 };

@@ -1,0 +1,22 @@
+# Builds each rejected case and checks that the compiler refused it for the expected reason.
+# -DBUILD=<build folder> -DCASES="target|regex;…"
+set(failed)
+foreach(entry ${CASES})
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 target)
+  list(REMOVE_AT parts 0)
+  string(REPLACE ";" "|" pattern "${parts}")
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${target}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(code EQUAL 0)
+    list(APPEND failed "${target}: compiled, but must not")
+  elseif(NOT out MATCHES "${pattern}")
+    list(APPEND failed "${target}: refused, but not for '${pattern}':\n${out}")
+  else()
+    message(STATUS "${target}: refused as it must be")
+  endif()
+endforeach()
+if(failed)
+  string(REPLACE ";" "\n" failed "${failed}")
+  message(FATAL_ERROR "${failed}")
+endif()
