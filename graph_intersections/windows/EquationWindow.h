@@ -167,6 +167,9 @@ private:
     int selectedRow(int side) const;
     // The search of both buttons.
     void search(SearchVariant variant);
+    void showSearchLists(SearchVariant variant);
+    SearchResult scanSamples(SearchVariant variant);
+    void listPoints(SearchVariant variant);
     bool coincide() const;
     bool sameSample(int i) const { return i >= 1 && i < static_cast<int>(SampleF1.size()); }
 };
