@@ -3,6 +3,7 @@
 #include "ui_kit/Accessibility.h"
 #include "ui_kit/Chrome.h"
 #include "ui_kit/FocusRing.h"
+#include "ui_kit/Fonts.h"
 #include "ui_kit/Form.h"
 #include "ui_kit/Keyboard.h"
 #include "ui_kit/Messages.h"
@@ -55,9 +56,7 @@ Application::Application(int& argc, char** argv)
     : QApplication(prepareCommandLine(argc, argv), argv) {
     substituteFonts();
     loadToolkitTranslations(this);
-    QFont base("MS Sans Serif");
-    base.setPixelSize(11);
-    setFont(base);
+    setFont(kit::font("MS Sans Serif", 11));
     setQuitOnLastWindowClosed(false);
     installEventFilter(this);
     installKeyboardAccess();

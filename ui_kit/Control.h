@@ -46,6 +46,9 @@ public:
     void SetClickThrough(bool through) {
         self_->setAttribute(Qt::WA_TransparentForMouseEvents, through);
     }
+    void SetCursorShape(Qt::CursorShape shape) { self_->setCursor(shape); }
+    // Moves reach onMouseMove while no button is held, too.
+    void SetTrackPointer(bool track) { self_->setMouseTracking(track); }
     void SetHandCursor(bool hand) {
         self_->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }

@@ -148,6 +148,10 @@ public:
     Row&& Hidden() && { return on(hidden_); }
     // The pointer shows a hand over a clickable control.
     Row&& HandCursor() && { return on(handCursor_); }
+    // The pointer's shape over the control (a hand: `HandCursor`).
+    Row&& Cursor(Qt::CursorShape shape) && { return set(cursor_, shape); }
+    // Moves reach onMouseMove while no button is held, too.
+    Row&& TrackPointer() && { return on(trackPointer_); }
     // The pointer passes through to what lies beneath.
     Row&& ClickThrough() && { return on(clickThrough_); }
     Row&& NoFocus() && { return set(focus_, Qt::NoFocus); }
@@ -260,6 +264,7 @@ private:
     std::optional<int> penWidth_;
     std::optional<bool> wordWrap_;
     std::optional<Qt::FocusPolicy> focus_;
+    std::optional<Qt::CursorShape> cursor_;
     std::optional<kit::Bevel> bevel_;
     QString svg_, hint_, text_;
     std::optional<QString> spoken_;
@@ -267,7 +272,7 @@ private:
     Qt::Alignment alignment_{};
     bool transparent_ = false, stretch_ = false, proportional_ = false, autoSize_ = false,
          sunken_ = false, frameless_ = false, editable_ = false, hidden_ = false,
-         handCursor_ = false, clickThrough_ = false;
+         handCursor_ = false, clickThrough_ = false, trackPointer_ = false;
 };
 
 // Creates the rows' controls on `parent` in table order (later rows lie over earlier ones,
@@ -340,6 +345,8 @@ template <class T> T* Row<T>::build(QWidget* parent) const {
     if (!hint_.isEmpty()) c->SetHint(hint_);
     if (handCursor_) c->SetHandCursor(true);
     if (clickThrough_) c->SetClickThrough(true);
+    if (cursor_) c->SetCursorShape(*cursor_);
+    if (trackPointer_) c->SetTrackPointer(true);
     if (focus_) c->setFocusPolicy(*focus_);
     if (spoken_) detail::speak(c, *spoken_);
     if (hidden_) c->Hide();

@@ -213,6 +213,9 @@ private:
     void controlShown(QWidget* w);
     void formShown(Form* f);
     bool keyPress(QWidget* w, QKeyEvent* e);
+    bool windowKey(Form* form, QWidget* w, QKeyEvent* e);
+    bool arrowInGroup(QWidget* w, int key);
+    bool controlKey(QWidget* w, QKeyEvent* e);
     bool keyRelease(QWidget* w, QKeyEvent* e);
     void clickByKey(QWidget* w);
     bool contextByKey(QWidget* w);
@@ -353,7 +356,6 @@ void KeyboardAccess::endDrag() {
 
 bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
     const int key = e->key();
-    Form* form = formOfWindow(w);
     if (isNavigationKey(key)) {
         keyboardUsed_ = true;
         inputUsed(InputKind::Keys);
@@ -367,7 +369,18 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
         showGuide();
         return true;
     }
+    Form* form = formOfWindow(w);
     if (!form) return false;
+    if (windowKey(form, w, e)) return true;
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return tabByKey(form, w, key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+    return arrowInGroup(w, key) || controlKey(w, e);
+}
+
+// The keys of every window: export, the way out, full screen, Escape.
+bool KeyboardAccess::windowKey(Form* form, QWidget* w, QKeyEvent* e) {
+    const int key = e->key();
     if (handleExportKey(form, w, e)) return true;
     if (latinKey(key) == Qt::Key_Q && (e->modifiers() & Qt::ControlModifier)) {
         if (exitControl_)
@@ -384,19 +397,26 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
         escapePressed(form);
         return true;
     }
-    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
-        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return tabByKey(form, w, key == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
-    if (groups::grouped(w)) {
-        if (QWidget* to = groups::neighbour(w, key)) {
-            to->setFocus(Qt::TabFocusReason);
-            updateRing();
-            return true;
-        }
-    }
+    return false;
+}
+
+// Arrows inside a group of like controls move the focus to the neighbour.
+bool KeyboardAccess::arrowInGroup(QWidget* w, int key) {
+    if (!groups::grouped(w)) return false;
+    QWidget* to = groups::neighbour(w, key);
+    if (!to) return false;
+    to->setFocus(Qt::TabFocusReason);
+    updateRing();
+    return true;
+}
+
+// The focused control's own keys: the context key, Space and Enter click, its own key
+// handler, arrows drag.
+bool KeyboardAccess::controlKey(QWidget* w, QKeyEvent* e) {
+    const int key = e->key();
+    const bool clickKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
     if (isContextKey(e) && contextByKey(w)) return true;
-    const bool isPushButton = qobject_cast<PushButton*>(w) != nullptr;
-    if (isPushButton && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (qobject_cast<PushButton*>(w) && clickKey) {
         if (!e->isAutoRepeat()) clickByKey(w);
         return true;
     }
@@ -409,7 +429,7 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
         runGuarded([&] { taken = c->onKey(key, e->modifiers()); });
         if (taken) return true;
     }
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (clickKey) {
         if (!e->isAutoRepeat()) clickByKey(w);
         return true;
     }

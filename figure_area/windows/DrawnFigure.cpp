@@ -40,7 +40,7 @@ void DrawnFigureBlock::buildField() {
                             .Svg(":/figure_area/assets/axes.svg")
                             .Hidden()
                             .Speak("Поле для рисования фигуры")
-                            .Then([](Picture* p) { p->setMouseTracking(true); }) // unpressed too
+                            .TrackPointer() // unpressed too
                             .OnMouseDown(this, &DrawnFigureBlock::Image3MouseDown)
                             .OnMouseMove(this, &DrawnFigureBlock::Image3MouseMove)
                             .OnMouseUp(this, &DrawnFigureBlock::Image3MouseUp)});

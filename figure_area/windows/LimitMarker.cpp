@@ -20,7 +20,7 @@ void LimitMarker::build() {
                                .FontColor(clRed)
                                .Hidden()
                                .Speak("Маркер границы фигуры")
-                               .Then([](Shape* s) { s->setCursor(Qt::SizeHorCursor); })
+                               .Cursor(Qt::SizeHorCursor)
                                .OnMouseDown(this, &LimitMarker::Shape1MouseDown)
                                .OnMouseMove(this, &LimitMarker::Shape1MouseMove)
                                .OnMouseUp(this, &LimitMarker::Shape1MouseUp),

@@ -225,8 +225,7 @@ bool TForm1::intervalsTooWide() const {
 
 void TForm1::SpeedButton2Click() {
     ArgEnd[2] = readFloat(Edit7);
-    const bool endRefused = outsideBounds(ArgEnd[2]);
-    if (endRefused) {
+    if (outsideBounds(ArgEnd[2])) {
         kit::showMessage(qs(texts::kEndError));
         Edit7->setText("");
         EntryBuffer.clear();
@@ -243,53 +242,63 @@ void TForm1::SpeedButton2Click() {
             kit::showMessage(qs(texts::kIntervalTooWide));
             return;
         }
-        for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4})
-            l->clear();
-        const int previousEquationNo = EquationNo;
-        EquationNo = EquationNo + 1;
-        for (kit::Label* l : {Label12, Label25, Label26})
-            l->setCaption(QString::number(EquationNo));
-
-        StaticText18->Show();
-        results_.rootsHeading()->Hide();
-        results_.roots()->Hide();
-        results_.pointsHeading()->Hide();
-        SampleStep = 0.001;
-        Label10->setCaption("");
-        Label23->setCaption("");
-        Label10->Show();
-        Label23->Show();
-
-        // A formula or value that fails ends the tabulation with its error box; the equation
-        // is then not stored, keeps no number and offers no plotting (the lines listed stay).
-        try {
-            Parser1.SetExpression(Formula1);
-            Parser2.SetExpression(Formula2);
-            ArgStart[1] = readFloat(Edit1);
-            ArgEnd[1] = readFloat(Edit2);
-            ArgStart[2] = readFloat(Edit6);
-            ArgEnd[2] = readFloat(Edit7);
-
-            SpeedButton1->Show();
-            StaticText1->setCaption(qs(texts::kHeading1));
-            StaticText2->setCaption(qs(texts::kHeading2));
-            StaticText3->setCaption(qs(texts::kHeading3));
-            StaticText4->setCaption(qs(texts::kHeading4));
-            kit::showAll({StaticText1, StaticText2, StaticText3, StaticText4, ListBox1, ListBox2,
-                          ListBox3, ListBox4});
-            results_.points()->Hide();
-
-            tabulateF1(true);
-            Label10->setCaption(qs(texts::countOfFunction1(N1)));
-            tabulateF2(true);
-            storeGraphs();
-        } catch (...) {
-            abandonTabulation(previousEquationNo);
-            throw;
-        }
+        tabulateNewEquation();
     }
     // Also after a refused end value, with the counts and formulas as they stand.
     Label23->setCaption(qs(texts::countOfFunction2(N2)));
+    showStoredFormulas();
+}
+
+// The next equation's number, its two tables and its graphs stored.
+void TForm1::tabulateNewEquation() {
+    for (kit::ListBox* l : {ListBox1, ListBox2, ListBox3, ListBox4})
+        l->clear();
+    const int previousEquationNo = EquationNo;
+    EquationNo = EquationNo + 1;
+    for (kit::Label* l : {Label12, Label25, Label26})
+        l->setCaption(QString::number(EquationNo));
+
+    StaticText18->Show();
+    results_.rootsHeading()->Hide();
+    results_.roots()->Hide();
+    results_.pointsHeading()->Hide();
+    SampleStep = 0.001;
+    Label10->setCaption("");
+    Label23->setCaption("");
+    Label10->Show();
+    Label23->Show();
+
+    // A formula or value that fails ends the tabulation with its error box; the equation is
+    // then not stored, keeps no number and offers no plotting (the lines listed stay).
+    try {
+        Parser1.SetExpression(Formula1);
+        Parser2.SetExpression(Formula2);
+        ArgStart[1] = readFloat(Edit1);
+        ArgEnd[1] = readFloat(Edit2);
+        ArgStart[2] = readFloat(Edit6);
+        ArgEnd[2] = readFloat(Edit7);
+
+        SpeedButton1->Show();
+        StaticText1->setCaption(qs(texts::kHeading1));
+        StaticText2->setCaption(qs(texts::kHeading2));
+        StaticText3->setCaption(qs(texts::kHeading3));
+        StaticText4->setCaption(qs(texts::kHeading4));
+        kit::showAll({StaticText1, StaticText2, StaticText3, StaticText4, ListBox1, ListBox2,
+                      ListBox3, ListBox4});
+        results_.points()->Hide();
+
+        tabulateF1(true);
+        Label10->setCaption(qs(texts::countOfFunction1(N1)));
+        tabulateF2(true);
+        storeGraphs();
+    } catch (...) {
+        abandonTabulation(previousEquationNo);
+        throw;
+    }
+}
+
+// The current equation's formulas kept, and shown in its row of the first five.
+void TForm1::showStoredFormulas() {
     if (GraphStore::outside(EquationNo)) return;
     Graphs.setFormulas(EquationNo, Formula1, Formula2);
     if (EquationNo >= 1 && EquationNo <= 5) {

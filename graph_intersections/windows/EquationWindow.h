@@ -166,7 +166,12 @@ private:
     kit::Shape* markerOf(int side) const { return side == 1 ? Shape5 : Shape3; }
     int selectedRow(int side) const;
     // The search of both buttons.
+    void tabulateNewEquation();
+    void showStoredFormulas();
     void search(SearchVariant variant);
+    void showSearchLists(SearchVariant variant);
+    SearchResult scanSamples(SearchVariant variant);
+    void listPoints(SearchVariant variant);
     bool coincide() const;
     bool sameSample(int i) const { return i >= 1 && i < static_cast<int>(SampleF1.size()); }
 };

@@ -151,40 +151,8 @@ void TForm1::SpeedButton4Click() {
 
 void TForm1::search(SearchVariant variant) {
     const bool merging = variant == SearchVariant::Merging;
-    kit::ListBox* points = results_.points();
-    kit::ListBox* roots = results_.roots();
-    results_.clearLists();
-    kit::hideAll({StaticText1, StaticText2, StaticText3, StaticText4, Label8, Label10, Label23});
-    if (merging) {
-        kit::hideAll({ListBox1, ListBox2, ListBox3, ListBox4});
-    } else {
-        Edit4->Hide();
-    }
-    StaticText17->Show();
-    results_.showAll();
-
-    // Scan, and with the same graph on both sides every sample is listed as a root.
-    const bool sameFormula = Formula1 == Formula2;
-    const int n = std::clamp(N2, 0, graph_common::kMaxSamples);
-    const graph_common::NearSample previousFirst =
-        Candidates.empty() ? graph_common::NearSample{} : Candidates[0];
-    SearchResult r =
-        searchIntersections(samples(SampleX1, n), samples(SampleF1, n), samples(SampleF2, n),
-                            MatchTolerance, sameFormula, variant, previousFirst);
-    SameGraph = r.sameGraph;
-    if (SameGraph) {
-        for (int i = 1; i <= n; ++i) {
-            points->writeLine(qs(texts::sameFormulaLine(i, SampleX1[i], SampleF1[i])));
-            roots->writeLine(qs(texts::rootLine(i, SampleX1[i])));
-        }
-    }
-    Candidates = std::move(r.near);
-    CandidateCount = static_cast<int>(Candidates.size());
-    MatchTolerance = r.tolerance;
-    if (r.nothingNear) {
-        points->writeLine(qs(texts::kNoPoints));
-        roots->writeLine(qs(texts::kNoRoots));
-    }
+    showSearchLists(variant);
+    SearchResult r = scanSamples(variant);
 
     // Points with their sums, sizes and means.
     Groups = std::move(r.points);
@@ -212,7 +180,53 @@ void TForm1::search(SearchVariant variant) {
     } else {
         drawPoints(false);
     }
+    listPoints(variant);
+}
 
+// The result lists emptied and shown, the tabulation's hidden.
+void TForm1::showSearchLists(SearchVariant variant) {
+    results_.clearLists();
+    kit::hideAll({StaticText1, StaticText2, StaticText3, StaticText4, Label8, Label10, Label23});
+    if (variant == SearchVariant::Merging) {
+        kit::hideAll({ListBox1, ListBox2, ListBox3, ListBox4});
+    } else {
+        Edit4->Hide();
+    }
+    StaticText17->Show();
+    results_.showAll();
+}
+
+// Scans the samples; with the same graph on both sides every sample is listed as a root, and
+// with nothing near the lists say so.
+SearchResult TForm1::scanSamples(SearchVariant variant) {
+    kit::ListBox* points = results_.points();
+    kit::ListBox* roots = results_.roots();
+    const bool sameFormula = Formula1 == Formula2;
+    const int n = std::clamp(N2, 0, graph_common::kMaxSamples);
+    const graph_common::NearSample previousFirst =
+        Candidates.empty() ? graph_common::NearSample{} : Candidates[0];
+    SearchResult r =
+        searchIntersections(samples(SampleX1, n), samples(SampleF1, n), samples(SampleF2, n),
+                            MatchTolerance, sameFormula, variant, previousFirst);
+    SameGraph = r.sameGraph;
+    if (SameGraph) {
+        for (int i = 1; i <= n; ++i) {
+            points->writeLine(qs(texts::sameFormulaLine(i, SampleX1[i], SampleF1[i])));
+            roots->writeLine(qs(texts::rootLine(i, SampleX1[i])));
+        }
+    }
+    Candidates = std::move(r.near);
+    CandidateCount = static_cast<int>(Candidates.size());
+    MatchTolerance = r.tolerance;
+    if (r.nothingNear) {
+        points->writeLine(qs(texts::kNoPoints));
+        roots->writeLine(qs(texts::kNoRoots));
+    }
+    return r;
+}
+
+// Each point rounded for the list, with its root and, when merging, its sums and size.
+void TForm1::listPoints(SearchVariant variant) {
     SampleStep = 0.001;
     for (int g = 1; g <= GroupCount; ++g) {
         graph_common::IntersectionPoint& p = Groups[static_cast<std::size_t>(g - 1)];
@@ -220,9 +234,9 @@ void TForm1::search(SearchVariant variant) {
             graph_common::roundForList(p, SampleStep, MatchTolerance);
         p.meanX = listed.x;
         p.meanY = listed.y;
-        points->writeLine(qs(texts::pointLine(g, p.meanX, p.meanY)));
-        roots->writeLine(qs(texts::rootLine(g, p.meanX)));
-        if (merging) {
+        results_.points()->writeLine(qs(texts::pointLine(g, p.meanX, p.meanY)));
+        results_.roots()->writeLine(qs(texts::rootLine(g, p.meanX)));
+        if (variant == SearchVariant::Merging) {
             ListBox1->writeLine(qs(texts::sumLine("sx", g, p.sumX)));
             ListBox2->writeLine(qs(texts::sumLine("sy", g, p.sumY)));
             ListBox3->writeLine(qs(texts::sumLine("n", g, p.size)));

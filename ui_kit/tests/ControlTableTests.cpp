@@ -28,38 +28,41 @@ struct Window : Form {
     Control* moved = nullptr;
 
     Window() : Form("TableForm", QSize(400, 300)) {
-        buildControls(this,
-                      {
-                          picture(KIT_NAMED(back), {0, 0, 400, 300}).Stretch(),
-                          stepButton(KIT_NAMED(step), {20, 20, 120, 40}, "Шаг 1")
-                              .OnClick(this, &Window::StepClick)
-                              .OnMouseDown(this, &Window::StepMouseDown)
-                              .OnMouseMove(this, &Window::AnyMouseMove),
-                          label(KIT_NAMED(title), {20, 70, 150, 20}, "Заголовок")
-                              .Font(kit::font("Arial", 13, Bold))
-                              .Color(Qt::blue)
-                              .FontColor(Qt::white)
-                              .Align(Qt::AlignCenter)
-                              .WordWrap(),
-                          label<CountingLabel>(named(count, "Count"), {20, 100, 50, 20}).Hidden(),
-                          edit(KIT_NAMED(entry), {20, 130, 60, 24}, "0")
-                              .LabelledBy(title)
-                              .OnChange(this, &Window::EntryChange),
-                          button(KIT_NAMED(exit), {300, 250, 90, 40}, "ВЫХОД")
-                              .TabFocus()
-                              .ExitControl()
-                              .OnClick([this] { ++exits; }),
-                          shape(KIT_NAMED(mark), {200, 20, 6, 6}, ShapeKind::Circle)
-                              .Color(Qt::red)
-                              .FontColor(Qt::red)
-                              .PenWidth(1)
-                              .Hint("Центр")
-                              .Speak("Метка центра"),
-                          comboBox(KIT_NAMED(choice), {200, 60, 150, 24}, {"Стекло", "Алмаз"})
-                              .Editable()
-                              .Text("Выбрать")
-                              .OnChange(this, &Window::ChoiceChange),
-                      });
+        buildControls(this, {
+                                picture(KIT_NAMED(back), {0, 0, 400, 300}).Stretch(),
+                                stepButton(KIT_NAMED(step), {20, 20, 120, 40}, "Шаг 1")
+                                    .OnClick(this, &Window::StepClick)
+                                    .OnMouseDown(this, &Window::StepMouseDown)
+                                    .OnMouseMove(this, &Window::AnyMouseMove),
+                                label(KIT_NAMED(title), {20, 70, 150, 20}, "Заголовок")
+                                    .Font(kit::font("Arial", 13, Bold))
+                                    .Color(Qt::blue)
+                                    .FontColor(Qt::white)
+                                    .Align(Qt::AlignCenter)
+                                    .WordWrap(),
+                                label<CountingLabel>(named(count, "Count"), {20, 100, 50, 20})
+                                    .Hidden()
+                                    .ClickThrough(),
+                                edit(KIT_NAMED(entry), {20, 130, 60, 24}, "0")
+                                    .LabelledBy(title)
+                                    .OnChange(this, &Window::EntryChange),
+                                button(KIT_NAMED(exit), {300, 250, 90, 40}, "ВЫХОД")
+                                    .TabFocus()
+                                    .ExitControl()
+                                    .OnClick([this] { ++exits; }),
+                                shape(KIT_NAMED(mark), {200, 20, 6, 6}, ShapeKind::Circle)
+                                    .Color(Qt::red)
+                                    .FontColor(Qt::red)
+                                    .PenWidth(1)
+                                    .Hint("Центр")
+                                    .Speak("Метка центра")
+                                    .Cursor(Qt::SizeHorCursor)
+                                    .TrackPointer(),
+                                comboBox(KIT_NAMED(choice), {200, 60, 150, 24}, {"Стекло", "Алмаз"})
+                                    .Editable()
+                                    .Text("Выбрать")
+                                    .OnChange(this, &Window::ChoiceChange),
+                            });
     }
     void StepClick() {
         ++steps;
@@ -125,6 +128,9 @@ private slots:
         QCOMPARE(w.choice->text(), QString("Выбрать"));
         QCOMPARE(w.step->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(w.choice->isEditable());
+        QCOMPARE(w.mark->cursor().shape(), Qt::SizeHorCursor);
+        QVERIFY(w.mark->hasMouseTracking());
+        QVERIFY(w.count->testAttribute(Qt::WA_TransparentForMouseEvents));
         // Spoken names: given by the row, or the caption of the label that names the control.
         QCOMPARE(w.mark->accessibleName(), QString("Метка центра"));
         QCOMPARE(w.entry->accessibleName(), QString("Заголовок"));
