@@ -45,11 +45,12 @@ TForm1& freshBench() {
     return *form;
 }
 
+// The idle knob dragged to the left end of its track, then on to the frequency.
 void generatorAt(TForm1& f, int frequency) {
-    f.GeneratorFrequency = frequency;
-    for (Picture* k : {f.generator.Image59, f.generator.Image4, f.generator.Image45,
-                       f.generator.Image95, f.generator.Image88})
-        k->SetLeft(GeneratorKnob.minLeft + frequency - 1);
+    f.Image59MouseDown(8, 8);
+    f.Image59MouseMove(8 - 1000, 8);
+    f.Image59MouseMove(8 + frequency - 1, 8);
+    f.Image59MouseUp();
 }
 
 using Polyline = std::vector<PixelPoint>;
@@ -109,11 +110,11 @@ void BM_XKnobRelease_QPainter(benchmark::State& state) {
 
 // ---- diode and bridge: knob release draws the display and shows the masks ----
 
-void rectifiedBench(TForm1& f, Picture* rectifier) {
+void rectifiedBench(TForm1& f, void (TForm1::*rectifierTool)()) {
     f.Image50Click();
     f.Image69Click();
     f.Image73Click();
-    rectifier->onClick();
+    (f.*rectifierTool)();
     settle();
 }
 
@@ -126,7 +127,7 @@ std::vector<Polyline> rectifiedLines(Rectifier r) {
 
 void BM_DiodeKnobRelease(benchmark::State& state) {
     TForm1& f = freshBench();
-    rectifiedBench(f, f.tools.Image68);
+    rectifiedBench(f, &TForm1::Image68Click);
     f.Button4Click();
     f.Image94Click();
     for (auto _ : state) {
@@ -143,7 +144,7 @@ void BM_DiodeKnobRelease_QPainter(benchmark::State& state) {
 
 void BM_BridgeKnobRelease(benchmark::State& state) {
     TForm1& f = freshBench();
-    rectifiedBench(f, f.tools.Image86);
+    rectifiedBench(f, &TForm1::Image86Click);
     f.Button3Click();
     f.Image92Click();
     f.Image87Click();
@@ -163,8 +164,9 @@ void BM_BridgeKnobRelease_QPainter(benchmark::State& state) {
 
 TForm1& lampCircuitOn() {
     TForm1& f = freshBench();
-    for (Picture* tool : {f.tools.Image1, f.tools.Image17, f.tools.Image26, f.tools.Image41})
-        tool->onClick();
+    for (void (TForm1::*tool)() : {&TForm1::Image1Click, &TForm1::Image17Click,
+                                   &TForm1::Image26Click, &TForm1::Image41Click})
+        (f.*tool)();
     settle();
     f.Button2Click();
     f.Image16MouseDown(5, 5);

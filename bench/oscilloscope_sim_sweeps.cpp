@@ -25,8 +25,8 @@ void BM_KnobSweepAt8(benchmark::State& state) {
 BENCHMARK(BM_KnobSweepAt8)->Unit(benchmark::kMillisecond);
 
 void BM_FrequencySliderSweepAt171(benchmark::State& state) {
-    form->scope.Image7->SetLeft(FrequencySlider.maxLeft);
-    form->SliderFrequency = sliderFrequencyAt(FrequencySlider.maxLeft);
+    form->Image7MouseDown(7, 4); // the frequency slider to its right end
+    form->Image7MouseMove(7 + 1000, 4);
     for (auto _ : state)
         form->Image7MouseUp();
     state.counters["segments"] =
@@ -75,8 +75,9 @@ bench::Release bench::prepare() {
     form->ImagVyklClick();
     form->Image8MouseDown(7, 4);
     form->Image8MouseUp();
-    form->Gain = 40;
-    form->scope.Image9->SetLeft(GainSlider.maxLeft);
+    form->Image9MouseDown(7, 4); // the gain slider to its right end
+    form->Image9MouseMove(7 + 1000, 4);
+    form->Image9MouseUp();
     QCoreApplication::processEvents();
     return [program]() mutable { program.reset(); };
 }

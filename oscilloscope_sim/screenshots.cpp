@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QTest>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 
 using namespace oscilloscope_sim;
 
@@ -22,69 +24,76 @@ void save(TForm1& f, const QString& dir, const char* state) {
     f.grab().save(QDir(dir).filePath(QStringLiteral("oscilloscope_sim-%1.png").arg(state)));
 }
 
-// A slider dragged as the pupil does it: press, move by dx, release.
-void drag(kit::Picture* slider, int dx) {
-    QWidget* w = slider;
+QWidget* control(TForm1& f, const char* name) {
+    return f.findChild<QWidget*>(name);
+}
+
+// A click as the pupil gives it, at a point of the control (its centre by default).
+void click(TForm1& f, const char* name, std::optional<QPoint> at = std::nullopt) {
+    QWidget* w = control(f, name);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at.value_or(w->rect().center()));
+}
+
+// The frequency knob's digit n (1 … 8) clicked.
+void clickKnob(TForm1& f, int n) {
+    const char* digits[8] = {"Label11", "Label15", "Label24", "Label25",
+                             "Label26", "Label27", "Label28", "Label29"};
+    click(f, digits[n - 1]);
+}
+
+// A slider or knob dragged as the pupil does it: press, move by `by`, release.
+void drag(TForm1& f, const char* name, QPoint by) {
+    QWidget* w = control(f, name);
     const QPoint start(w->width() / 2, w->height() / 2);
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, start);
-    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dx, 0)),
-                     QPointF(w->mapToGlobal(start + QPoint(dx, 0))), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start + by), QPointF(w->mapToGlobal(start + by)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, start + QPoint(dx, 0));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, start + by);
+}
+void drag(TForm1& f, const char* name, int dx) {
+    drag(f, name, QPoint(dx, 0));
+}
+
+// The tools clicked in turn.
+void place(TForm1& f, std::initializer_list<const char*> tools) {
+    for (const char* t : tools)
+        click(f, t);
 }
 
 // Oscilloscope on, colour slider pressed, gain slider moved by `gainBy`, `periods` periods.
 void readyScope(TForm1& f, int gainBy, int periods) {
-    f.ImagVyklClick();
-    f.Image8MouseDown(7, 4);
-    f.Image8MouseUp();
-    f.Image9MouseDown(7, 4);
-    f.Image9MouseMove(7 + gainBy, 4);
-    f.Image9MouseUp();
-    f.KnobLabelClick(periods);
+    click(f, "ImagVykl");
+    click(f, "Image8", QPoint(7, 4));
+    drag(f, "Image9", gainBy);
+    clickKnob(f, periods);
 }
 
 void lampCircuit(TForm1& f) {
     readyScope(f, 0, 2);
-    f.Image1Click();
-    f.Image17Click();
-    f.Image26Click();
-    f.Image41Click();
+    place(f, {"Image1", "Image17", "Image26", "Image41"});
     OffscreenTool::settle(); // the devices are painted before the wires are drawn over them
-    f.Button2Click();
-    f.Image16MouseDown(5, 5); // voltage knob to the top: 24,18 V
-    f.Image16MouseMove(5, -100);
-    f.Image16MouseUp();
-    f.Image3MouseDown(5, 5); // rheostat slider to the middle
-    f.Image3MouseMove(80, 5);
-    f.Image3MouseUp();
-    f.Image33Click();
-    f.Image24Click();
+    click(f, "Button2");
+    drag(f, "Image16", QPoint(0, -105)); // voltage knob to the top: 24,18 V
+    drag(f, "Image3", 75);               // rheostat slider to the middle
+    click(f, "Image33");
+    click(f, "Image24");
     f.Image27MouseMove(5, 5); // the pointer over the live slider redraws the three traces
 }
 
-void generatorWithPanel(TForm1& f, Picture* rectifier) {
+void generatorWithPanel(TForm1& f, const char* rectifierTool) {
     readyScope(f, 40, 3);
-    f.Image50Click();
-    f.Image69Click();
-    f.Image73Click();
-    rectifier->onClick();
+    place(f, {"Image50", "Image69", "Image73", rectifierTool});
     OffscreenTool::settle();
 }
 
 void xFigure(TForm1& f) {
     readyScope(f, 35, 2);
-    f.Image50Click();
-    f.Image11Click();
+    click(f, "Image50");
+    click(f, "Image11");
     OffscreenTool::settle();
-    f.Image48Click();
-    f.Image51Click();
-    f.Image49Click();
-    f.Image52Click();
-    f.Image45MouseDown(8, 8); // generator frequency 3 against the internal 2
-    f.Image45MouseMove(10, 8);
-    f.Image45MouseUp();
+    place(f, {"Image48", "Image51", "Image49", "Image52"});
+    drag(f, "Image45", 2); // generator frequency 3 against the internal 2
 }
 
 } // namespace
@@ -97,39 +106,33 @@ int main(int argc, char** argv) {
     TForm1& f = *program.form1();
     save(f, dir, "start");
 
-    f.ImagVyklClick();
-    f.Image8MouseDown(7, 4);
-    f.Image8MouseUp();
-    drag(f.scope.Image9, 40);
-    f.KnobLabelClick(3);
+    click(f, "ImagVykl");
+    click(f, "Image8", QPoint(7, 4));
+    drag(f, "Image9", 40);
+    clickKnob(f, 3);
     save(f, dir, "powered-sine");
 
-    f.Image1Click();
-    f.Image17Click();
-    f.Image26Click();
-    f.Image41Click();
+    place(f, {"Image1", "Image17", "Image26", "Image41"});
     OffscreenTool::settle(); // the devices are painted before the wires are drawn over them
-    f.Button2Click();
-    drag(f.scope.Image9, -10);
-    f.KnobLabelClick(2);
+    click(f, "Button2");
+    drag(f, "Image9", -10);
+    clickKnob(f, 2);
     save(f, dir, "lamp-circuit");
 
-    f.Button5Click();
+    click(f, "Button5");
+    // The delete commands show on a right-click the window system sends; their handlers here.
     f.Label1Click();
     f.Label23Click();
     f.Label22Click();
     f.Label10Click();
-    f.Image50Click();
-    f.Image69Click();
-    f.Image86Click();
-    f.Image73Click();
+    place(f, {"Image50", "Image69", "Image86", "Image73"});
     save(f, dir, "generator-bridge");
 
     f.Label53Click();
-    f.Image68Click();
+    click(f, "Image68");
     save(f, dir, "generator-diode");
 
-    // The two experiments, each from a fresh bench, reached through the handlers.
+    // The two experiments, each from a fresh bench.
     const auto shoot = [&](const char* state, const std::function<void(TForm1&)>& walk) {
         auto program = std::make_unique<Program>();
         program->show();
@@ -139,15 +142,15 @@ int main(int argc, char** argv) {
     };
     shoot("lamp-three-traces", lampCircuit);
     shoot("diode-half-wave", [](TForm1& f) {
-        generatorWithPanel(f, f.tools.Image68);
-        f.Button4Click();
-        f.Image94Click();
+        generatorWithPanel(f, "Image68");
+        click(f, "Button4");
+        click(f, "Image94");
     });
     shoot("bridge-full-wave", [](TForm1& f) {
-        generatorWithPanel(f, f.tools.Image86);
-        f.Button3Click();
-        f.Image92Click();
-        f.Image87Click();
+        generatorWithPanel(f, "Image86");
+        click(f, "Button3");
+        click(f, "Image92");
+        click(f, "Image87");
     });
     shoot("x-figure", xFigure);
     return 0;

@@ -14,12 +14,13 @@ class AccessibilityTests : public QObject {
     Q_OBJECT
     // The oscilloscope on, its colour slider pressed, the source on the bench.
     static void powerAndPlaceTheSource(TForm1* f) {
-        QVERIFY(click(f->scope.ImagVykl));
-        QVERIFY(click(f->scope.Image8));
-        QVERIFY(click(f->tools.Image41));
+        QVERIFY(click(find<kit::Picture>(f, "ImagVykl")));
+        QVERIFY(click(find<kit::Picture>(f, "Image8")));
+        QVERIFY(click(find<kit::Picture>(f, "Image41")));
     }
     static QWidget* sourceKnob(TForm1* f) {
-        return f->source.Image40->isVisible() ? f->source.Image40 : f->source.Image16;
+        return find<kit::Picture>(f, "Image40")->isVisible() ? find<kit::Picture>(f, "Image40")
+                                                             : find<kit::Picture>(f, "Image16");
     }
 
 private slots:
@@ -32,41 +33,45 @@ private slots:
         TForm1* f = fixture.program().form1();
         KIT_VERIFY_ACCESSIBLE(f);
         powerAndPlaceTheSource(f);
-        for (QWidget* tool :
-             std::initializer_list<QWidget*>{f->tools.Image1, f->tools.Image17, f->tools.Image26})
+        for (QWidget* tool : std::initializer_list<QWidget*>{find<kit::Picture>(f, "Image1"),
+                                                             find<kit::Picture>(f, "Image17"),
+                                                             find<kit::Picture>(f, "Image26")})
             QVERIFY2(click(tool), qPrintable(tool->objectName()));
-        QVERIFY(click(f->buttons.Button2)); // wires the lamp circuit
+        QVERIFY(click(find<kit::PushButton>(f, "Button2"))); // wires the lamp circuit
         KIT_VERIFY_ACCESSIBLE(f);
 
-        QCOMPARE(spokenNameOf(f->tools.Image1), QString("Поставить на стол лампочку"));
-        QCOMPARE(spokenNameOf(f->lamp.Label1), QString("Удалить лампочку"));
-        QCOMPARE(f->lamp.Label1->caption(), QString("Уалить"));
-        for (QWidget* terminal :
-             std::initializer_list<QWidget*>{f->scope.Image43, f->scope.Image42}) {
+        QCOMPARE(spokenNameOf(find<kit::Picture>(f, "Image1")),
+                 QString("Поставить на стол лампочку"));
+        QCOMPARE(spokenNameOf(find<kit::Label>(f, "Label1")), QString("Удалить лампочку"));
+        QCOMPARE(find<kit::Label>(f, "Label1")->caption(), QString("Уалить"));
+        for (QWidget* terminal : std::initializer_list<QWidget*>{
+                 find<kit::Picture>(f, "Image43"), find<kit::Picture>(f, "Image42")}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(terminal);
             QVERIFY(a->parent()->indexOfChild(a) >= 0);
             QVERIFY(spokenNameOf(terminal).startsWith("Вход Y2"));
         }
-        QAccessibleInterface* gain = QAccessible::queryAccessibleInterface(f->scope.Image9);
+        QAccessibleInterface* gain =
+            QAccessible::queryAccessibleInterface(find<kit::Picture>(f, "Image9"));
         QCOMPARE(gain->role(), QAccessible::Slider);
         QVERIFY(gain->valueInterface());
         QCOMPARE(gain->valueInterface()->maximumValue().toInt(), 40);
         QAccessibleInterface* knob = QAccessible::queryAccessibleInterface(sourceKnob(f));
         QCOMPARE(knob->role(), QAccessible::Slider);
-        QCOMPARE(knob->valueInterface()->currentValue().toDouble(), f->SourceVoltage);
+        QCOMPARE(knob->valueInterface()->currentValue().toDouble(), f->state().SourceVoltage);
     }
 
     // The generator with the diode panel, the diode and the low-voltage lamp.
     void theTreeHasNoFaultsInTheGeneratorExperiment() {
         ProgramFixture<Program> fixture;
         TForm1* f = fixture.program().form1();
-        QVERIFY(click(f->scope.ImagVykl));
-        QVERIFY(click(f->scope.Image8));
-        for (QWidget* tool : std::initializer_list<QWidget*>{f->tools.Image50, f->tools.Image69,
-                                                             f->tools.Image68, f->tools.Image73})
+        QVERIFY(click(find<kit::Picture>(f, "ImagVykl")));
+        QVERIFY(click(find<kit::Picture>(f, "Image8")));
+        for (QWidget* tool : std::initializer_list<QWidget*>{
+                 find<kit::Picture>(f, "Image50"), find<kit::Picture>(f, "Image69"),
+                 find<kit::Picture>(f, "Image68"), find<kit::Picture>(f, "Image73")})
             QVERIFY2(click(tool), qPrintable(tool->objectName()));
         KIT_VERIFY_ACCESSIBLE(f);
-        QCOMPARE(QAccessible::queryAccessibleInterface(f->generator.Image4)->role(),
+        QCOMPARE(QAccessible::queryAccessibleInterface(find<kit::Picture>(f, "Image4"))->role(),
                  QAccessible::Slider);
     }
 
@@ -88,7 +93,7 @@ private slots:
         }
         QVERIFY(release(knob, centre));
         QTest::qWait(2 * kit::AnnounceIntervalMs);
-        const int voltage = events.count(f->source.Label30, QAccessible::NameChanged);
+        const int voltage = events.count(find<kit::Label>(f, "Label30"), QAccessible::NameChanged);
         const int turns = events.count(knob, QAccessible::ValueChanged);
         QVERIFY2(voltage >= 1 && voltage <= 6, qPrintable(QString::number(voltage)));
         QVERIFY2(turns >= 1 && turns <= 6, qPrintable(QString::number(turns)));

@@ -38,7 +38,7 @@ enum class Leave { ClickExit, CtrlQ, CloseBox };
 void leave(TForm1& f, Leave how) {
     switch (how) {
     case Leave::ClickExit:
-        click(f.buttons.Button1);
+        click(find<kit::PushButton>(&f, "Button1"));
         break;
     case Leave::CtrlQ:
         QTest::keyClick(f.windowHandle(), Qt::Key_Q, Qt::ControlModifier);
@@ -93,22 +93,22 @@ private slots:
              {"Image41", "Image69", "Image68", "Image86", "Image51", "Image44", "Image8"})
             QVERIFY2(!find(f, disabled)->isEnabled(), disabled);
         // The generator body ignores the pointer until the oscilloscope is switched on.
-        click(f->tools.Image50);
-        QVERIFY(!rightClick(f->generator.Image47));
-        QVERIFY(f->generator.Label40->isHidden());
+        click(find<kit::Picture>(f, "Image50"));
+        QVERIFY(!rightClick(find<kit::Picture>(f, "Image47")));
+        QVERIFY(find<kit::Label>(f, "Label40")->isHidden());
         QCOMPARE(find(f, "Image73")->toolTip(),
                  QString("Низковольтная лампочка для опыта с генератором"));
     }
 
     void fourDeviceClicksShowTheWiringButton() {
         for (int i = 0; i < 3; ++i)
-            QVERIFY(click(f->tools.Image1));
-        QVERIFY(f->buttons.Button2->isHidden());
-        QVERIFY(click(f->tools.Image1));
-        QVERIFY(!f->buttons.Button2->isHidden());
-        QVERIFY(click(f->tools.Image1));
-        QCOMPARE(f->DeviceCount, 5);
-        QVERIFY(!f->buttons.Button2->isHidden());
+            QVERIFY(click(find<kit::Picture>(f, "Image1")));
+        QVERIFY(find<kit::PushButton>(f, "Button2")->isHidden());
+        QVERIFY(click(find<kit::Picture>(f, "Image1")));
+        QVERIFY(!find<kit::PushButton>(f, "Button2")->isHidden());
+        QVERIFY(click(find<kit::Picture>(f, "Image1")));
+        QCOMPARE(f->state().DeviceCount, 5);
+        QVERIFY(!find<kit::PushButton>(f, "Button2")->isHidden());
     }
 
     void deletingTheLampAtFourAndAtSix_data() {
@@ -120,15 +120,16 @@ private slots:
     void deletingTheLampAtFourAndAtSix() {
         QFETCH(int, clicks);
         for (int i = 0; i < clicks; ++i)
-            click(f->tools.Image1);
-        QVERIFY(rightClick(f->lamp.Image2));
-        QVERIFY(!f->lamp.Label1->isHidden());
-        QVERIFY(click(f->lamp.Label1));
-        QVERIFY(f->lamp.Image2->isHidden() && f->lamp.Image13->isHidden() &&
-                f->lamp.Label1->isHidden());
-        QCOMPARE(f->DeviceCount, clicks - 1);
+            click(find<kit::Picture>(f, "Image1"));
+        QVERIFY(rightClick(find<kit::Picture>(f, "Image2")));
+        QVERIFY(!find<kit::Label>(f, "Label1")->isHidden());
+        QVERIFY(click(find<kit::Label>(f, "Label1")));
+        QVERIFY(find<kit::Picture>(f, "Image2")->isHidden() &&
+                find<kit::Picture>(f, "Image13")->isHidden() &&
+                find<kit::Label>(f, "Label1")->isHidden());
+        QCOMPARE(f->state().DeviceCount, clicks - 1);
         QFETCH(bool, buttonStays);
-        QCOMPARE(!f->buttons.Button2->isHidden(), buttonStays);
+        QCOMPARE(!find<kit::PushButton>(f, "Button2")->isHidden(), buttonStays);
     }
 
     void deleteCommands_data() {
@@ -174,15 +175,16 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QStringList, gone);
         QFETCH(QStringList, shownAfter);
-        QVERIFY(
-            click(f->scope.ImagVykl)); // the generator body takes the pointer once the scope is on
-        QVERIFY(click(f->scope.Image8)); // the source tool is enabled by the colour slider
+        QVERIFY(click(find<kit::Picture>(
+            f, "ImagVykl"))); // the generator body takes the pointer once the scope is on
+        QVERIFY(click(
+            find<kit::Picture>(f, "Image8"))); // the source tool is enabled by the colour slider
         settle();
         for (const QString& t : tools)
             QVERIFY2(click(f, t), qPrintable(t));
         QVERIFY(find(f, command)->isHidden());
         if (body == "Image67")
-            f->diodePanel.Image96->Show(); // a reversed diode goes with its panel
+            find<kit::Picture>(f, "Image96")->Show(); // a reversed diode goes with its panel
         QVERIFY(rightClick(find(f, body)));
         QVERIFY(!find(f, command)->isHidden());
         f->canvas().setPenColor(Qt::red);
@@ -193,8 +195,9 @@ private slots:
         for (const QString& c : shownAfter)
             QVERIFY2(!find(f, c)->isHidden(), qPrintable(c));
         if (body == "Image67")
-            QVERIFY(!f->tools.Image68->isEnabled() && f->diodePanel.Image96->isHidden());
-        if (body == "Image25") QCOMPARE(f->SourceOnCount, 1);
+            QVERIFY(!find<kit::Picture>(f, "Image68")->isEnabled() &&
+                    find<kit::Picture>(f, "Image96")->isHidden());
+        if (body == "Image25") QCOMPARE(f->state().SourceOnCount, 1);
         // Those that repaint the window erase every wire.
         const bool repaints = body != "Image2" && body != "Image25" && body != "Image67";
         QCOMPARE(overlayPixel(f, 200, 750).alpha() == 0, repaints);
@@ -228,8 +231,8 @@ private slots:
         QFETCH(QString, tool);
         QFETCH(QString, body);
         QFETCH(QString, command);
-        QVERIFY(click(f->scope.ImagVykl)); // the generator body takes the pointer
-        QVERIFY(click(f->scope.Image8));   // the source tool is enabled
+        QVERIFY(click(find<kit::Picture>(f, "ImagVykl"))); // the generator body takes the pointer
+        QVERIFY(click(find<kit::Picture>(f, "Image8")));   // the source tool is enabled
         settle();
         const auto shown = [&] {
             QSet<QWidget*> all;
@@ -264,88 +267,110 @@ private slots:
     }
     void switchToolPlacesADeletedSwitchAgain() {
         QFETCH(bool, wiredAndClosed);
-        QVERIFY(click(f->tools.Image17));
-        QVERIFY(!f->knifeSwitch.Image21->isHidden() && !f->knifeSwitch.Image15->isHidden() &&
-                !f->knifeSwitch.Image19->isHidden());
-        drag(f->knifeSwitch.Image21, QPoint(100, 80), QPoint(-40, -30));
-        QCOMPARE(QPoint(f->knifeSwitch.Image21->Left(), f->knifeSwitch.Image21->Top()),
+        QVERIFY(click(find<kit::Picture>(f, "Image17")));
+        QVERIFY(!find<kit::Picture>(f, "Image21")->isHidden() &&
+                !find<kit::Picture>(f, "Image15")->isHidden() &&
+                !find<kit::Picture>(f, "Image19")->isHidden());
+        drag(find<kit::Picture>(f, "Image21"), QPoint(100, 80), QPoint(-40, -30));
+        QCOMPARE(QPoint(find<kit::Picture>(f, "Image21")->Left(),
+                        find<kit::Picture>(f, "Image21")->Top()),
                  QPoint(444, 370));
         if (wiredAndClosed) {
             for (int i = 0; i < 3; ++i)
-                QVERIFY(click(f->tools.Image1));
-            QVERIFY(click(f->buttons.Button2));
-            QVERIFY(click(f->knifeSwitch.Image24));
-            QCOMPARE(f->SwitchClosedCount, 2);
-            QVERIFY(rightClick(f->knifeSwitch.Image18));
-            QVERIFY(click(f->lowVoltageLamp.Label50));
+                QVERIFY(click(find<kit::Picture>(f, "Image1")));
+            QVERIFY(click(find<kit::PushButton>(f, "Button2")));
+            QVERIFY(click(find<kit::Picture>(f, "Image24")));
+            QCOMPARE(f->state().SwitchClosedCount, 2);
+            QVERIFY(rightClick(find<kit::Picture>(f, "Image18")));
+            QVERIFY(click(find<kit::Label>(f, "Label50")));
         } else {
-            QVERIFY(rightClick(f->knifeSwitch.Image21));
-            QVERIFY(click(f->knifeSwitch.Label23));
+            QVERIFY(rightClick(find<kit::Picture>(f, "Image21")));
+            QVERIFY(click(find<kit::Label>(f, "Label23")));
         }
-        QVERIFY(f->knifeSwitch.Image21->isHidden() && f->knifeSwitch.Image18->isHidden());
-        const int devices = f->DeviceCount;
+        QVERIFY(find<kit::Picture>(f, "Image21")->isHidden() &&
+                find<kit::Picture>(f, "Image18")->isHidden());
+        const int devices = f->state().DeviceCount;
 
-        QVERIFY(click(f->tools.Image17));
-        QCOMPARE(f->SwitchToolClicks, 2);
-        QCOMPARE(f->DeviceCount, devices + 1);
+        QVERIFY(click(find<kit::Picture>(f, "Image17")));
+        QCOMPARE(f->state().SwitchToolClicks, 2);
+        QCOMPARE(f->state().DeviceCount, devices + 1);
         const struct {
             Picture* part;
             QPoint start;
             bool shown;
-        } parts[] = {{f->knifeSwitch.Image21, {484, 400}, true},
-                     {f->knifeSwitch.Image18, {484, 400}, false},
-                     {f->knifeSwitch.Image15, {600, 406}, true},
-                     {f->knifeSwitch.Image12, {490, 400}, false},
-                     {f->knifeSwitch.Image24, {600, 406}, false},
-                     {f->knifeSwitch.Image23, {490, 400}, false},
-                     {f->knifeSwitch.Image19, {507, 484}, true},
-                     {f->knifeSwitch.Image20, {576, 500}, true}};
+        } parts[] = {{find<kit::Picture>(f, "Image21"), {484, 400}, true},
+                     {find<kit::Picture>(f, "Image18"), {484, 400}, false},
+                     {find<kit::Picture>(f, "Image15"), {600, 406}, true},
+                     {find<kit::Picture>(f, "Image12"), {490, 400}, false},
+                     {find<kit::Picture>(f, "Image24"), {600, 406}, false},
+                     {find<kit::Picture>(f, "Image23"), {490, 400}, false},
+                     {find<kit::Picture>(f, "Image19"), {507, 484}, true},
+                     {find<kit::Picture>(f, "Image20"), {576, 500}, true}};
         for (const auto& p : parts) {
             QCOMPARE(QPoint(p.part->Left(), p.part->Top()), p.start);
             QCOMPARE(p.part->isHidden(), !p.shown);
         }
-        QCOMPARE(QPoint(f->knifeSwitch.Label23->Left(), f->knifeSwitch.Label23->Top()),
-                 QPoint(624, 568));
-        QVERIFY(f->knifeSwitch.Label23->isHidden());
-        QVERIFY(
-            !f->knifeSwitch.Image24->isEnabled()); // not wired until the wiring button is pressed
-        QCOMPARE(f->SwitchClosedCount, 1);
+        QCOMPARE(
+            QPoint(find<kit::Label>(f, "Label23")->Left(), find<kit::Label>(f, "Label23")->Top()),
+            QPoint(624, 568));
+        QVERIFY(find<kit::Label>(f, "Label23")->isHidden());
+        QVERIFY(!find<kit::Picture>(f, "Image24")
+                     ->isEnabled()); // not wired until the wiring button is pressed
+        QCOMPARE(f->state().SwitchClosedCount, 1);
 
         // A switch on the bench stays where it is and as it is.
-        drag(f->knifeSwitch.Image21, QPoint(100, 80), QPoint(-40, -30));
-        QVERIFY(click(f->knifeSwitch.Image15)); // closed look
-        QVERIFY(click(f->tools.Image17));
-        QCOMPARE(QPoint(f->knifeSwitch.Image18->Left(), f->knifeSwitch.Image18->Top()),
+        drag(find<kit::Picture>(f, "Image21"), QPoint(100, 80), QPoint(-40, -30));
+        QVERIFY(click(find<kit::Picture>(f, "Image15"))); // closed look
+        QVERIFY(click(find<kit::Picture>(f, "Image17")));
+        QCOMPARE(QPoint(find<kit::Picture>(f, "Image18")->Left(),
+                        find<kit::Picture>(f, "Image18")->Top()),
                  QPoint(444, 370));
-        QVERIFY(!f->knifeSwitch.Image18->isHidden() && f->knifeSwitch.Image21->isHidden());
-        QCOMPARE(f->DeviceCount, devices + 2);
+        QVERIFY(!find<kit::Picture>(f, "Image18")->isHidden() &&
+                find<kit::Picture>(f, "Image21")->isHidden());
+        QCOMPARE(f->state().DeviceCount, devices + 2);
+    }
+
+    // Before the circuit is wired the switch's own handles only change its look, both ways.
+    void idleSwitchHandlesCloseAndOpenIt() {
+        QVERIFY(click(find<kit::Picture>(f, "Image17")));
+        const auto shown = [this](const char* name) { return !find(f, name)->isHidden(); };
+        QVERIFY(click(find<kit::Picture>(f, "Image15")));
+        QVERIFY(shown("Image18") && shown("Image12") && !shown("Image21") && !shown("Image15"));
+        QVERIFY(click(find<kit::Picture>(f, "Image12")));
+        QVERIFY(shown("Image21") && shown("Image15") && !shown("Image18") && !shown("Image12"));
     }
 
     void closedSwitchOffersTheLowVoltageLampsCommand() {
-        click(f->tools.Image17);
-        click(f->tools.Image73);
-        f->knifeSwitch.Image21->Hide(); // closed look
-        f->knifeSwitch.Image18->Show();
-        QVERIFY(rightClick(f->knifeSwitch.Image18));
-        QVERIFY(!f->lowVoltageLamp.Label50->isHidden());
-        QVERIFY(f->knifeSwitch.Label23->isHidden());
-        QVERIFY(click(f->lowVoltageLamp.Label50));
+        click(find<kit::Picture>(f, "Image17"));
+        click(find<kit::Picture>(f, "Image73"));
+        find<kit::Picture>(f, "Image21")->Hide(); // closed look
+        find<kit::Picture>(f, "Image18")->Show();
+        QVERIFY(rightClick(find<kit::Picture>(f, "Image18")));
+        QVERIFY(!find<kit::Label>(f, "Label50")->isHidden());
+        QVERIFY(find<kit::Label>(f, "Label23")->isHidden());
+        QVERIFY(click(find<kit::Label>(f, "Label50")));
         for (const char* gone : {"Image70", "Image71", "Image72", "Image89", "Image18", "Image19",
                                  "Image20", "Label50"})
             QVERIFY2(find(f, gone)->isHidden(), gone);
     }
 
     void lampDragStopsAtItsBoundWithItsParts() {
-        click(f->tools.Image1);
-        QVERIFY(f->lamp.Image2->transparent());
-        drag(f->lamp.Image2, QPoint(40, 60), QPoint(200, 25));
-        QCOMPARE(f->lamp.Image2->Left(), 730);
-        QCOMPARE(f->lamp.Image2->Top(), 55);
-        QCOMPARE(QPoint(f->lamp.Image14->Left(), f->lamp.Image14->Top()), QPoint(825, 194));
-        QCOMPARE(QPoint(f->lamp.Shape12->Left(), f->lamp.Shape12->Top()), QPoint(774, 66));
-        QCOMPARE(QPoint(f->lamp.Label1->Left(), f->lamp.Label1->Top()), QPoint(750, 175));
-        QVERIFY(!f->lamp.Image2->transparent());
-        QVERIFY(!f->DragActive);
+        click(find<kit::Picture>(f, "Image1"));
+        QVERIFY(find<kit::Picture>(f, "Image2")->transparent());
+        drag(find<kit::Picture>(f, "Image2"), QPoint(40, 60), QPoint(200, 25));
+        QCOMPARE(find<kit::Picture>(f, "Image2")->Left(), 730);
+        QCOMPARE(find<kit::Picture>(f, "Image2")->Top(), 55);
+        QCOMPARE(QPoint(find<kit::Picture>(f, "Image14")->Left(),
+                        find<kit::Picture>(f, "Image14")->Top()),
+                 QPoint(825, 194));
+        QCOMPARE(
+            QPoint(find<kit::Shape>(f, "Shape12")->Left(), find<kit::Shape>(f, "Shape12")->Top()),
+            QPoint(774, 66));
+        QCOMPARE(
+            QPoint(find<kit::Label>(f, "Label1")->Left(), find<kit::Label>(f, "Label1")->Top()),
+            QPoint(750, 175));
+        QVERIFY(!find<kit::Picture>(f, "Image2")->transparent());
+        QVERIFY(!f->state().DragActive);
     }
 
     // However far the pupil drags, a device stays wholly on the bench, right of the tool
@@ -450,77 +475,87 @@ private slots:
     }
 
     void diodePanelLeavesTheReversedPicturesBehind() {
-        click(f->tools.Image50);
-        click(f->tools.Image69);
-        f->diodePanel.Image96->Show();
-        drag(f->diodePanel.Image67, QPoint(200, 300), QPoint(-40, 10));
-        QCOMPARE(f->diodePanel.Image67->Left(), 432);
-        QCOMPARE(f->diodePanel.Image74->Left(), 544);
-        QCOMPARE(f->diodePanel.Image96->Left(), 584);
+        click(find<kit::Picture>(f, "Image50"));
+        click(find<kit::Picture>(f, "Image69"));
+        find<kit::Picture>(f, "Image96")->Show();
+        drag(find<kit::Picture>(f, "Image67"), QPoint(200, 300), QPoint(-40, 10));
+        QCOMPARE(find<kit::Picture>(f, "Image67")->Left(), 432);
+        QCOMPARE(find<kit::Picture>(f, "Image74")->Left(), 544);
+        QCOMPARE(find<kit::Picture>(f, "Image96")->Left(), 584);
     }
 
     void eraserRepaintsAlongItsPathAndReturns() {
         f->canvas().setPenWidth(4);
         f->canvas().setPenColor(Qt::red);
         f->canvas().line(250, 76, 400, 76);
-        QVERIFY(click(f->tools.ImagLastik));
-        QVERIFY(f->tools.ImagLastik->isHidden());
-        QCOMPARE(QPoint(f->tools.Image58->Left(), f->tools.Image58->Top()), QPoint(264, 64));
-        QVERIFY(press(f->tools.Image58, QPoint(16, 12)));
-        moveTo(f->tools.Image58, QPoint(16 + 60, 12), Qt::LeftButton);
+        QVERIFY(click(find<kit::Picture>(f, "ImagLastik")));
+        QVERIFY(find<kit::Picture>(f, "ImagLastik")->isHidden());
+        QCOMPARE(QPoint(find<kit::Picture>(f, "Image58")->Left(),
+                        find<kit::Picture>(f, "Image58")->Top()),
+                 QPoint(264, 64));
+        QVERIFY(press(find<kit::Picture>(f, "Image58"), QPoint(16, 12)));
+        moveTo(find<kit::Picture>(f, "Image58"), QPoint(16 + 60, 12), Qt::LeftButton);
         settle();
         QVERIFY(!drawnNear(*f, 280, 76, 0)); // where it started
         QVERIFY(!drawnNear(*f, 340, 76, 0)); // where it went
         QVERIFY(drawnNear(*f, 390, 76, 0));  // beyond its path
-        release(f->tools.Image58, QPoint(16, 12));
+        release(find<kit::Picture>(f, "Image58"), QPoint(16, 12));
         settle();
-        QVERIFY(f->tools.Image58->isHidden());
-        QVERIFY(!f->tools.ImagLastik->isHidden());
-        QCOMPARE(QPoint(f->tools.Image58->Left(), f->tools.Image58->Top()), QPoint(20, 56));
+        QVERIFY(find<kit::Picture>(f, "Image58")->isHidden());
+        QVERIFY(!find<kit::Picture>(f, "ImagLastik")->isHidden());
+        QCOMPARE(QPoint(find<kit::Picture>(f, "Image58")->Left(),
+                        find<kit::Picture>(f, "Image58")->Top()),
+                 QPoint(20, 56));
     }
 
     void terminalClicksShareThePen() {
-        click(f->tools.Image26);
-        f->canvas().moveTo(100, 700);        // the end of whatever was drawn last
-        QVERIFY(click(f->rheostat.Image29)); // move-to
-        f->rheostat.Image28->SetEnabled(true);
-        QVERIFY(click(f->rheostat.Image28)); // line-to from the rheostat's right terminal
-        const PixelPoint a = f->anchorOf(f->rheostat.Image29), b = f->anchorOf(f->rheostat.Image28);
+        click(find<kit::Picture>(f, "Image26"));
+        f->canvas().moveTo(100, 700);                     // the end of whatever was drawn last
+        QVERIFY(click(find<kit::Picture>(f, "Image29"))); // move-to
+        find<kit::Picture>(f, "Image28")->SetEnabled(true);
+        QVERIFY(
+            click(find<kit::Picture>(f, "Image28"))); // line-to from the rheostat's right terminal
+        const PixelPoint a = f->anchorOf(find<kit::Picture>(f, "Image29")),
+                         b = f->anchorOf(find<kit::Picture>(f, "Image28"));
         QVERIFY(drawnNear(*f, (a.x + b.x) / 2, (a.y + b.y) / 2));
         QCOMPARE(overlayPixel(f, b.x, b.y), QColor(Qt::red));
         QVERIFY(!drawnNear(*f, 100, 700, 3));
     }
 
     void xConditionNeedsBothXTerminals() {
-        QVERIFY(click(f->scope.ImagVykl));
-        f->scope.Image51->SetEnabled(true);
-        f->scope.Image52->SetEnabled(true);
-        QVERIFY(click(f->scope.Image51));
-        QVERIFY(click(f->scope.Image51));
-        QVERIFY(f->generator.Image45->isHidden());
-        QVERIFY(click(f->scope.Image52));
-        QVERIFY(!f->generator.Image45->isHidden() && f->generator.Image45->isEnabled());
-        QVERIFY(f->generator.Image4->isHidden());
+        QVERIFY(click(find<kit::Picture>(f, "ImagVykl")));
+        find<kit::Picture>(f, "Image51")->SetEnabled(true);
+        find<kit::Picture>(f, "Image52")->SetEnabled(true);
+        QVERIFY(click(find<kit::Picture>(f, "Image51")));
+        QVERIFY(click(find<kit::Picture>(f, "Image51")));
+        QVERIFY(find<kit::Picture>(f, "Image45")->isHidden());
+        QVERIFY(click(find<kit::Picture>(f, "Image52")));
+        QVERIFY(!find<kit::Picture>(f, "Image45")->isHidden() &&
+                find<kit::Picture>(f, "Image45")->isEnabled());
+        QVERIFY(find<kit::Picture>(f, "Image4")->isHidden());
     }
 
     void wiringButtonDrawsAndItsPartnerErases() {
-        for (QWidget* tool :
-             {static_cast<QWidget*>(f->tools.Image1), static_cast<QWidget*>(f->tools.Image17),
-              static_cast<QWidget*>(f->tools.Image26)})
+        for (QWidget* tool : {static_cast<QWidget*>(find<kit::Picture>(f, "Image1")),
+                              static_cast<QWidget*>(find<kit::Picture>(f, "Image17")),
+                              static_cast<QWidget*>(find<kit::Picture>(f, "Image26"))})
             click(tool);
-        f->tools.Image41->SetEnabled(true);
-        click(f->tools.Image41);
-        QVERIFY(click(f->buttons.Button2));
-        const PixelPoint a = f->anchorOf(f->source.Image34), b = f->anchorOf(f->rheostat.Image28);
+        find<kit::Picture>(f, "Image41")->SetEnabled(true);
+        click(find<kit::Picture>(f, "Image41"));
+        QVERIFY(click(find<kit::PushButton>(f, "Button2")));
+        const PixelPoint a = f->anchorOf(find<kit::Picture>(f, "Image34")),
+                         b = f->anchorOf(find<kit::Picture>(f, "Image28"));
         const QPoint mid((a.x + b.x) / 2, (a.y + b.y) / 2);
-        QCOMPARE(overlayPixel(f, mid.x(), mid.y()), TForm1::WireColor);
-        QVERIFY(!f->buttons.Button5->isHidden());
-        QVERIFY(!f->source.Image33->isHidden() && f->source.Image33->isEnabled());
-        QVERIFY(!f->knifeSwitch.Image24->isHidden() && f->knifeSwitch.Image24->isEnabled());
-        QVERIFY(click(f->buttons.Button5));
+        QCOMPARE(overlayPixel(f, mid.x(), mid.y()), BenchState::WireColor);
+        QVERIFY(!find<kit::PushButton>(f, "Button5")->isHidden());
+        QVERIFY(!find<kit::Picture>(f, "Image33")->isHidden() &&
+                find<kit::Picture>(f, "Image33")->isEnabled());
+        QVERIFY(!find<kit::Picture>(f, "Image24")->isHidden() &&
+                find<kit::Picture>(f, "Image24")->isEnabled());
+        QVERIFY(click(find<kit::PushButton>(f, "Button5")));
         QVERIFY(!drawnNear(*f, mid.x(), mid.y()));
-        QVERIFY(f->buttons.Button5->isHidden());
-        QVERIFY(!f->rheostat.Image25->isHidden()); // devices stay
+        QVERIFY(find<kit::PushButton>(f, "Button5")->isHidden());
+        QVERIFY(!find<kit::Picture>(f, "Image25")->isHidden()); // devices stay
     }
 
     // Each wiring button waits 700 ms between its wires (scaled down here): the lamp circuit
@@ -547,13 +582,13 @@ private slots:
 
     // Lamp, switch, rheostat and source on the bench; the wiring button shown.
     void placeLampCircuit() {
-        QVERIFY(click(f->scope.ImagVykl));
-        QVERIFY(click(f->scope.Image8)); // lets the source be placed
-        for (Picture* tool :
-             {f->tools.Image1, f->tools.Image17, f->tools.Image26, f->tools.Image41})
+        QVERIFY(click(find<kit::Picture>(f, "ImagVykl")));
+        QVERIFY(click(find<kit::Picture>(f, "Image8"))); // lets the source be placed
+        for (Picture* tool : {find<kit::Picture>(f, "Image1"), find<kit::Picture>(f, "Image17"),
+                              find<kit::Picture>(f, "Image26"), find<kit::Picture>(f, "Image41")})
             QVERIFY(click(tool));
         settle();
-        QVERIFY(!f->buttons.Button2->isHidden());
+        QVERIFY(!find<kit::PushButton>(f, "Button2")->isHidden());
     }
 
     // Leaving while a wiring button waits between its wires takes effect at once: the wires
@@ -567,18 +602,18 @@ private slots:
     void leavingDuringAWiringPauseIsPrompt() {
         QFETCH(int, how);
         placeLampCircuit();
-        const int devices = f->DeviceCount;
+        const int devices = f->state().DeviceCount;
         kit::Application::resetQuitRequest();
         const RealPauses realPauses;
         QElapsedTimer clock;
         qint64 leftAt = -1;
-        QTimer::singleShot(100, f, [&] { click(f->tools.Image1); });
+        QTimer::singleShot(100, f, [&] { click(find<kit::Picture>(f, "Image1")); });
         QTimer::singleShot(300, f, [&] {
             leftAt = clock.elapsed();
             leave(*f, Leave(how));
         });
         clock.start();
-        QVERIFY(click(f->buttons.Button2));
+        QVERIFY(click(find<kit::PushButton>(f, "Button2")));
         const qint64 ended = clock.elapsed();
         settle();
         QVERIFY(f->isHidden());
@@ -587,48 +622,50 @@ private slots:
         // Heard during the first pause (0.7 s), and the drawing ended within 0.1 s.
         QVERIFY2(leftAt >= 0 && leftAt < 600, qPrintable(QString::number(leftAt)));
         QVERIFY2(ended - leftAt < 100, qPrintable(QString::number(ended - leftAt)));
-        const PixelPoint a = f->anchorOf(f->rheostat.Image29), b = f->anchorOf(f->lamp.Image13);
+        const PixelPoint a = f->anchorOf(find<kit::Picture>(f, "Image29")),
+                         b = f->anchorOf(find<kit::Picture>(f, "Image13"));
         QVERIFY(!drawnNear(*f, (a.x + b.x) / 2, (a.y + b.y) / 2)); // the second wire
-        QCOMPARE(f->DeviceCount, devices);
+        QCOMPARE(f->state().DeviceCount, devices);
     }
 
     // Without leaving, the pauses take no input: a click made during one runs after the
     // wiring, and what the wiring drew is cleared where it changed controls, as it always was.
     void clicksDuringAWiringPauseRunAfterIt() {
         placeLampCircuit();
-        const int devices = f->DeviceCount;
+        const int devices = f->state().DeviceCount;
         const RealPauses realPauses;
         int devicesDuringThePause = -1;
         qint64 lookedAt = -1;
         QElapsedTimer clock;
-        QTimer::singleShot(100, f, [&] { click(f->tools.Image1); });
+        QTimer::singleShot(100, f, [&] { click(find<kit::Picture>(f, "Image1")); });
         QTimer::singleShot(400, f, [&] {
             lookedAt = clock.elapsed();
-            devicesDuringThePause = f->DeviceCount;
+            devicesDuringThePause = f->state().DeviceCount;
         });
         clock.start();
-        QVERIFY(click(f->buttons.Button2));
+        QVERIFY(click(find<kit::PushButton>(f, "Button2")));
         QVERIFY2(clock.elapsed() >= 3 * 700, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(lookedAt >= 0 && lookedAt < 700); // still in the first pause
         QCOMPARE(devicesDuringThePause, devices);
         settle();
-        QCOMPARE(f->DeviceCount, devices + 1);
-        const PixelPoint a = f->anchorOf(f->knifeSwitch.Image19),
-                         b = f->anchorOf(f->source.Image35);
+        QCOMPARE(f->state().DeviceCount, devices + 1);
+        const PixelPoint a = f->anchorOf(find<kit::Picture>(f, "Image19")),
+                         b = f->anchorOf(find<kit::Picture>(f, "Image35"));
         QVERIFY(drawnNear(*f, (a.x + b.x) / 2, (a.y + b.y) / 2)); // the last wire
         // The lamp-to-switch wire crosses the switch's click area, shown before the pauses.
-        const PixelPoint l = f->anchorOf(f->lamp.Image14), s = f->anchorOf(f->knifeSwitch.Image20);
+        const PixelPoint l = f->anchorOf(find<kit::Picture>(f, "Image14")),
+                         s = f->anchorOf(find<kit::Picture>(f, "Image20"));
         const auto at = [&](double t) {
             return QPoint(int(l.x + t * (s.x - l.x)), int(l.y + t * (s.y - l.y)));
         };
-        QVERIFY(f->knifeSwitch.Image24->geometry().contains(at(0.8)));
+        QVERIFY(find<kit::Picture>(f, "Image24")->geometry().contains(at(0.8)));
         QVERIFY(!drawnNear(*f, at(0.8).x(), at(0.8).y(), 1));
         QVERIFY(drawnNear(*f, at(0.3).x(), at(0.3).y(), 1));
     }
 
     void exitClosesTheProgram() {
         kit::Application::resetQuitRequest();
-        QVERIFY(click(f->buttons.Button1));
+        QVERIFY(click(find<kit::PushButton>(f, "Button1")));
         QVERIFY(kit::Application::quitRequested());
         kit::Application::resetQuitRequest();
     }

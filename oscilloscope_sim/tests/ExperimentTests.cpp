@@ -67,26 +67,27 @@ class ExperimentTests : public QObject {
 
     // Oscilloscope on, colour slider pressed once (gain, frequency and the source tool work).
     void readyScope(int gainBy = 0) {
-        QVERIFY(click(f->scope.ImagVykl));
-        QVERIFY(click(f->scope.Image8));
-        if (gainBy) drag(f->scope.Image9, QPoint(gainBy, 0));
+        QVERIFY(click(find<kit::Picture>(f, "ImagVykl")));
+        QVERIFY(click(find<kit::Picture>(f, "Image8")));
+        if (gainBy) drag(find<kit::Picture>(f, "Image9"), QPoint(gainBy, 0));
         settle();
     }
 
     // Lamp, switch, rheostat and source placed and wired; the knob at the top (24,18 V).
     void wireLampCircuit() {
         readyScope();
-        for (Picture* tool :
-             {f->tools.Image1, f->tools.Image17, f->tools.Image26, f->tools.Image41})
+        for (Picture* tool : {find<kit::Picture>(f, "Image1"), find<kit::Picture>(f, "Image17"),
+                              find<kit::Picture>(f, "Image26"), find<kit::Picture>(f, "Image41")})
             QVERIFY(click(tool));
-        QVERIFY(click(f->buttons.Button2));
-        drag(f->source.Image16, QPoint(0, -200));
+        QVERIFY(click(find<kit::PushButton>(f, "Button2")));
+        drag(find<kit::Picture>(f, "Image16"), QPoint(0, -200));
     }
 
     std::vector<QColor> glowColours() {
         std::vector<QColor> c;
-        for (Shape* s : {f->lamp.Shape5, f->lamp.Shape6, f->lamp.Shape7, f->lamp.Shape11,
-                         f->lamp.Shape12, f->lamp.Shape13}) {
+        for (Shape* s : {find<kit::Shape>(f, "Shape5"), find<kit::Shape>(f, "Shape6"),
+                         find<kit::Shape>(f, "Shape7"), find<kit::Shape>(f, "Shape11"),
+                         find<kit::Shape>(f, "Shape12"), find<kit::Shape>(f, "Shape13")}) {
             if (s->isHidden()) return {};
             c.push_back(s->brushColor());
         }
@@ -106,40 +107,47 @@ private slots:
 
     void knobSetsBothMetersAndKeepsBothKnobsOnTheTrack() {
         wireLampCircuit();
-        QCOMPARE(f->source.Image16->Top(), 387);
-        QCOMPARE(f->source.Image40->Top(), 387);
-        QCOMPARE(f->source.Label30->caption(), QString("24,18"));
-        QCOMPARE(f->source.Label31->caption(), QString("2,418"));
-        QCOMPARE(f->SourceVoltage, 24.18);
-        drag(f->source.Image16, QPoint(0, 500));
-        QCOMPARE(f->source.Image40->Top(), 465);
-        QCOMPARE(f->source.Label30->caption(), QString("0"));
+        QCOMPARE(find<kit::Picture>(f, "Image16")->Top(), 387);
+        QCOMPARE(find<kit::Picture>(f, "Image40")->Top(), 387);
+        QCOMPARE(find<kit::Label>(f, "Label30")->caption(), QString("24,18"));
+        QCOMPARE(find<kit::Label>(f, "Label31")->caption(), QString("2,418"));
+        QCOMPARE(f->state().SourceVoltage, 24.18);
+        drag(find<kit::Picture>(f, "Image16"), QPoint(0, 500));
+        QCOMPARE(find<kit::Picture>(f, "Image40")->Top(), 465);
+        QCOMPARE(find<kit::Label>(f, "Label30")->caption(), QString("0"));
     }
 
     void lampRoadGlowsInTheSliderColourWithThreeTraces() {
         wireLampCircuit();
-        drag(f->rheostat.Image3, QPoint(100, 0)); // passive slider to offset 132
-        QCOMPARE(f->rheostat.Image3->Left() - f->rheostat.Image28->Left(), 132);
-        QVERIFY(click(f->source.Image33));
-        QCOMPARE(f->SourceOnCount, 2);
-        QVERIFY(!f->source.Image36->isHidden() && !f->source.Image32->isHidden());
+        drag(find<kit::Picture>(f, "Image3"), QPoint(100, 0)); // passive slider to offset 132
+        QCOMPARE(find<kit::Picture>(f, "Image3")->Left() - find<kit::Picture>(f, "Image28")->Left(),
+                 132);
+        QVERIFY(click(find<kit::Picture>(f, "Image33")));
+        QCOMPARE(f->state().SourceOnCount, 2);
+        QVERIFY(!find<kit::Picture>(f, "Image36")->isHidden() &&
+                !find<kit::Picture>(f, "Image32")->isHidden());
         QVERIFY(!glows());
-        QVERIFY(click(f->knifeSwitch.Image24));
-        QCOMPARE(f->SwitchClosedCount, 2);
+        QVERIFY(click(find<kit::Picture>(f, "Image24")));
+        QCOMPARE(f->state().SwitchClosedCount, 2);
         QCOMPARE(glowColours(), std::vector<QColor>(6, QColor(120, 200, 255)));
-        QVERIFY(!f->source.Image38->isHidden() && f->source.Image39->isHidden() &&
-                !f->source.Label31->isHidden());
-        QVERIFY(!f->rheostat.Image27->isHidden() && f->rheostat.Image3->isHidden());
-        QCOMPARE(f->rheostat.Image27->Left(), f->rheostat.Image3->Left());
+        QVERIFY(!find<kit::Picture>(f, "Image38")->isHidden() &&
+                find<kit::Picture>(f, "Image39")->isHidden() &&
+                !find<kit::Label>(f, "Label31")->isHidden());
+        QVERIFY(!find<kit::Picture>(f, "Image27")->isHidden() &&
+                find<kit::Picture>(f, "Image3")->isHidden());
+        QCOMPARE(find<kit::Picture>(f, "Image27")->Left(), find<kit::Picture>(f, "Image3")->Left());
         // The wires through the switch's changed pictures are drawn again, Y2 and Y3 added.
-        QVERIFY(wireShown(*f, f->lamp.Image14, f->knifeSwitch.Image20, 0.9, TForm1::WireColor));
-        QVERIFY(wireShown(*f, f->rheostat.Image28, f->scope.Image43, 0.5, Qt::red));
-        QVERIFY(wireShown(*f, f->lamp.Image14, f->scope.Image57, 0.5, Qt::yellow));
+        QVERIFY(wireShown(*f, find<kit::Picture>(f, "Image14"), find<kit::Picture>(f, "Image20"),
+                          0.9, BenchState::WireColor));
+        QVERIFY(wireShown(*f, find<kit::Picture>(f, "Image28"), find<kit::Picture>(f, "Image43"),
+                          0.5, Qt::red));
+        QVERIFY(wireShown(*f, find<kit::Picture>(f, "Image14"), find<kit::Picture>(f, "Image57"),
+                          0.5, Qt::yellow));
 
         // Hovering over the live slider computes the rheostat's share and redraws.
-        QVERIFY(moveTo(f->rheostat.Image27, QPoint(14, 20), Qt::NoButton));
+        QVERIFY(moveTo(find<kit::Picture>(f, "Image27"), QPoint(14, 20), Qt::NoButton));
         settle();
-        QCOMPARE(f->RheostatVoltage, 100 * 24.18 / 260);
+        QCOMPARE(f->state().RheostatVoltage, 100 * 24.18 / 260);
         // A quarter period in: rheostat 32,6 px, source 84,6 px, lamp 52,1 px above the line.
         const int x = 956;
         const auto near = [](const QList<int>& rows, int y) {
@@ -147,64 +155,68 @@ private slots:
                                [y](int r) { return std::abs(r - y) <= 2; });
         };
         QVERIFY(near(rowsOf(*f, x, Qt::red), 214 - 33));
-        QVERIFY(near(rowsOf(*f, x, f->TraceColor), 214 - 85));
+        QVERIFY(near(rowsOf(*f, x, f->state().TraceColor), 214 - 85));
         QVERIFY(near(rowsOf(*f, x, Qt::yellow), 214 - 52));
 
         // Dragging it to the right end: the glow's last bands and 13,95 V on the rheostat.
-        drag(f->rheostat.Image27, QPoint(200, 0));
-        QCOMPARE(f->rheostat.Image27->Left() - f->rheostat.Image28->Left(), 182);
-        QCOMPARE(f->RheostatVoltage, 13.95);
+        drag(find<kit::Picture>(f, "Image27"), QPoint(200, 0));
+        QCOMPARE(find<kit::Picture>(f, "Image27")->Left() -
+                     find<kit::Picture>(f, "Image28")->Left(),
+                 182);
+        QCOMPARE(f->state().RheostatVoltage, 13.95);
         QCOMPARE(glowColours().front(), QColor(200, 236, 255));
     }
 
     void closingBeforeTheSourceWasEverOn() {
         wireLampCircuit();
-        QVERIFY(click(f->knifeSwitch.Image24));
+        QVERIFY(click(find<kit::Picture>(f, "Image24")));
         QVERIFY(!glows());
-        QVERIFY(!f->knifeSwitch.Image18->isHidden() && !f->knifeSwitch.Image23->isHidden() &&
-                f->knifeSwitch.Image21->isHidden());
+        QVERIFY(!find<kit::Picture>(f, "Image18")->isHidden() &&
+                !find<kit::Picture>(f, "Image23")->isHidden() &&
+                find<kit::Picture>(f, "Image21")->isHidden());
         // The rheostat has no share yet: red lies on the centre line, yellow takes it all.
         QVERIFY(rowsOf(*f, 956, Qt::red).contains(214));
         QCOMPARE(rowsOf(*f, 956, Qt::yellow).front(), 214 - 85 - 1);
         // Switching the source on now lights the lamp at once.
-        QVERIFY(click(f->source.Image33));
+        QVERIFY(click(find<kit::Picture>(f, "Image33")));
         QVERIFY(glows());
     }
 
     void sourceOffAndOnAgainWithTheSwitchClosed() {
         wireLampCircuit();
-        QVERIFY(click(f->source.Image33));
-        QVERIFY(click(f->knifeSwitch.Image24));
+        QVERIFY(click(find<kit::Picture>(f, "Image33")));
+        QVERIFY(click(find<kit::Picture>(f, "Image24")));
         QVERIFY(glows());
-        QVERIFY(click(f->source.Image32));
+        QVERIFY(click(find<kit::Picture>(f, "Image32")));
         QVERIFY(!glows());
-        QCOMPARE(f->SourcePower, 0);
-        QCOMPARE(f->SwitchClosedCount, 2);
-        QVERIFY(f->source.Image40->isHidden() && !f->source.Image16->isHidden() &&
-                !f->source.Image33->isHidden());
+        QCOMPARE(f->state().SourcePower, 0);
+        QCOMPARE(f->state().SwitchClosedCount, 2);
+        QVERIFY(find<kit::Picture>(f, "Image40")->isHidden() &&
+                !find<kit::Picture>(f, "Image16")->isHidden() &&
+                !find<kit::Picture>(f, "Image33")->isHidden());
         QCOMPARE(drawnBetween(*f, 122, 304), 0); // the screen is cleared (a wire crosses row 305)
-        QVERIFY(click(f->source.Image33));
+        QVERIFY(click(find<kit::Picture>(f, "Image33")));
         QVERIFY(glows());
         QVERIFY(!rowsOf(*f, 956, Qt::yellow).isEmpty());
         // Opening the switch leaves the source trace alone.
-        QVERIFY(click(f->knifeSwitch.Image23));
+        QVERIFY(click(find<kit::Picture>(f, "Image23")));
         QVERIFY(!glows());
-        QCOMPARE(f->SwitchClosedCount, 1);
+        QCOMPARE(f->state().SwitchClosedCount, 1);
         QVERIFY(rowsOf(*f, 956, Qt::yellow).isEmpty());
-        QVERIFY(!rowsOf(*f, 956, f->TraceColor).isEmpty());
+        QVERIFY(!rowsOf(*f, 956, f->state().TraceColor).isEmpty());
     }
 
     void deletingTheRheostatStopsTheGlowForTheRun() {
         wireLampCircuit();
-        QVERIFY(click(f->source.Image33));
-        QVERIFY(click(f->knifeSwitch.Image24));
+        QVERIFY(click(find<kit::Picture>(f, "Image33")));
+        QVERIFY(click(find<kit::Picture>(f, "Image24")));
         QVERIFY(glows());
-        QVERIFY(rightClick(f->rheostat.Image25));
-        QVERIFY(click(f->rheostat.Label22));
-        QCOMPARE(f->SourceOnCount, 1);
-        QVERIFY(click(f->source.Image32));
-        QVERIFY(click(f->source.Image33));
-        QCOMPARE(f->SourceOnCount, 1);
+        QVERIFY(rightClick(find<kit::Picture>(f, "Image25")));
+        QVERIFY(click(find<kit::Label>(f, "Label22")));
+        QCOMPARE(f->state().SourceOnCount, 1);
+        QVERIFY(click(find<kit::Picture>(f, "Image32")));
+        QVERIFY(click(find<kit::Picture>(f, "Image33")));
+        QCOMPARE(f->state().SourceOnCount, 1);
         QVERIFY(!glows());
     }
 
@@ -215,8 +227,8 @@ private slots:
         f->refreshScreen();
         settle();
         const QImage bare = f->grab().toImage();
-        f->scope.Image55->Show();
-        f->scope.Image81->Show();
+        find<kit::Picture>(f, "Image55")->Show();
+        find<kit::Picture>(f, "Image81")->Show();
         settle();
         const QImage masked = f->grab().toImage();
         for (int y = 122; y < 306; ++y)
@@ -227,36 +239,41 @@ private slots:
 
     void diodeShowsUpperHalvesThenLowerOnesWhenClicked() {
         readyScope(40);
-        for (Picture* tool :
-             {f->tools.Image50, f->tools.Image69, f->tools.Image73, f->tools.Image68})
+        for (Picture* tool : {find<kit::Picture>(f, "Image50"), find<kit::Picture>(f, "Image69"),
+                              find<kit::Picture>(f, "Image73"), find<kit::Picture>(f, "Image68")})
             QVERIFY(click(tool));
-        QVERIFY(click(f->buttons.Button4));
-        QCOMPARE(f->scope.Image55->Top(), 1);
-        drag(f->generator.Image59, QPoint(20, 0));
-        QCOMPARE(f->generator.Label38->caption(), QString("21"));
-        QVERIFY(click(f->generator.Image94));
-        QCOMPARE(f->generator.Image95->Left(),
-                 f->generator.Image59->Left()); // the circuit's knob where it was set
-        QVERIFY(!f->lowVoltageLamp.Image90->isHidden() && f->lowVoltageLamp.Image89->isHidden());
-        QVERIFY(!f->generator.Image95->isHidden() && !f->generator.Image93->isHidden());
+        QVERIFY(click(find<kit::PushButton>(f, "Button4")));
+        QCOMPARE(find<kit::Picture>(f, "Image55")->Top(), 1);
+        drag(find<kit::Picture>(f, "Image59"), QPoint(20, 0));
+        QCOMPARE(find<kit::Label>(f, "Label38")->caption(), QString("21"));
+        QVERIFY(click(find<kit::Picture>(f, "Image94")));
+        QCOMPARE(find<kit::Picture>(f, "Image95")->Left(),
+                 find<kit::Picture>(f, "Image59")->Left()); // the circuit's knob where it was set
+        QVERIFY(!find<kit::Picture>(f, "Image90")->isHidden() &&
+                find<kit::Picture>(f, "Image89")->isHidden());
+        QVERIFY(!find<kit::Picture>(f, "Image95")->isHidden() &&
+                !find<kit::Picture>(f, "Image93")->isHidden());
         QVERIFY(drawnBetween(*f, 130, 210) > 100);
         QCOMPARE(drawnBetween(*f, 218, 305), 0);
 
-        QVERIFY(click(f->diodePanel.Image74));
-        QVERIFY(!f->diodePanel.Image96->isHidden() && f->diodePanel.Image74->isHidden());
-        QCOMPARE(f->scope.Image55->Top(), 122);
-        QCOMPARE(f->scope.Image81->Height(), 1);
+        QVERIFY(click(find<kit::Picture>(f, "Image74")));
+        QVERIFY(!find<kit::Picture>(f, "Image96")->isHidden() &&
+                find<kit::Picture>(f, "Image74")->isHidden());
+        QCOMPARE(find<kit::Picture>(f, "Image55")->Top(), 122);
+        QCOMPARE(find<kit::Picture>(f, "Image81")->Height(), 1);
         QCOMPARE(drawnBetween(*f, 122, 210), 0);
         QVERIFY(drawnBetween(*f, 218, 298) > 100);
 
         // The knob's press clears the screen and lifts the masks; its release draws again.
-        QVERIFY(press(f->generator.Image95, QPoint(8, 8)));
+        QVERIFY(press(find<kit::Picture>(f, "Image95"), QPoint(8, 8)));
         settle();
-        QVERIFY(f->scope.Image55->isHidden() && f->scope.Image81->isHidden());
+        QVERIFY(find<kit::Picture>(f, "Image55")->isHidden() &&
+                find<kit::Picture>(f, "Image81")->isHidden());
         QCOMPARE(drawnBetween(*f, 122, 305), 0);
-        release(f->generator.Image95, QPoint(8, 8));
+        release(find<kit::Picture>(f, "Image95"), QPoint(8, 8));
         settle();
-        QVERIFY(!f->scope.Image55->isHidden() && !f->scope.Image81->isHidden());
+        QVERIFY(!find<kit::Picture>(f, "Image55")->isHidden() &&
+                !find<kit::Picture>(f, "Image81")->isHidden());
         QCOMPARE(drawnBetween(*f, 122, 210), 0);
         QVERIFY(drawnBetween(*f, 218, 298) > 100);
     }
@@ -273,7 +290,8 @@ private slots:
     void parkedMasksLeaveTheFrameAndTheWindowAsTheyAre() {
         QFETCH(QStringList, road);
         readyScope(40);
-        for (Picture* tool : {f->tools.Image50, f->tools.Image69, f->tools.Image73})
+        for (Picture* tool : {find<kit::Picture>(f, "Image50"), find<kit::Picture>(f, "Image69"),
+                              find<kit::Picture>(f, "Image73")})
             QVERIFY(click(tool));
         for (const QString& step : road) {
             QVERIFY2(click(f, step), qPrintable(step));
@@ -287,82 +305,93 @@ private slots:
             QCOMPARE(rowIs(122, QColor(128, 128, 128)), QString());
             QCOMPARE(rowIs(1, QColor(255, 255, 255)), QString());
         }
-        QCOMPARE(f->scope.Image81->Height(), road.last() == "Image96" ? 92 : 1);
-        QVERIFY(!f->scope.Image55->isHidden() && !f->scope.Image81->isHidden());
+        QCOMPARE(find<kit::Picture>(f, "Image81")->Height(), road.last() == "Image96" ? 92 : 1);
+        QVERIFY(!find<kit::Picture>(f, "Image55")->isHidden() &&
+                !find<kit::Picture>(f, "Image81")->isHidden());
     }
 
     void bridgeCoversTheWholeScreenUntilReversed() {
         readyScope(40);
-        for (Picture* tool :
-             {f->tools.Image50, f->tools.Image69, f->tools.Image73, f->tools.Image86})
+        for (Picture* tool : {find<kit::Picture>(f, "Image50"), find<kit::Picture>(f, "Image69"),
+                              find<kit::Picture>(f, "Image73"), find<kit::Picture>(f, "Image86")})
             QVERIFY(click(tool));
-        QVERIFY(click(f->buttons.Button3));
-        QVERIFY(click(f->generator.Image92));
-        QVERIFY(!f->generator.Image88->isHidden() && !f->generator.Image91->isHidden());
+        QVERIFY(click(find<kit::PushButton>(f, "Button3")));
+        QVERIFY(click(find<kit::Picture>(f, "Image92")));
+        QVERIFY(!find<kit::Picture>(f, "Image88")->isHidden() &&
+                !find<kit::Picture>(f, "Image91")->isHidden());
         QCOMPARE(drawnBetween(*f, 122, 305), 0);
-        drag(f->generator.Image88, QPoint(1, 0));
-        QCOMPARE(f->GeneratorFrequency, 2);
+        drag(find<kit::Picture>(f, "Image88"), QPoint(1, 0));
+        QCOMPARE(f->state().GeneratorFrequency, 2);
         QCOMPARE(f->InternalFrequency(), 2);
         QCOMPARE(drawnBetween(*f, 122, 305), 0);
 
-        QVERIFY(click(f->diodePanel.Image87));
-        QVERIFY(!f->diodePanel.Image97->isHidden());
-        QVERIFY(wireShown(*f, f->lowVoltageLamp.Image72, f->diodePanel.Image84, 0.84,
+        QVERIFY(click(find<kit::Picture>(f, "Image87")));
+        QVERIFY(!find<kit::Picture>(f, "Image97")->isHidden());
+        QVERIFY(wireShown(*f, find<kit::Picture>(f, "Image72"), find<kit::Picture>(f, "Image84"),
+                          0.84,
                           Qt::black)); // across the bridge
         QCOMPARE(drawnBetween(*f, 122, 210), 0);
         QVERIFY(drawnBetween(*f, 218, 298) > 200);
         // Full wave: humps below the line at a quarter and three quarters of each period.
         for (int x : {928, 956, 984, 1012, 1040})
-            QVERIFY2(!rowsOf(*f, x, f->TraceColor).isEmpty(), qPrintable(QString::number(x)));
-        QVERIFY(click(f->diodePanel.Image97));
+            QVERIFY2(!rowsOf(*f, x, f->state().TraceColor).isEmpty(),
+                     qPrintable(QString::number(x)));
+        QVERIFY(click(find<kit::Picture>(f, "Image97")));
         QVERIFY(drawnBetween(*f, 130, 210) > 200);
         QCOMPARE(drawnBetween(*f, 218, 305), 0);
     }
 
     void generatorAloneOnY1() {
         readyScope(40);
-        QVERIFY(click(f->tools.Image50));
-        QVERIFY(click(f->generator.Image11));
-        for (Picture* t :
-             {f->generator.Image48, f->scope.Image44, f->generator.Image49, f->scope.Image46})
+        QVERIFY(click(find<kit::Picture>(f, "Image50")));
+        QVERIFY(click(find<kit::Picture>(f, "Image11")));
+        for (Picture* t : {find<kit::Picture>(f, "Image48"), find<kit::Picture>(f, "Image44"),
+                           find<kit::Picture>(f, "Image49"), find<kit::Picture>(f, "Image46")})
             QVERIFY(click(t));
-        QVERIFY(!f->generator.Image4->isHidden() && f->generator.Image59->isHidden());
-        drag(f->generator.Image4, QPoint(2, 0));
-        QCOMPARE(f->generator.Label38->caption(), QString("3"));
-        QCOMPARE(f->scope.Label37->caption(), QString("3"));
-        QVERIFY(rowsOf(*f, 900, f->TraceColor).contains(214));
-        QCOMPARE(rowsOf(*f, 919, f->TraceColor).front(), 133); // a quarter period: the peak
+        QVERIFY(!find<kit::Picture>(f, "Image4")->isHidden() &&
+                find<kit::Picture>(f, "Image59")->isHidden());
+        drag(find<kit::Picture>(f, "Image4"), QPoint(2, 0));
+        QCOMPARE(find<kit::Label>(f, "Label38")->caption(), QString("3"));
+        QCOMPARE(find<kit::Label>(f, "Label37")->caption(), QString("3"));
+        QVERIFY(rowsOf(*f, 900, f->state().TraceColor).contains(214));
+        QCOMPARE(rowsOf(*f, 919, f->state().TraceColor).front(), 133); // a quarter period: the peak
 
-        QVERIFY(click(f->generator.Image6));
-        QVERIFY(!f->generator.Image59->isHidden() && f->generator.Image4->isHidden() &&
-                f->generator.Label38->isHidden());
-        QCOMPARE(f->generator.Image59->Left(), 162);
-        QVERIFY(!f->scope.Image44->isEnabled() && !f->generator.Image48->isEnabled());
+        QVERIFY(click(find<kit::Picture>(f, "Image6")));
+        QVERIFY(!find<kit::Picture>(f, "Image59")->isHidden() &&
+                find<kit::Picture>(f, "Image4")->isHidden() &&
+                find<kit::Label>(f, "Label38")->isHidden());
+        QCOMPARE(find<kit::Picture>(f, "Image59")->Left(), 162);
+        QVERIFY(!find<kit::Picture>(f, "Image44")->isEnabled() &&
+                !find<kit::Picture>(f, "Image48")->isEnabled());
         QCOMPARE(drawnBetween(*f, 122, 304), 0);
         // Switched on again with the inputs wired: the trace starts 6 pixels in.
-        QVERIFY(click(f->generator.Image11));
-        QVERIFY(rowsOf(*f, 902, f->TraceColor).isEmpty());
-        QVERIFY(rowsOf(*f, 906, f->TraceColor).contains(214));
+        QVERIFY(click(find<kit::Picture>(f, "Image11")));
+        QVERIFY(rowsOf(*f, 902, f->state().TraceColor).isEmpty());
+        QVERIFY(rowsOf(*f, 906, f->state().TraceColor).contains(214));
     }
 
     void xFigureForEqualFrequenciesIsACircle() {
         readyScope(40);
-        QCOMPARE(f->Gain, 40);
-        QVERIFY(click(f->tools.Image50));
-        QVERIFY(click(f->generator.Image11));
+        QCOMPARE(f->state().Gain, 40);
+        QVERIFY(click(find<kit::Picture>(f, "Image50")));
+        QVERIFY(click(find<kit::Picture>(f, "Image11")));
         // No input wired yet: no trace, the idle knob stays.
-        QVERIFY(!f->generator.Image59->isHidden() && f->generator.Image4->isHidden());
-        for (Picture* t :
-             {f->generator.Image48, f->scope.Image51, f->generator.Image49, f->scope.Image52})
+        QVERIFY(!find<kit::Picture>(f, "Image59")->isHidden() &&
+                find<kit::Picture>(f, "Image4")->isHidden());
+        for (Picture* t : {find<kit::Picture>(f, "Image48"), find<kit::Picture>(f, "Image51"),
+                           find<kit::Picture>(f, "Image49"), find<kit::Picture>(f, "Image52")})
             QVERIFY(click(t));
-        QVERIFY(!f->generator.Image45->isHidden() && f->generator.Image59->isHidden());
-        drag(f->generator.Image45, QPoint(0, 0)); // a move clears the screen, the release draws
-        QCOMPARE(f->InputClicksB, 1);
+        QVERIFY(!find<kit::Picture>(f, "Image45")->isHidden() &&
+                find<kit::Picture>(f, "Image59")->isHidden());
+        drag(find<kit::Picture>(f, "Image45"),
+             QPoint(0, 0)); // a move clears the screen, the release draws
+        QCOMPARE(f->state().InputClicksB, 1);
         for (int deg = 0; deg < 360; deg += 30) {
             const double a = deg * M_PI / 180;
             const int x = 1012 + int(std::lround(80 * std::cos(a)));
             const int y = 214 - int(std::lround(80 * std::sin(a)));
-            QVERIFY2(overlayPixel(f, x, y) == f->TraceColor, qPrintable(QString::number(deg)));
+            QVERIFY2(overlayPixel(f, x, y) == f->state().TraceColor,
+                     qPrintable(QString::number(deg)));
         }
         for (QPoint inside : {QPoint(1012, 150), QPoint(960, 214), QPoint(1012, 270)})
             QCOMPARE(overlayPixel(f, inside.x(), inside.y()).alpha(), 0);

@@ -57,31 +57,34 @@ private slots:
                 keyDown(f, arrow, m);
             keyUp(f, arrow, m);
         };
-        step(f->scope.ImagVykl, 2); // power on
-        step(f->scope.Image8, 3);   // the colour slider frees the others
-        holdArrow(f->scope.Image9, Qt::Key_Right, 4, Qt::ShiftModifier, 1); // gain: 40 pixels
+        step(find<kit::Picture>(f, "ImagVykl"), 2); // power on
+        step(find<kit::Picture>(f, "Image8"), 3);   // the colour slider frees the others
+        holdArrow(find<kit::Picture>(f, "Image9"), Qt::Key_Right, 4, Qt::ShiftModifier,
+                  1); // gain: 40 pixels
         // The tool panel is one stop: Tab reaches it, the arrows pick the generator.
-        step(f->tools.Image50, 3);
-        QCOMPARE(f->focusWidget(), f->tools.Image50); // a tool keeps the focus for the next one
-        step(f->generator.Image11, 12);               // switched on
-        step(f->generator.Image48, 12);
-        step(f->scope.Image44, 12);
-        step(f->generator.Image49, 12);
-        step(f->scope.Image46, 12);
-        holdArrow(f->generator.Image4, Qt::Key_Right, 2, Qt::NoModifier, 12); // frequency knob
-        QCOMPARE(f->generator.Label38->caption(), QString("3"));
+        step(find<kit::Picture>(f, "Image50"), 3);
+        QCOMPARE(f->focusWidget(),
+                 find<kit::Picture>(f, "Image50")); // a tool keeps the focus for the next one
+        step(find<kit::Picture>(f, "Image11"), 12); // switched on
+        step(find<kit::Picture>(f, "Image48"), 12);
+        step(find<kit::Picture>(f, "Image44"), 12);
+        step(find<kit::Picture>(f, "Image49"), 12);
+        step(find<kit::Picture>(f, "Image46"), 12);
+        holdArrow(find<kit::Picture>(f, "Image4"), Qt::Key_Right, 2, Qt::NoModifier,
+                  12); // frequency knob
+        QCOMPARE(find<kit::Label>(f, "Label38")->caption(), QString("3"));
         // A quarter period in, the sine is at its peak.
         int peak = -1;
         for (int y = 122; y < 306 && peak < 0; ++y)
-            if (overlayPixel(f, 919, y) == f->TraceColor) peak = y;
+            if (overlayPixel(f, 919, y) == f->state().TraceColor) peak = y;
         QCOMPARE(peak, 133);
         // The context-menu key on the generator offers its delete command with the focus on it.
-        QVERIFY(tabsTo(f->generator.Image47) >= 0);
+        QVERIFY(tabsTo(find<kit::Picture>(f, "Image47")) >= 0);
         key(f, Qt::Key_Menu);
-        QCOMPARE(f->focusWidget(), f->generator.Label40);
+        QCOMPARE(f->focusWidget(), find<kit::Label>(f, "Label40"));
         QVERIFY(ringOnFocus(f));
         key(f, Qt::Key_Space);
-        QVERIFY(f->generator.Image47->isHidden());
+        QVERIFY(find<kit::Picture>(f, "Image47")->isHidden());
         QVERIFY(messages().isEmpty());
     }
 
@@ -99,16 +102,16 @@ private slots:
         QFETCH(int, modifiers);
         ProgramFixture<Program> fixture;
         TForm1* f = fixture.program().form1();
-        QVERIFY(pressByKeyboard(f->tools.Image1)); // the lamp on the bench
+        QVERIFY(pressByKeyboard(find<kit::Picture>(f, "Image1"))); // the lamp on the bench
         for (int round = 0; round < 2; ++round) {
-            QVERIFY(tabTo(f->lamp.Image2));
+            QVERIFY(tabTo(find<kit::Picture>(f, "Image2")));
             kit::testing::key(f, key, Qt::KeyboardModifiers(modifiers));
-            QVERIFY(isShown(f->lamp.Label1));
-            QCOMPARE(f->focusWidget(), f->lamp.Label1);
+            QVERIFY(isShown(find<kit::Label>(f, "Label1")));
+            QCOMPARE(f->focusWidget(), find<kit::Label>(f, "Label1"));
         }
         kit::testing::key(f, Qt::Key_Space);
-        QVERIFY(f->lamp.Image2->isHidden());
-        QVERIFY(f->lamp.Label1->isHidden());
+        QVERIFY(find<kit::Picture>(f, "Image2")->isHidden());
+        QVERIFY(find<kit::Label>(f, "Label1")->isHidden());
     }
 };
 

@@ -24,11 +24,13 @@ private slots:
         ForcedScale forced(scale);
         ProgramFixture<Program> program;
         TForm1* f = program->form1();
-        QVERIFY(tap(f->scope.ImagVykl));
+        QVERIFY(tap(find<kit::Picture>(f, "ImagVykl")));
         const double s = scale.toDouble();
         QWidget* shown = f->fitHost() ? static_cast<QWidget*>(f->fitHost()) : f;
         const QImage screen = shown->grab().toImage();
-        for (kit::Shape* tick : f->scope.AxisTicks) {
+        for (int n = 17; n <= 51; ++n) { // the axis ticks Shape17 … Shape51
+            const kit::Shape* tick = find<kit::Shape>(f, QStringLiteral("Shape%1").arg(n));
+            QVERIFY(tick);
             // Where the scaled window shows the tick: pixels there are dark (the beam's line
             // crosses the middle of the ticks on the horizontal axis).
             const QRectF at(tick->Left() * s, tick->Top() * s, tick->Width() * s,

@@ -66,8 +66,8 @@ class ScopeTests : public QObject {
 
     // Power on and press the colour slider once, so that every control works.
     void readyScope() {
-        QVERIFY(click(f->scope.ImagVykl));
-        QVERIFY(click(f->scope.Image8));
+        QVERIFY(click(find<kit::Picture>(f, "ImagVykl")));
+        QVERIFY(click(find<kit::Picture>(f, "Image8")));
         settle();
     }
 
@@ -80,9 +80,10 @@ private slots:
 
     // Each input's name fits between its two terminals.
     void inputNamesFitBetweenTheirTerminals() {
-        const std::pair<Label*, Picture*> rows[] = {{f->scope.Label32, f->scope.Image46},
-                                                    {f->scope.Label33, f->scope.Image42},
-                                                    {f->scope.Label13, f->scope.Image57}};
+        const std::pair<Label*, Picture*> rows[] = {
+            {find<kit::Label>(f, "Label32"), find<kit::Picture>(f, "Image46")},
+            {find<kit::Label>(f, "Label33"), find<kit::Picture>(f, "Image42")},
+            {find<kit::Label>(f, "Label13"), find<kit::Picture>(f, "Image57")}};
         for (const auto& [name, rightTerminal] : rows) {
             QVERIFY2(name->Left() + name->fontMetrics().horizontalAdvance(name->caption()) <=
                          rightTerminal->Left(),
@@ -91,14 +92,18 @@ private slots:
     }
 
     void powerOnDrawsTheZeroLine() {
-        QVERIFY(click(f->scope.ImagVykl));
-        QVERIFY(!f->scope.Image5->isHidden() && !f->scope.Kontrlamp->isHidden() &&
-                !f->scope.ImagVkluch->isHidden());
-        QVERIFY(f->scope.ImagVykl->isHidden() && f->scope.ImagHlazok->isHidden());
-        QVERIFY(!f->scope.Label37->isHidden() && !f->scope.Label8->isHidden());
-        QCOMPARE(f->scope.Shape14->brushStyle(), kit::BrushStyle::Clear);
-        QVERIFY(f->scope.Image8->isEnabled() && f->generator.Image47->isEnabled());
-        QCOMPARE(QPoint(f->ScreenCenterX, f->ScreenCenterY), QPoint(1012, 214));
+        QVERIFY(click(find<kit::Picture>(f, "ImagVykl")));
+        QVERIFY(!find<kit::Picture>(f, "Image5")->isHidden() &&
+                !find<kit::Shape>(f, "Kontrlamp")->isHidden() &&
+                !find<kit::Picture>(f, "ImagVkluch")->isHidden());
+        QVERIFY(find<kit::Picture>(f, "ImagVykl")->isHidden() &&
+                find<kit::Picture>(f, "ImagHlazok")->isHidden());
+        QVERIFY(!find<kit::Label>(f, "Label37")->isHidden() &&
+                !find<kit::Label>(f, "Label8")->isHidden());
+        QCOMPARE(find<kit::Shape>(f, "Shape14")->brushStyle(), kit::BrushStyle::Clear);
+        QVERIFY(find<kit::Picture>(f, "Image8")->isEnabled() &&
+                find<kit::Picture>(f, "Image47")->isEnabled());
+        QCOMPARE(QPoint(f->state().ScreenCenterX, f->state().ScreenCenterY), QPoint(1012, 214));
         for (int x : {900, 1000, 1120})
             QCOMPARE(overlayPixel(f, x, 214), QColor(Qt::white));
         QCOMPARE(overlayPixel(f, 1127, 214).alpha(), 0);
@@ -107,34 +112,37 @@ private slots:
 
     void powerOffHidesTheScreenAndKeepsTheValues() {
         readyScope();
-        drag(f->scope.Image9, 20);
-        drag(f->scope.Image8, 36);
-        const QColor colour = f->TraceColor;
+        drag(find<kit::Picture>(f, "Image9"), 20);
+        drag(find<kit::Picture>(f, "Image8"), 36);
+        const QColor colour = f->state().TraceColor;
         QCOMPARE(colour, QColor(144, 252, 218));
-        QVERIFY(click(f->scope.ImagVkluch));
+        QVERIFY(click(find<kit::Picture>(f, "ImagVkluch")));
         settle();
-        QVERIFY(f->scope.Image5->isHidden() && f->scope.Label37->isHidden() &&
-                !f->scope.ImagHlazok->isHidden());
-        QCOMPARE(f->scope.Shape14->brushStyle(), kit::BrushStyle::Solid);
+        QVERIFY(find<kit::Picture>(f, "Image5")->isHidden() &&
+                find<kit::Label>(f, "Label37")->isHidden() &&
+                !find<kit::Picture>(f, "ImagHlazok")->isHidden());
+        QCOMPARE(find<kit::Shape>(f, "Shape14")->brushStyle(), kit::BrushStyle::Solid);
         QCOMPARE(drawnRows(*f).first, -1); // hiding the screen removed the traces
-        QVERIFY(f->scope.Image9->isEnabled());
-        QVERIFY(click(f->scope.ImagVykl));
-        QCOMPARE(f->Gain, 20);
-        QCOMPARE(f->TraceColor, colour);
+        QVERIFY(find<kit::Picture>(f, "Image9")->isEnabled());
+        QVERIFY(click(find<kit::Picture>(f, "ImagVykl")));
+        QCOMPARE(f->state().Gain, 20);
+        QCOMPARE(f->state().TraceColor, colour);
         QCOMPARE(f->InternalFrequency(), 1);
         QCOMPARE(drawnRows(*f), std::make_pair(214 - 40 - 1, 214 + 40 + 1));
     }
 
     void gainFortyAndKnobPositionThree() {
         readyScope();
-        drag(f->scope.Image9, 100);
-        QCOMPARE(f->scope.Image9->Left(), 1058);
-        QCOMPARE(f->Gain, 40);
-        QVERIFY(click(f->scope.KnobLabels[2]));
+        drag(find<kit::Picture>(f, "Image9"), 100);
+        QCOMPARE(find<kit::Picture>(f, "Image9")->Left(), 1058);
+        QCOMPARE(f->state().Gain, 40);
+        QVERIFY(click(find<kit::Label>(f, "Label24")));
+        // The knob pictures in their order round the dial: only the third shows.
+        const char* knobs[8] = {"Image10", "Image64", "Image62", "Image65",
+                                "Image30", "Image66", "Image61", "Image63"};
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(f->scope.KnobPictures[i]->isHidden(), i != 2);
-        QCOMPARE(f->scope.KnobPictures[2]->objectName(), QString("Image62"));
-        QCOMPARE(f->scope.Label37->caption(), QString("3"));
+            QCOMPARE(find(f, knobs[i])->isHidden(), i != 2);
+        QCOMPARE(find<kit::Label>(f, "Label37")->caption(), QString("3"));
         QCOMPARE(f->InternalFrequency(), 3);
         // y = 134 and 294 are reached; the pen of width 3 adds one pixel.
         QCOMPARE(drawnRows(*f), std::make_pair(133, 295));
@@ -159,19 +167,19 @@ private slots:
 
     void frequencySliderEnds() {
         readyScope();
-        drag(f->scope.Image7, -50);
-        QCOMPARE(f->scope.Image7->Left(), 880);
-        QCOMPARE(f->SliderFrequency, 1);
-        drag(f->scope.Image7, 9);
-        QCOMPARE(f->SliderFrequency, 10);
-        QVERIFY(click(f->scope.KnobLabels[4]));
-        QCOMPARE(f->scope.Label37->caption(), QString("5"));
+        drag(find<kit::Picture>(f, "Image7"), -50);
+        QCOMPARE(find<kit::Picture>(f, "Image7")->Left(), 880);
+        QCOMPARE(f->state().SliderFrequency, 1);
+        drag(find<kit::Picture>(f, "Image7"), 9);
+        QCOMPARE(f->state().SliderFrequency, 10);
+        QVERIFY(click(find<kit::Label>(f, "Label26")));
+        QCOMPARE(find<kit::Label>(f, "Label37")->caption(), QString("5"));
         // Releasing without moving redraws at the slider's value and shows it again.
-        drag(f->scope.Image7, 0);
-        QCOMPARE(f->scope.Label37->caption(), QString("10"));
-        drag(f->scope.Image7, 500);
-        QCOMPARE(f->scope.Image7->Left(), 1050);
-        QCOMPARE(f->SliderFrequency, 171);
+        drag(find<kit::Picture>(f, "Image7"), 0);
+        QCOMPARE(find<kit::Label>(f, "Label37")->caption(), QString("10"));
+        drag(find<kit::Picture>(f, "Image7"), 500);
+        QCOMPARE(find<kit::Picture>(f, "Image7")->Left(), 1050);
+        QCOMPARE(f->state().SliderFrequency, 171);
         QCOMPARE(f->InternalFrequency(), 171);
     }
 
@@ -186,12 +194,12 @@ private slots:
         QFETCH(bool, poweredOnBefore);
         if (poweredOnBefore) {
             readyScope();
-            QVERIFY(click(f->scope.ImagVkluch));
+            QVERIFY(click(find<kit::Picture>(f, "ImagVkluch")));
             settle();
         }
-        QVERIFY(click(f->scope.KnobLabels[0]));
+        QVERIFY(click(find<kit::Label>(f, "Label11")));
         settle();
-        QCOMPARE(f->ScreenCenterY, 214);
+        QCOMPARE(f->state().ScreenCenterY, 214);
         QCOMPARE(drawnRows(*f).first, -1);
         for (int x = 900; x < 1126; ++x)
             QCOMPARE(overlayPixel(f, x, 0).alpha(), 0);
@@ -208,10 +216,11 @@ private slots:
         QFETCH(QList<int>, toggles);
         const RealPauses realPauses;
         for (int i = 0; i < toggles.size(); ++i)
-            clickLater({{toggles[i], i % 2 == 0 ? f->scope.ImagVkluch : f->scope.ImagVykl}});
-        QVERIFY(click(f->scope.ImagVykl));
+            clickLater({{toggles[i], i % 2 == 0 ? find<kit::Picture>(f, "ImagVkluch")
+                                                : find<kit::Picture>(f, "ImagVykl")}});
+        QVERIFY(click(find<kit::Picture>(f, "ImagVykl")));
         settle();
-        QVERIFY(f->scope.Image5->isHidden());
+        QVERIFY(find<kit::Picture>(f, "Image5")->isHidden());
         QCOMPARE(drawnRows(*f).first, -1);
     }
 
@@ -236,10 +245,10 @@ private slots:
             leftAt = clock.elapsed();
             switch (Leave(leave)) {
             case Leave::ClickExit:
-                click(f->buttons.Button1);
+                click(find<kit::PushButton>(f, "Button1"));
                 break;
             case Leave::KeyExit:
-                f->buttons.Button1->click();
+                find<kit::PushButton>(f, "Button1")->click();
                 break;
             case Leave::CloseBox:
                 f->close();
@@ -247,7 +256,8 @@ private slots:
             }
         });
         clock.start();
-        QVERIFY(colourSlider ? press(f->scope.Image8, QPoint(7, 4)) : click(f->scope.ImagVykl));
+        QVERIFY(colourSlider ? press(find<kit::Picture>(f, "Image8"), QPoint(7, 4))
+                             : click(find<kit::Picture>(f, "ImagVykl")));
         const qint64 ended = clock.elapsed();
         QVERIFY(leftAt >= 0);
         QVERIFY(f->isHidden());
@@ -262,20 +272,21 @@ private slots:
         for (int i = 0; i < 200; ++i) {
             const QPointF at(7 + (i % 4 == 0 ? 1 : 0), 4);
             QCoreApplication::postEvent(
-                f->scope.Image8,
-                new QMouseEvent(QEvent::MouseMove, at, f->scope.Image8->mapToGlobal(at),
-                                Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
+                find<kit::Picture>(f, "Image8"),
+                new QMouseEvent(QEvent::MouseMove, at,
+                                find<kit::Picture>(f, "Image8")->mapToGlobal(at), Qt::NoButton,
+                                Qt::LeftButton, Qt::NoModifier));
         }
-        QVERIFY(press(f->scope.Image8, QPoint(7, 4)));
-        release(f->scope.Image8, QPoint(7, 4));
+        QVERIFY(press(find<kit::Picture>(f, "Image8"), QPoint(7, 4)));
+        release(find<kit::Picture>(f, "Image8"), QPoint(7, 4));
         settle();
         QVERIFY(f->sweeps().deepestNesting() > 1);
         QVERIFY(f->sweeps().deepestNesting() <= SweepEngine::MaxNesting);
         QCOMPARE(f->sweeps().depth(), 0);
-        QCOMPARE(f->scope.Image8->Left(), 890 + 50);
+        QCOMPARE(find<kit::Picture>(f, "Image8")->Left(), 890 + 50);
         // The last sweep is drawn in the colour of the slider's last place.
-        QCOMPARE(f->TraceColor, QColor(255 - 3 * 51, (255 - 7 * 51) & 0xFF, 255 - 51));
-        QCOMPARE(overlayPixel(f, 1100, 214), f->TraceColor);
+        QCOMPARE(f->state().TraceColor, QColor(255 - 3 * 51, (255 - 7 * 51) & 0xFF, 255 - 51));
+        QCOMPARE(overlayPixel(f, 1100, 214), f->state().TraceColor);
     }
 };
 

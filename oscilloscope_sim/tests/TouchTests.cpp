@@ -25,36 +25,45 @@ private slots:
         QCOMPARE(f->fitHost() != nullptr, !scale.isEmpty());
         QVERIFY(f->findChildren<QLineEdit*>().isEmpty());
 
-        QVERIFY(tap(f->tools.Image1));
-        QVERIFY(isShown(f->lamp.Image2));
-        QCOMPARE(f->DeviceCount, 1);
+        QVERIFY(tap(find<kit::Picture>(f, "Image1")));
+        QVERIFY(isShown(find<kit::Picture>(f, "Image2")));
+        QCOMPARE(f->state().DeviceCount, 1);
         // Past its bound the lamp stops where the mouse drag stops it, its parts with it.
-        QVERIFY(touchDrag(f->lamp.Image2, QPoint(40, 60), QPoint(240, 85)));
-        QCOMPARE(QPoint(f->lamp.Image2->Left(), f->lamp.Image2->Top()), QPoint(730, 55));
-        QCOMPARE(QPoint(f->lamp.Label1->Left(), f->lamp.Label1->Top()), QPoint(750, 175));
-        QVERIFY(!f->DragActive);
-        QVERIFY(f->lamp.Label1->isHidden());
+        QVERIFY(touchDrag(find<kit::Picture>(f, "Image2"), QPoint(40, 60), QPoint(240, 85)));
+        QCOMPARE(
+            QPoint(find<kit::Picture>(f, "Image2")->Left(), find<kit::Picture>(f, "Image2")->Top()),
+            QPoint(730, 55));
+        QCOMPARE(
+            QPoint(find<kit::Label>(f, "Label1")->Left(), find<kit::Label>(f, "Label1")->Top()),
+            QPoint(750, 175));
+        QVERIFY(!f->state().DragActive);
+        QVERIFY(find<kit::Label>(f, "Label1")->isHidden());
 
         // A long press offers the delete command and moves nothing; a tap on it deletes.
-        QVERIFY(longPress(f->lamp.Image2, QPoint(40, 60)));
-        QVERIFY(isShown(f->lamp.Label1));
-        QCOMPARE(QPoint(f->lamp.Image2->Left(), f->lamp.Image2->Top()), QPoint(730, 55));
-        QVERIFY(!f->DragActive);
-        QVERIFY(tap(f->lamp.Label1));
-        QVERIFY(f->lamp.Image2->isHidden() && f->lamp.Label1->isHidden());
-        QCOMPARE(f->DeviceCount, 0);
+        QVERIFY(longPress(find<kit::Picture>(f, "Image2"), QPoint(40, 60)));
+        QVERIFY(isShown(find<kit::Label>(f, "Label1")));
+        QCOMPARE(
+            QPoint(find<kit::Picture>(f, "Image2")->Left(), find<kit::Picture>(f, "Image2")->Top()),
+            QPoint(730, 55));
+        QVERIFY(!f->state().DragActive);
+        QVERIFY(tap(find<kit::Label>(f, "Label1")));
+        QVERIFY(find<kit::Picture>(f, "Image2")->isHidden() &&
+                find<kit::Label>(f, "Label1")->isHidden());
+        QCOMPARE(f->state().DeviceCount, 0);
         QVERIFY(messages().isEmpty());
     }
 
     void generatorDeletedByALongPress() {
         ProgramFixture<Program> program;
         TForm1* f = program->form1();
-        QVERIFY(tap(f->scope.ImagVykl)); // the generator takes the pointer once the scope is on
-        QVERIFY(tap(f->tools.Image50));
-        QVERIFY(longPress(f->generator.Image47));
-        QVERIFY(isShown(f->generator.Label40));
-        QVERIFY(tap(f->generator.Label40));
-        QVERIFY(f->generator.Image47->isHidden() && f->generator.Label40->isHidden());
+        QVERIFY(tap(find<kit::Picture>(
+            f, "ImagVykl"))); // the generator takes the pointer once the scope is on
+        QVERIFY(tap(find<kit::Picture>(f, "Image50")));
+        QVERIFY(longPress(find<kit::Picture>(f, "Image47")));
+        QVERIFY(isShown(find<kit::Label>(f, "Label40")));
+        QVERIFY(tap(find<kit::Label>(f, "Label40")));
+        QVERIFY(find<kit::Picture>(f, "Image47")->isHidden() &&
+                find<kit::Label>(f, "Label40")->isHidden());
     }
 };
 

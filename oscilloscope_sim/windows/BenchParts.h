@@ -62,6 +62,9 @@ struct ToolPanel {
     Picture *Image1, *ImagLastik, *Image17, *Image26, *Image50, *Image41, *Image69, *Image73,
         *Image68, *Image86;
     Picture* Image58;
+
+    // The eraser tool gives out the eraser at its place on the bench.
+    void ImagLastikClick();
 };
 
 // The lamp: its body, terminals, the glow's shapes and its delete command.
@@ -90,6 +93,9 @@ struct KnifeSwitch : Device {
     std::vector<kit::Control*> controls() const override {
         return {Image18, Image21, Image15, Image12, Image24, Image23, Image19, Image20, Label23};
     }
+    // The handles of the idle switch: close it and open it again.
+    void Image15Click();
+    void Image12Click();
     // Where its parts stand at start: a deleted switch is placed there again.
     std::vector<std::pair<kit::Control*, QPoint>> start;
 };
@@ -202,6 +208,9 @@ struct Scope {
     Picture* Image9;
     Label *Label41, *Label32, *Label33, *Label13;
     Picture *Image51, *Image52, *Image44, *Image46, *Image43, *Image42, *Image56, *Image57;
+
+    // The frequency knob turned to position n (1 … 8).
+    void showKnobPosition(int n);
 
 private:
     void buildScreen(TForm1& bench);

@@ -1,8 +1,11 @@
 #pragma once
 // Window class TForm1.
 // The bench window: the tool panel, the devices, the wires and the oscilloscope. The window
-// is built from its parts (BenchParts.h), each holding its controls and building their rows;
-// the handlers are the window's. Its code is split by concern:
+// is built from its parts (BenchParts.h), each holding its controls and building their rows.
+// A handler that acts on one part alone is that part's; those that reach across parts are
+// the window's, and the steps they share (LampCircuitSteps, GeneratorSteps, WiringSteps) live
+// in their files. Parts and state are private: tests and tools read the state through
+// `state()` and reach the controls by objectName. Its code is split by concern:
 //   BenchWindow.cpp    construction order, shared helpers (wires, screen flag)
 //   BenchRows.h        control-table rows the parts share
 //   ToolPanel.cpp      rows of the tool panel, the eraser and the buttons
@@ -42,13 +45,8 @@ struct TraceSweep {
     std::function<void()> afterSegment;
 };
 
-class TForm1 : public kit::Form, private SweepSurface {
-    Q_OBJECT
-public:
-    TForm1();
-    ~TForm1() override;
-
-    // ---- state kept by the bench ----
+// What the bench keeps between the pupil's actions, readable by tests through `state()`.
+struct BenchState {
     int DeviceCount = 0;
     int SwitchToolClicks = 0;
     int SourcePower = 0;
@@ -64,9 +62,6 @@ public:
     int Gain = 0;
     int SliderFrequency = 1;
     int ScreenCenterX = 0, ScreenCenterY = 0;
-    // InternalFrequency lives in the text of Label37.
-    int InternalFrequency() const;
-    void SetInternalFrequency(int f);
 
     // ---- state of the experiments (their handlers live in their own files) ----
     int SwitchClosedCount = 1;
@@ -75,37 +70,28 @@ public:
     double SourceCurrent = 0;   // shown in Label31
     double RheostatVoltage = 0; // as read back from its text
     int GeneratorFrequency = 1; // shown in Label38
+};
 
-    // ---- shared drawing services ----
+class TForm1 : public kit::Form, private SweepSurface, private BenchState {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    const BenchState& state() const { return *this; }
+    // InternalFrequency lives in the text of Label37.
+    int InternalFrequency() const;
+
+    // ---- what tests and tools read of the screen, the wires and the drags ----
     SweepEngine& sweeps() { return sweeps_; }
-    double& Phase() { return sweeps_.Phase; }
-    double& PhaseSpan() { return sweeps_.PhaseSpan; }
-    // The trace sweep on the oscilloscope screen.
-    void traceSweep(const TraceSweep& t);
-    // Any sweep (the X-input figure builds its own request).
-    void runSweep(SweepRequest r);
     ScreenLine screenLine() const;
     void setScreenFlag(bool flag); // Image5's Transparent: every real change refreshes the screen
     void refreshScreen();          // set and clear the flag
-    void computeScreenCenter();
-    void repaintWindow(); // erases every drawing on the window
     PixelPoint anchorOf(const kit::Control* terminal) const;
-    void wire(const kit::Control* from, const kit::Control* to); // move-to, line-to
     // The rule of a draggable body, or nullptr when the control is not one.
     const DragRule* dragRuleOf(const kit::Control* body) const;
 
-    // ---- the parts of the bench and their controls ----
-    ToolPanel tools;
-    Lamp lamp;
-    KnifeSwitch knifeSwitch;
-    Rheostat rheostat;
-    Source source;
-    Generator generator;
-    DiodePanel diodePanel;
-    LowVoltageLamp lowVoltageLamp;
-    Scope scope;
-    Buttons buttons;
-
+    // The lesson's handlers, by the names its documents give them.
     // ---- placing devices ----
     void Image1Click();
     void Image17Click();
@@ -120,7 +106,6 @@ public:
     void BodyMouseDown(int x, int y);
     void BodyMouseMove(kit::Control* body, int x, int y);
     void BodyMouseUp();
-    void ImagLastikClick();
     void Image58MouseUp();
     // ---- deleting ----
     void Label1Click();
@@ -178,9 +163,6 @@ public:
     void KnobLabelClick(int n); // Label11Click … Label29Click
 
     // ---- the experiments (LampCircuit.cpp, Generator.cpp) ----
-    // Moves a half-screen mask (Image55, Image81) to its Top and Height (Generator.cpp).
-    void placeMask(Picture* mask, int top, int height);
-    void groupControlsForKeyboard();
     // lamp circuit: source switch and knobs, knife switch, rheostat sliders
     void Image54Click();
     void Image53Click();
@@ -190,8 +172,6 @@ public:
     void Image40MouseDown(int x, int y);
     void Image40MouseMove(int x, int y);
     void Image40MouseUp();
-    void Image15Click();
-    void Image12Click();
     void Image33Click();
     void Image32Click();
     void Image24Click();
@@ -230,6 +210,48 @@ public:
     void Image97Click();
 
 private:
+    // The parts build their rows on the window and answer through its handlers; the steps of
+    // the experiments and the wiring work on the parts.
+    friend struct ToolPanel;
+    friend struct Lamp;
+    friend struct KnifeSwitch;
+    friend struct Rheostat;
+    friend struct Source;
+    friend struct Generator;
+    friend struct DiodePanel;
+    friend struct LowVoltageLamp;
+    friend struct Scope;
+    friend struct Buttons;
+    friend struct LampCircuitSteps;
+    friend struct GeneratorSteps;
+    friend struct WiringSteps;
+
+    // ---- the parts of the bench and their controls ----
+    ToolPanel tools;
+    Lamp lamp;
+    KnifeSwitch knifeSwitch;
+    Rheostat rheostat;
+    Source source;
+    Generator generator;
+    DiodePanel diodePanel;
+    LowVoltageLamp lowVoltageLamp;
+    Scope scope;
+    Buttons buttons;
+
+    // ---- shared drawing services ----
+    void SetInternalFrequency(int f);
+    double& Phase() { return sweeps_.Phase; }
+    double& PhaseSpan() { return sweeps_.PhaseSpan; }
+    // The trace sweep on the oscilloscope screen.
+    void traceSweep(const TraceSweep& t);
+    // Any sweep (the X-input figure builds its own request).
+    void runSweep(SweepRequest r);
+    void computeScreenCenter();
+    void repaintWindow(); // erases every drawing on the window
+    void wire(const kit::Control* from, const kit::Control* to); // move-to, line-to
+    // Moves a half-screen mask (Image55, Image81) to its Top and Height (Generator.cpp).
+    void placeMask(Picture* mask, int top, int height);
+    void groupControlsForKeyboard();
     void createDevices();
     void stopSweeps();
     void resumeSweeps();
@@ -238,7 +260,6 @@ private:
     void placeSwitchAsNew();
     TraceSweep scopeSweep(int frequency, double step, int delayMs) const;
     void setTraceColourFromSlider();
-    void showKnobPosition(int n);
 
     // SweepSurface
     void setPen(const Rgb& colour, int width) override;

@@ -292,9 +292,10 @@ void Rheostat::build(TForm1& bench) {
 // Knife switch: the open picture lies over the closed one.
 void KnifeSwitch::build(TForm1& bench) {
     using namespace kit;
-    const auto handle = [&bench](Named<Picture> n, Bounds b, const QString& spoken,
-                                 void (TForm1::*click)()) {
-        return part(n, b).HandCursor().Speak(spoken).OnClick(&bench, click);
+    // A handle the pupil clicks: the switch's own (idle) or the circuit's (wired).
+    const auto handle = [](Named<Picture> n, Bounds b, const QString& spoken, auto* owner,
+                           auto click) {
+        return part(n, b).HandCursor().Speak(spoken).OnClick(owner, click);
     };
     buildControls(
         &bench,
@@ -305,11 +306,14 @@ void KnifeSwitch::build(TForm1& bench) {
             draggable(bench, part(KIT_NAMED(Image21), {484, 400, 209, 153}, "switch-open.svg"))
                 .Speak("Ключ разомкнут")
                 .OnContextPopup([this] { Label23->Show(); }),
-            handle(KIT_NAMED(Image15), {600, 406, 91, 81}, "Замкнуть ключ", &TForm1::Image15Click),
-            handle(KIT_NAMED(Image12), {490, 400, 91, 81}, "Разомкнуть ключ",
-                   &TForm1::Image12Click),
-            handle(KIT_NAMED(Image24), {600, 406, 91, 81}, "Замкнуть ключ", &TForm1::Image24Click),
-            handle(KIT_NAMED(Image23), {490, 400, 85, 81}, "Разомкнуть ключ", &TForm1::Image23Click)
+            handle(KIT_NAMED(Image15), {600, 406, 91, 81}, "Замкнуть ключ", this,
+                   &KnifeSwitch::Image15Click),
+            handle(KIT_NAMED(Image12), {490, 400, 91, 81}, "Разомкнуть ключ", this,
+                   &KnifeSwitch::Image12Click),
+            handle(KIT_NAMED(Image24), {600, 406, 91, 81}, "Замкнуть ключ", &bench,
+                   &TForm1::Image24Click),
+            handle(KIT_NAMED(Image23), {490, 400, 85, 81}, "Разомкнуть ключ", &bench,
+                   &TForm1::Image23Click)
                 .Transparent(),
             terminal(KIT_NAMED(Image19), {507, 484, 25, 29}, "Левая клемма ключа")
                 .OnClick(&bench, &TForm1::Image19Click),

@@ -49,10 +49,10 @@ void TForm1::BodyMouseUp() {
     DragActive = false;
 }
 
-void TForm1::ImagLastikClick() {
-    tools.ImagLastik->Hide();
-    tools.Image58->SetBounds(264, 64, tools.Image58->Width(), tools.Image58->Height());
-    tools.Image58->Show();
+void ToolPanel::ImagLastikClick() {
+    ImagLastik->Hide();
+    Image58->SetBounds(264, 64, Image58->Width(), Image58->Height());
+    Image58->Show();
 }
 
 void TForm1::Image58MouseUp() {

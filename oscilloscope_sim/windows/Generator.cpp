@@ -8,100 +8,97 @@
 
 namespace oscilloscope_sim {
 
-namespace {
+// The steps the generator's handlers share, on the bench's parts.
+struct GeneratorSteps {
+    static void showFrequencyDisplays(TForm1& f, bool shown) {
+        for (Label* l : {f.generator.Label38, f.scope.Label8, f.scope.Label37})
+            l->SetVisible(shown);
+    }
 
-void showFrequencyDisplays(TForm1& f, bool shown) {
-    for (Label* l : {f.generator.Label38, f.scope.Label8, f.scope.Label37})
-        l->SetVisible(shown);
-}
+    static void setGeneratorFrequency(TForm1& f, int frequency) {
+        f.GeneratorFrequency = frequency;
+        f.generator.Label38->setCaption(QString::fromStdString(runtime::IntToStr(frequency)));
+    }
 
-void setGeneratorFrequency(TForm1& f, int frequency) {
-    f.GeneratorFrequency = frequency;
-    f.generator.Label38->setCaption(QString::fromStdString(runtime::IntToStr(frequency)));
-}
+    // The generator's outputs and the Y1 and X inputs, which the pupil wires by terminal clicks.
+    static void enableGeneratorTerminals(TForm1& f, bool enabled) {
+        for (Picture* t : {f.generator.Image48, f.generator.Image49, f.scope.Image44,
+                           f.scope.Image46, f.scope.Image51, f.scope.Image52})
+            t->SetEnabled(enabled);
+    }
 
-// The generator's outputs and the Y1 and X inputs, which the pupil wires by terminal clicks.
-void enableGeneratorTerminals(TForm1& f, bool enabled) {
-    for (Picture* t : {f.generator.Image48, f.generator.Image49, f.scope.Image44, f.scope.Image46,
-                       f.scope.Image51, f.scope.Image52})
-        t->SetEnabled(enabled);
-}
+    // A knob dragged along the generator's track; returns whether it moved.
+    static bool dragGeneratorKnob(TForm1& f, Picture* knob, int x) {
+        if (!f.DragActive) return false;
+        knob->SetLeft(GeneratorKnob.cut(knob->Left() + x - f.DragStartX));
+        return true;
+    }
 
-// A knob dragged along the generator's track; returns whether it moved.
-bool dragGeneratorKnob(TForm1& f, Picture* knob, int x) {
-    if (!f.DragActive) return false;
-    knob->SetLeft(GeneratorKnob.cut(knob->Left() + x - f.DragStartX));
-    return true;
-}
-
-void drawY1Trace(TForm1& f, Y1Start start) {
-    const TraceShape shape = generatorY1Trace(f.GeneratorFrequency, f.Gain, start);
-    TraceSweep t;
-    t.frequency = shape.frequency;
-    t.amplitude = shape.amplitude;
-    t.step = shape.step;
-    t.offset = shape.offset;
-    t.margin = shape.margin;
-    t.colour = f.TraceColor;
-    f.traceSweep(t);
-}
-
-void drawRectified(TForm1& f, Rectifier r) {
-    for (const TraceShape& shape : rectifiedTraces(r, f.InternalFrequency(), f.Gain)) {
+    // A trace of the generator's experiments in the trace colour.
+    static void drawShape(TForm1& f, const TraceShape& shape) {
         TraceSweep t;
         t.frequency = shape.frequency;
         t.amplitude = shape.amplitude;
         t.step = shape.step;
+        t.offset = shape.offset;
+        t.margin = shape.margin;
         t.inverted = shape.inverted;
         t.colour = f.TraceColor;
         f.traceSweep(t);
     }
-}
 
-void place(TForm1& f, Picture* mask, MaskPlace at) {
-    f.placeMask(mask, at.top, at.height);
-}
+    static void drawY1Trace(TForm1& f, Y1Start start) {
+        drawShape(f, generatorY1Trace(f.GeneratorFrequency, f.Gain, start));
+    }
 
-void cover(TForm1& f, CoveredHalf half) {
-    const MaskPlaces places = masksCovering(half);
-    place(f, f.scope.Image55, places.upper);
-    place(f, f.scope.Image81, places.lower);
-}
+    static void drawRectified(TForm1& f, Rectifier r) {
+        for (const TraceShape& shape : rectifiedTraces(r, f.InternalFrequency(), f.Gain))
+            drawShape(f, shape);
+    }
 
-void hideMasks(TForm1& f) {
-    kit::hideAll({f.scope.Image81, f.scope.Image55});
-}
+    static void place(TForm1& f, Picture* mask, MaskPlace at) {
+        f.placeMask(mask, at.top, at.height);
+    }
 
-void showMasks(TForm1& f) {
-    kit::showAll({f.scope.Image81, f.scope.Image55});
-}
+    static void cover(TForm1& f, CoveredHalf half) {
+        const MaskPlaces places = masksCovering(half);
+        place(f, f.scope.Image55, places.upper);
+        place(f, f.scope.Image81, places.lower);
+    }
 
-void redrawBridgeWires(TForm1& f) {
-    kit::Canvas& c = f.canvas();
-    c.setPenWidth(4);
-    c.setPenColor(TForm1::WireColor);
-    f.wire(f.generator.Image48, f.diodePanel.Image82);
-    f.wire(f.generator.Image49, f.diodePanel.Image83);
-    c.setPenColor(QColor(255, 0, 0));
-    f.wire(f.lowVoltageLamp.Image71, f.diodePanel.Image85);
-    c.setPenColor(QColor(0, 0, 0));
-    f.wire(f.lowVoltageLamp.Image72, f.diodePanel.Image84);
-    c.setPenColor(f.TraceColor);
-    f.wire(f.lowVoltageLamp.Image71, f.scope.Image46);
-    f.wire(f.lowVoltageLamp.Image72, f.scope.Image44);
-}
+    static void hideMasks(TForm1& f) { kit::hideAll({f.scope.Image81, f.scope.Image55}); }
 
-void lightLamp(TForm1& f, bool lit) {
-    f.lowVoltageLamp.Image90->SetVisible(lit);
-    f.lowVoltageLamp.Image89->SetVisible(!lit);
-}
+    static void showMasks(TForm1& f) { kit::showAll({f.scope.Image81, f.scope.Image55}); }
 
-// A circuit's own knob appears where the last knob moved to (every knob carries Image4).
-void showCircuitKnob(TForm1& f, Picture* knob) {
-    knob->SetLeft(f.generator.Image4->Left());
-    knob->Show();
-}
+    static void redrawBridgeWires(TForm1& f) {
+        kit::Canvas& c = f.canvas();
+        c.setPenWidth(4);
+        c.setPenColor(TForm1::WireColor);
+        f.wire(f.generator.Image48, f.diodePanel.Image82);
+        f.wire(f.generator.Image49, f.diodePanel.Image83);
+        c.setPenColor(QColor(255, 0, 0));
+        f.wire(f.lowVoltageLamp.Image71, f.diodePanel.Image85);
+        c.setPenColor(QColor(0, 0, 0));
+        f.wire(f.lowVoltageLamp.Image72, f.diodePanel.Image84);
+        c.setPenColor(f.TraceColor);
+        f.wire(f.lowVoltageLamp.Image71, f.scope.Image46);
+        f.wire(f.lowVoltageLamp.Image72, f.scope.Image44);
+    }
 
+    static void lightLamp(TForm1& f, bool lit) {
+        f.lowVoltageLamp.Image90->SetVisible(lit);
+        f.lowVoltageLamp.Image89->SetVisible(!lit);
+    }
+
+    // A circuit's own knob appears where the last knob moved to (every knob carries Image4).
+    static void showCircuitKnob(TForm1& f, Picture* knob) {
+        knob->SetLeft(f.generator.Image4->Left());
+        knob->Show();
+    }
+};
+
+namespace {
+using S = GeneratorSteps;
 } // namespace
 
 void TForm1::placeMask(Picture* mask, int top, int height) {
@@ -123,10 +120,10 @@ void TForm1::Image59MouseDown(int x, int y) {
 }
 
 void TForm1::Image59MouseMove(int x, int) {
-    if (!dragGeneratorKnob(*this, generator.Image59, x)) return;
+    if (!S::dragGeneratorKnob(*this, generator.Image59, x)) return;
     generator.Image4->SetLeft(generator.Image59->Left());
     generator.Image45->SetLeft(generator.Image59->Left());
-    setGeneratorFrequency(*this, generatorFrequencyAt(generator.Image59->Left()));
+    S::setGeneratorFrequency(*this, generatorFrequencyAt(generator.Image59->Left()));
 }
 
 void TForm1::Image59MouseUp() {
@@ -136,15 +133,15 @@ void TForm1::Image59MouseUp() {
 // ---- the generator alone ----
 
 void TForm1::Image11Click() {
-    showFrequencyDisplays(*this, true);
+    S::showFrequencyDisplays(*this, true);
     generator.Image4->SetLeft(generator.Image59->Left());
     generator.Image4->Show();
     kit::hideAll({generator.Image59, generator.Image45, generator.Image88});
     generator.Image6->Show();
     generator.Image11->Hide();
-    enableGeneratorTerminals(*this, true);
+    S::enableGeneratorTerminals(*this, true);
     if (InputClicksB > 1) {
-        drawY1Trace(*this, Y1Start::Switch);
+        S::drawY1Trace(*this, Y1Start::Switch);
     } else {
         generator.Image59->Show();
         generator.Image4->Hide();
@@ -157,7 +154,7 @@ void TForm1::Image6Click() {
     generator.Image59->SetLeft(generator.Image4->Left());
     generator.Image59->Show();
     refreshScreen();
-    enableGeneratorTerminals(*this, false);
+    S::enableGeneratorTerminals(*this, false);
     kit::hideAll({generator.Label38, scope.Label8, scope.Label37});
 }
 
@@ -168,16 +165,16 @@ void TForm1::Image4MouseDown(int x, int y) {
 
 void TForm1::Image4MouseMove(int x, int) {
     setScreenFlag(false);
-    if (!dragGeneratorKnob(*this, generator.Image4, x)) return;
+    if (!S::dragGeneratorKnob(*this, generator.Image4, x)) return;
     generator.Image45->SetLeft(generator.Image4->Left());
     const int frequency = generatorFrequencyAt(generator.Image4->Left());
-    setGeneratorFrequency(*this, frequency);
+    S::setGeneratorFrequency(*this, frequency);
     SetInternalFrequency(frequency);
 }
 
 void TForm1::Image4MouseUp() {
     DragActive = false;
-    drawY1Trace(*this, Y1Start::Knob);
+    S::drawY1Trace(*this, Y1Start::Knob);
 }
 
 void TForm1::Image45MouseDown(int x, int y) {
@@ -189,9 +186,9 @@ void TForm1::Image45MouseDown(int x, int y) {
 
 void TForm1::Image45MouseMove(int x, int) {
     setScreenFlag(false);
-    if (!dragGeneratorKnob(*this, generator.Image45, x)) return;
+    if (!S::dragGeneratorKnob(*this, generator.Image45, x)) return;
     generator.Image4->SetLeft(generator.Image45->Left());
-    setGeneratorFrequency(*this, generatorFrequencyAt(generator.Image45->Left()));
+    S::setGeneratorFrequency(*this, generatorFrequencyAt(generator.Image45->Left()));
     SliderFrequency = InternalFrequency();
 }
 
@@ -206,22 +203,22 @@ void TForm1::Image45MouseUp() {
 // ---- the diode circuit ----
 
 void TForm1::Image94Click() {
-    lightLamp(*this, true);
+    S::lightLamp(*this, true);
     generator.Image93->Show();
     generator.Image94->Hide();
-    showCircuitKnob(*this, generator.Image95);
+    S::showCircuitKnob(*this, generator.Image95);
     kit::hideAll({generator.Image59, generator.Image88, generator.Image4});
-    showFrequencyDisplays(*this, true);
+    S::showFrequencyDisplays(*this, true);
     refreshScreen();
-    drawRectified(*this, Rectifier::Diode);
+    S::drawRectified(*this, Rectifier::Diode);
     scope.Image81->Show();
 }
 
 void TForm1::Image93Click() {
-    showFrequencyDisplays(*this, false);
+    S::showFrequencyDisplays(*this, false);
     refreshScreen();
     scope.Image81->Hide();
-    lightLamp(*this, false);
+    S::lightLamp(*this, false);
     generator.Image94->Show();
     generator.Image93->Hide();
     generator.Image59->Show();
@@ -231,68 +228,68 @@ void TForm1::Image93Click() {
 void TForm1::Image95MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     refreshScreen();
-    hideMasks(*this);
+    S::hideMasks(*this);
 }
 
 void TForm1::Image95MouseMove(int x, int) {
     setScreenFlag(false);
-    if (!dragGeneratorKnob(*this, generator.Image95, x)) return;
+    if (!S::dragGeneratorKnob(*this, generator.Image95, x)) return;
     for (Picture* k : {generator.Image45, generator.Image59, generator.Image4})
         k->SetLeft(generator.Image95->Left());
     const int frequency = generatorFrequencyAt(generator.Image4->Left());
-    setGeneratorFrequency(*this, frequency);
+    S::setGeneratorFrequency(*this, frequency);
     SetInternalFrequency(frequency);
 }
 
 void TForm1::Image95MouseUp() {
     DragActive = false;
-    drawRectified(*this, Rectifier::Diode);
-    showMasks(*this);
+    S::drawRectified(*this, Rectifier::Diode);
+    S::showMasks(*this);
 }
 
 void TForm1::Image74Click() {
-    hideMasks(*this);
+    S::hideMasks(*this);
     diodePanel.Image74->Hide();
     diodePanel.Image96->Show();
-    cover(*this, CoveredHalf::Upper);
+    S::cover(*this, CoveredHalf::Upper);
     kit::hideAll({generator.Image45, generator.Image4, generator.Image88});
     kit::showAll({generator.Image59, generator.Image11});
     generator.Image92->Hide();
-    drawRectified(*this, Rectifier::Diode);
-    showMasks(*this);
+    S::drawRectified(*this, Rectifier::Diode);
+    S::showMasks(*this);
 }
 
 void TForm1::Image96Click() {
-    hideMasks(*this);
+    S::hideMasks(*this);
     diodePanel.Image96->Hide();
     diodePanel.Image74->Show();
-    cover(*this, CoveredHalf::Lower);
-    drawRectified(*this, Rectifier::Diode);
-    showMasks(*this);
+    S::cover(*this, CoveredHalf::Lower);
+    S::drawRectified(*this, Rectifier::Diode);
+    S::showMasks(*this);
 }
 
 // ---- the bridge circuit ----
 
 void TForm1::Image92Click() {
-    lightLamp(*this, true);
+    S::lightLamp(*this, true);
     generator.Image91->Show();
     generator.Image92->Hide();
-    showCircuitKnob(*this, generator.Image88);
+    S::showCircuitKnob(*this, generator.Image88);
     generator.Image59->Hide();
-    showFrequencyDisplays(*this, true);
+    S::showFrequencyDisplays(*this, true);
     refreshScreen();
-    enableGeneratorTerminals(*this, true);
+    S::enableGeneratorTerminals(*this, true);
     // Until the bridge is reversed once both masks stand at their full places (unless the
     // diode circuit moved them), so this display ends with the whole screen covered.
-    drawRectified(*this, Rectifier::Bridge);
-    showMasks(*this);
+    S::drawRectified(*this, Rectifier::Bridge);
+    S::showMasks(*this);
 }
 
 void TForm1::Image91Click() {
-    showFrequencyDisplays(*this, false);
+    S::showFrequencyDisplays(*this, false);
     refreshScreen();
     scope.Image81->Hide();
-    lightLamp(*this, false);
+    S::lightLamp(*this, false);
     generator.Image92->Show();
     generator.Image91->Hide();
     generator.Image59->Show();
@@ -302,23 +299,23 @@ void TForm1::Image91Click() {
 void TForm1::Image88MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     refreshScreen();
-    hideMasks(*this);
+    S::hideMasks(*this);
 }
 
 void TForm1::Image88MouseMove(int x, int) {
     setScreenFlag(false);
-    if (!dragGeneratorKnob(*this, generator.Image88, x)) return;
+    if (!S::dragGeneratorKnob(*this, generator.Image88, x)) return;
     for (Picture* k : {generator.Image45, generator.Image59, generator.Image4})
         k->SetLeft(generator.Image88->Left());
     const int frequency = generatorFrequencyAt(generator.Image4->Left());
-    setGeneratorFrequency(*this, frequency);
+    S::setGeneratorFrequency(*this, frequency);
     SetInternalFrequency(frequency);
 }
 
 void TForm1::Image88MouseUp() {
     DragActive = false;
-    drawRectified(*this, Rectifier::Bridge);
-    showMasks(*this);
+    S::drawRectified(*this, Rectifier::Bridge);
+    S::showMasks(*this);
 }
 
 void TForm1::Image87Click() {
@@ -333,27 +330,27 @@ void TForm1::Image87Click() {
     generator.Label38->Show();
 
     refreshScreen();
-    enableGeneratorTerminals(*this, false);
+    S::enableGeneratorTerminals(*this, false);
 
-    hideMasks(*this);
-    cover(*this, CoveredHalf::Upper);
+    S::hideMasks(*this);
+    S::cover(*this, CoveredHalf::Upper);
     kit::hideAll({generator.Image45, generator.Image4, generator.Image59, generator.Image11,
                   generator.Image6, generator.Image92});
-    showCircuitKnob(*this, generator.Image88);
+    S::showCircuitKnob(*this, generator.Image88);
 
-    drawRectified(*this, Rectifier::Bridge);
-    showMasks(*this);
-    redrawBridgeWires(*this);
+    S::drawRectified(*this, Rectifier::Bridge);
+    S::showMasks(*this);
+    S::redrawBridgeWires(*this);
 }
 
 void TForm1::Image97Click() {
-    hideMasks(*this);
+    S::hideMasks(*this);
     diodePanel.Image87->Show();
     diodePanel.Image97->Hide();
-    cover(*this, CoveredHalf::Lower);
-    drawRectified(*this, Rectifier::Bridge);
-    showMasks(*this);
-    redrawBridgeWires(*this);
+    S::cover(*this, CoveredHalf::Lower);
+    S::drawRectified(*this, Rectifier::Bridge);
+    S::showMasks(*this);
+    S::redrawBridgeWires(*this);
 }
 
 } // namespace oscilloscope_sim

@@ -19,84 +19,92 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-std::array<Shape*, 6> glowShapes(TForm1& f) {
-    return {f.lamp.Shape5,  f.lamp.Shape6,  f.lamp.Shape7,
-            f.lamp.Shape11, f.lamp.Shape12, f.lamp.Shape13};
-}
+} // namespace
 
-void showGlow(TForm1& f, bool shown) {
-    for (Shape* s : glowShapes(f))
-        s->SetVisible(shown);
-}
-
-// The glow takes the colour of the live slider's offset from the rheostat's left terminal.
-void colourGlow(TForm1& f) {
-    const std::optional<Rgb> c =
-        glowColour(f.rheostat.Image27->Left() - f.rheostat.Image28->Left());
-    if (!c) return;
-    const QColor colour(c->red, c->green, c->blue);
-    for (Shape* s : glowShapes(f)) {
-        s->setBrushColor(colour);
-        s->setPenColor(colour);
+// The steps the lamp circuit's handlers share, on the bench's parts.
+struct LampCircuitSteps {
+    static std::array<Shape*, 6> glowShapes(TForm1& f) {
+        return {f.lamp.Shape5,  f.lamp.Shape6,  f.lamp.Shape7,
+                f.lamp.Shape11, f.lamp.Shape12, f.lamp.Shape13};
     }
-}
 
-void writeMeters(TForm1& f) {
-    f.source.Label30->setCaption(text(runtime::FloatToStr(f.SourceVoltage)));
-    f.source.Label31->setCaption(text(runtime::FloatToStr(f.SourceCurrent)));
-}
+    static void showGlow(TForm1& f, bool shown) {
+        for (Shape* s : glowShapes(f))
+            s->SetVisible(shown);
+    }
 
-// The source voltage alone, in the trace colour.
-TraceSweep sourceTrace(TForm1& f, double step, int penWidth) {
-    TraceSweep t;
-    t.frequency = f.InternalFrequency();
-    t.amplitude = PixelsPerVolt * f.SourceVoltage;
-    t.step = step;
-    t.penWidth = penWidth;
-    t.colour = f.TraceColor;
-    return t;
-}
+    // The glow takes the colour of the live slider's offset from the rheostat's left terminal.
+    static void colourGlow(TForm1& f) {
+        const std::optional<Rgb> c =
+            glowColour(f.rheostat.Image27->Left() - f.rheostat.Image28->Left());
+        if (!c) return;
+        const QColor colour(c->red, c->green, c->blue);
+        for (Shape* s : glowShapes(f)) {
+            s->setBrushColor(colour);
+            s->setPenColor(colour);
+        }
+    }
 
-// Rheostat in red, source in the trace colour, lamp in yellow; `u` is the source voltage the
-// caller read, the source trace reads it again from the voltmeter.
-void drawThreeTraces(TForm1& f, double u) {
-    TraceSweep t = sourceTrace(f, WiredStep, 3);
-    t.colour = Qt::red;
-    t.amplitude = PixelsPerVolt * f.RheostatVoltage;
-    f.traceSweep(t);
+    static void writeMeters(TForm1& f) {
+        f.source.Label30->setCaption(text(runtime::FloatToStr(f.SourceVoltage)));
+        f.source.Label31->setCaption(text(runtime::FloatToStr(f.SourceCurrent)));
+    }
 
-    t = sourceTrace(f, WiredStep, 3);
-    t.amplitude = PixelsPerVolt * runtime::StrToFloat(f.source.Label30->caption().toStdString());
-    f.traceSweep(t);
+    // The source voltage alone, in the trace colour.
+    static TraceSweep sourceTrace(TForm1& f, double step, int penWidth) {
+        TraceSweep t;
+        t.frequency = f.InternalFrequency();
+        t.amplitude = PixelsPerVolt * f.SourceVoltage;
+        t.step = step;
+        t.penWidth = penWidth;
+        t.colour = f.TraceColor;
+        return t;
+    }
 
-    t = sourceTrace(f, WiredStep, 3);
-    t.colour = Qt::yellow;
-    t.amplitude = PixelsPerVolt * (u - f.RheostatVoltage);
-    f.traceSweep(t);
-}
+    // Rheostat in red, source in the trace colour, lamp in yellow; `u` is the source voltage the
+    // caller read, the source trace reads it again from the voltmeter.
+    static void drawThreeTraces(TForm1& f, double u) {
+        TraceSweep t = sourceTrace(f, WiredStep, 3);
+        t.colour = Qt::red;
+        t.amplitude = PixelsPerVolt * f.RheostatVoltage;
+        f.traceSweep(t);
 
-void redrawLampWires(TForm1& f) {
-    f.canvas().setPenWidth(4);
-    f.canvas().setPenColor(TForm1::WireColor);
-    f.wire(f.source.Image34, f.rheostat.Image28);
-    f.wire(f.rheostat.Image29, f.lamp.Image13);
-    f.wire(f.lamp.Image14, f.knifeSwitch.Image20);
-    f.wire(f.knifeSwitch.Image19, f.source.Image35);
-    f.canvas().setPenColor(f.TraceColor);
-    f.wire(f.source.Image34, f.scope.Image44);
-    f.wire(f.source.Image35, f.scope.Image46);
-}
+        t = sourceTrace(f, WiredStep, 3);
+        t.amplitude =
+            PixelsPerVolt * runtime::StrToFloat(f.source.Label30->caption().toStdString());
+        f.traceSweep(t);
 
-// A knob dragged along its track: the pointer's travel, the partner knob at the same Top,
-// then the cut to the track. The partner takes the cut Top too, so the knob that shows
-// next never stands off the track.
-int dragKnob(TForm1& f, Picture* knob, Picture* partner, int y) {
-    const int top = VoltageKnob.cut(knob->Top() + y - f.DragStartY);
-    knob->SetTop(top);
-    partner->SetTop(top);
-    return top;
-}
+        t = sourceTrace(f, WiredStep, 3);
+        t.colour = Qt::yellow;
+        t.amplitude = PixelsPerVolt * (u - f.RheostatVoltage);
+        f.traceSweep(t);
+    }
 
+    static void redrawLampWires(TForm1& f) {
+        f.canvas().setPenWidth(4);
+        f.canvas().setPenColor(TForm1::WireColor);
+        f.wire(f.source.Image34, f.rheostat.Image28);
+        f.wire(f.rheostat.Image29, f.lamp.Image13);
+        f.wire(f.lamp.Image14, f.knifeSwitch.Image20);
+        f.wire(f.knifeSwitch.Image19, f.source.Image35);
+        f.canvas().setPenColor(f.TraceColor);
+        f.wire(f.source.Image34, f.scope.Image44);
+        f.wire(f.source.Image35, f.scope.Image46);
+    }
+
+    // A knob dragged along its track: the pointer's travel, the partner knob at the same Top,
+    // then the cut to the track. The partner takes the cut Top too, so the knob that shows
+    // next never stands off the track.
+    static int dragKnob(TForm1& f, Picture* knob, Picture* partner, int y) {
+        const int top = VoltageKnob.cut(knob->Top() + y - f.DragStartY);
+        knob->SetTop(top);
+        partner->SetTop(top);
+        return top;
+    }
+};
+
+namespace {
+using S = LampCircuitSteps;
 } // namespace
 
 // ---- source before wiring ----
@@ -125,12 +133,12 @@ void TForm1::Image16MouseDown(int x, int y) {
 
 void TForm1::Image16MouseMove(int, int y) {
     source.Label30->SetVisible(SourcePower != 0);
-    if (DragActive) dragKnob(*this, source.Image16, source.Image40, y);
+    if (DragActive) S::dragKnob(*this, source.Image16, source.Image40, y);
     // The ammeter follows the knob too, so it never shows a current the voltage does not give.
     const KnobReading reading = knobReading(source.Image16->Top());
     SourceVoltage = reading.voltage.value;
     SourceCurrent = reading.current.value;
-    writeMeters(*this);
+    S::writeMeters(*this);
 }
 
 void TForm1::Image16MouseUp() {
@@ -141,23 +149,23 @@ void TForm1::Image40MouseDown(int x, int y) {
     BodyMouseDown(x, y);
     InputClicksA = 1;
     InputClicksB = 1;
-    traceSweep(sourceTrace(*this, KnobStep, 2));
+    traceSweep(S::sourceTrace(*this, KnobStep, 2));
 }
 
 void TForm1::Image40MouseMove(int, int y) {
     refreshScreen();
-    if (DragActive) dragKnob(*this, source.Image40, source.Image16, y);
+    if (DragActive) S::dragKnob(*this, source.Image40, source.Image16, y);
     const KnobReading reading = knobReading(source.Image40->Top());
     SourceVoltage = reading.voltage.value;
     SourceCurrent = reading.current.value;
-    writeMeters(*this);
-    TraceSweep t = sourceTrace(*this, KnobStep, 3);
+    S::writeMeters(*this);
+    TraceSweep t = S::sourceTrace(*this, KnobStep, 3);
     // The meters are written again after every segment; the text is made only when a
     // handler run inside the sweep changed the values.
     t.afterSegment = [this, v = SourceVoltage, i = SourceCurrent]() mutable {
         if (v == SourceVoltage && i == SourceCurrent) return;
         v = SourceVoltage, i = SourceCurrent;
-        writeMeters(*this);
+        S::writeMeters(*this);
     };
     traceSweep(t);
 }
@@ -168,14 +176,14 @@ void TForm1::Image40MouseUp() {
 
 // ---- knife switch before wiring: only its look ----
 
-void TForm1::Image15Click() {
-    kit::hideAll({knifeSwitch.Image15, knifeSwitch.Image21});
-    kit::showAll({knifeSwitch.Image12, knifeSwitch.Image18});
+void KnifeSwitch::Image15Click() {
+    kit::hideAll({Image15, Image21});
+    kit::showAll({Image12, Image18});
 }
 
-void TForm1::Image12Click() {
-    kit::hideAll({knifeSwitch.Image12, knifeSwitch.Image18});
-    kit::showAll({knifeSwitch.Image15, knifeSwitch.Image21});
+void KnifeSwitch::Image12Click() {
+    kit::hideAll({Image12, Image18});
+    kit::showAll({Image15, Image21});
 }
 
 // ---- source switch after wiring ----
@@ -188,7 +196,7 @@ void TForm1::Image33Click() {
     source.Image16->Hide();
     source.Image40->Show();
 
-    traceSweep(sourceTrace(*this, WiredStep, 3));
+    traceSweep(S::sourceTrace(*this, WiredStep, 3));
 
     source.Image32->Show();
     source.Image40->SetEnabled(true);
@@ -198,7 +206,7 @@ void TForm1::Image33Click() {
 
     ++SourceOnCount;
     if (SourceOnCount > 1 && SwitchClosedCount > 1) {
-        showGlow(*this, true); // in the colour the glow has
+        S::showGlow(*this, true); // in the colour the glow has
         source.Image38->Show();
         source.Image39->Hide();
         source.Label31->Show();
@@ -206,7 +214,7 @@ void TForm1::Image33Click() {
         rheostat.Image3->Hide();
         const double u = SourceVoltage;
         refreshScreen();
-        drawThreeTraces(*this, u);
+        S::drawThreeTraces(*this, u);
     }
 }
 
@@ -224,7 +232,7 @@ void TForm1::Image32Click() {
     rheostat.Image27->Hide();
     kit::showAll({rheostat.Image3, source.Image33, source.Image16});
 
-    showGlow(*this, false);
+    S::showGlow(*this, false);
     lamp.Image2->Show();
 
     --SourceOnCount;
@@ -269,16 +277,16 @@ void TForm1::Image24Click() {
 
     ++SwitchClosedCount;
     if (SourceOnCount > 1 && SwitchClosedCount > 1) {
-        showGlow(*this, true);
+        S::showGlow(*this, true);
         source.Label31->Show();
         rheostat.Image27->Show();
         rheostat.Image3->Hide();
-        colourGlow(*this);
+        S::colourGlow(*this);
     }
 
     refreshScreen();
-    drawThreeTraces(*this, u);
-    redrawLampWires(*this);
+    S::drawThreeTraces(*this, u);
+    S::redrawLampWires(*this);
 }
 
 void TForm1::Image23Click() {
@@ -302,13 +310,13 @@ void TForm1::Image23Click() {
 
     rheostat.Image27->Hide();
     kit::showAll({rheostat.Image3, lamp.Image2});
-    showGlow(*this, false);
+    S::showGlow(*this, false);
     source.Label31->Hide();
 
     refreshScreen();
     --SwitchClosedCount;
-    traceSweep(sourceTrace(*this, WiredStep, 3));
-    redrawLampWires(*this);
+    traceSweep(S::sourceTrace(*this, WiredStep, 3));
+    S::redrawLampWires(*this);
 }
 
 // ---- rheostat sliders: passive (moves only) and live (voltages, glow, three traces) ----
@@ -332,8 +340,8 @@ void TForm1::Image3MouseUp() {
 
 void TForm1::Image27MouseDown(int x, int y) {
     BodyMouseDown(x, y);
-    showGlow(*this, true);
-    colourGlow(*this);
+    S::showGlow(*this, true);
+    S::colourGlow(*this);
 }
 
 void TForm1::Image27MouseMove(int x, int) {
@@ -342,17 +350,17 @@ void TForm1::Image27MouseMove(int x, int) {
         rheostat.Image27->SetBounds(
             rheostatSliderCut(left, rheostat.Image28->Left(), rheostat.Image29->Left()),
             rheostat.Image25->Top() - 4, rheostat.Image27->Width(), rheostat.Image27->Height());
-        colourGlow(*this);
+        S::colourGlow(*this);
     }
     const double u = SourceVoltage;
     RheostatVoltage = rheostatVoltage(rheostat.Image27->Left(), rheostat.Image28->Left(), u).value;
     refreshScreen();
-    drawThreeTraces(*this, u);
+    S::drawThreeTraces(*this, u);
 }
 
 void TForm1::Image27MouseUp() {
     DragActive = false;
-    colourGlow(*this);
+    S::colourGlow(*this);
 }
 
 } // namespace oscilloscope_sim

@@ -131,13 +131,13 @@ void TForm1::Image8MouseUp() {
 
 // ---- frequency knob ----
 
-void TForm1::showKnobPosition(int n) {
+void Scope::showKnobPosition(int n) {
     for (int i = 0; i < 8; ++i)
-        scope.KnobPictures[i]->SetVisible(i == n - 1);
+        KnobPictures[i]->SetVisible(i == n - 1);
 }
 
 void TForm1::KnobLabelClick(int n) {
-    showKnobPosition(n);
+    scope.showKnobPosition(n);
     refreshScreen();
     computeScreenCenter();
     traceSweep(scopeSweep(n, 0.005, 0));

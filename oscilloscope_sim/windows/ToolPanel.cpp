@@ -34,8 +34,11 @@ void ToolPanel::build(TForm1& bench) {
             panelTitle(KIT_NAMED(Label54), 24, "инструментов"),
             tool(KIT_NAMED(Image1), {40, 76, 41, 41}, "lamp.svg", "Лампочка",
                  "Поставить на стол лампочку", &TForm1::Image1Click),
-            tool(KIT_NAMED(ImagLastik), {48, 138, 25, 25}, "eraser.svg", "Ластик", "Взять ластик",
-                 &TForm1::ImagLastikClick),
+            svgPicture(KIT_NAMED(ImagLastik), {48, 138, 25, 25}, "eraser.svg")
+                .Hint("Ластик")
+                .HandCursor()
+                .Speak("Взять ластик")
+                .OnClick(this, &ToolPanel::ImagLastikClick),
             tool(KIT_NAMED(Image17), {40, 177, 41, 41}, "switch-open.svg", "Включатель/Выключатель",
                  "Поставить на стол ключ", &TForm1::Image17Click),
             tool(KIT_NAMED(Image26), {40, 232, 57, 33}, "rheostat.svg", "Реостат",

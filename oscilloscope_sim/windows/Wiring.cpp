@@ -96,46 +96,51 @@ void TForm1::Image84Click() {
     lowVoltageLamp.Image90->Show();
 }
 
+// The input terminals' counters, shared by the terminals of one input.
+struct WiringSteps {
+    // The two Y1 terminals share InputClicksB; the third click shows the Y1 knob.
+    static void y1Clicked(TForm1& f) {
+        if (++f.InputClicksB > 2) {
+            f.generator.Image4->Show();
+            f.generator.Image4->SetEnabled(true);
+            kit::hideAll({f.generator.Image45, f.generator.Image59});
+        }
+    }
+    // The two X terminals raise each other's counter: both must have been clicked.
+    static void xCondition(TForm1& f, int counter) {
+        if (counter > 2) {
+            f.generator.Image45->Show();
+            f.generator.Image45->SetEnabled(true);
+            kit::hideAll({f.generator.Image4, f.generator.Image59});
+        }
+    }
+};
+
 namespace {
-// The two Y1 terminals share InputClicksB; the third click shows the Y1 knob.
-void y1Clicked(TForm1& f) {
-    if (++f.InputClicksB > 2) {
-        f.generator.Image4->Show();
-        f.generator.Image4->SetEnabled(true);
-        kit::hideAll({f.generator.Image45, f.generator.Image59});
-    }
-}
-// The two X terminals raise each other's counter: both must have been clicked.
-void xCondition(TForm1& f, int counter) {
-    if (counter > 2) {
-        f.generator.Image45->Show();
-        f.generator.Image45->SetEnabled(true);
-        kit::hideAll({f.generator.Image4, f.generator.Image59});
-    }
-}
+using S = WiringSteps;
 } // namespace
 
 void TForm1::Image44Click() {
     touch(*this, scope.Image44, Pen::LineTo, TraceColor);
-    y1Clicked(*this);
+    S::y1Clicked(*this);
 }
 
 void TForm1::Image46Click() {
     touch(*this, scope.Image46, Pen::LineTo, TraceColor);
-    y1Clicked(*this);
+    S::y1Clicked(*this);
     rheostat.Image28->SetEnabled(true);
 }
 
 void TForm1::Image51Click() {
     touch(*this, scope.Image51, Pen::LineTo, XWire);
     InputClicksA = InputClicksB + 1;
-    xCondition(*this, InputClicksA);
+    S::xCondition(*this, InputClicksA);
 }
 
 void TForm1::Image52Click() {
     touch(*this, scope.Image52, Pen::LineTo, XWire);
     InputClicksB = InputClicksA + 1;
-    xCondition(*this, InputClicksB);
+    S::xCondition(*this, InputClicksB);
 }
 
 void TForm1::Image56Click() {
