@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
@@ -325,11 +324,16 @@ void labelBy(QWidget* control, QLabel* label) {
     setSpokenName(control, spokenLine(label->text()));
 }
 
+// A plain scan rather than a regular expression: it runs for every labelled control while
+// the windows are built, and the expression engine would be loaded and compiled for it.
 QString spokenLine(const QString& caption) {
-    static const QRegularExpression brokenWord("(\\w)- (\\p{Ll})",
-                                               QRegularExpression::UseUnicodePropertiesOption);
     QString line = caption.simplified();
-    line.replace(brokenWord, "\\1\\2");
+    const auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    for (qsizetype i = line.indexOf(QLatin1String("- ")); i > 0;
+         i = line.indexOf(QLatin1String("- "), i + 1)) {
+        if (i + 2 < line.size() && wordChar(line[i - 1]) && line[i + 2].isLower())
+            line.remove(i, 2);
+    }
     return line;
 }
 

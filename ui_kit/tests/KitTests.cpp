@@ -1,4 +1,5 @@
 #include "runtime/Exception.h"
+#include "ui_kit/Accessibility.h"
 #include "ui_kit/testing/KitTest.h"
 
 #include <QSignalSpy>
@@ -41,6 +42,31 @@ class KitTests : public QObject {
     Q_OBJECT
 private slots:
     void init() { clearMessages(); }
+
+    // A caption is spoken as one line, and a word broken at a line's end by "- " whole.
+    void captionsAreSpokenAsOneLine_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("broken word") << "Коорди- наты точек"
+                                     << "Координаты точек";
+        QTest::newRow("two breaks") << "пере- се- чения"
+                                    << "пересечения";
+        QTest::newRow("lines") << "Корни\n   уравнения:"
+                               << "Корни уравнения:";
+        QTest::newRow("a minus") << "x - 1"
+                                 << "x - 1";
+        QTest::newRow("before a capital") << "Вход- Y1"
+                                          << "Вход- Y1";
+        QTest::newRow("after a bracket") << "f(x)- y"
+                                         << "f(x)- y";
+        QTest::newRow("at the start") << "- а"
+                                      << "- а";
+    }
+    void captionsAreSpokenAsOneLine() {
+        QFETCH(QString, caption);
+        QFETCH(QString, spoken);
+        QCOMPARE(kit::spokenLine(caption), spoken);
+    }
 
     void disabledButtonLooksDisabledWhateverItsFontColour() {
         Form form("Buttons", QSize(200, 100));
