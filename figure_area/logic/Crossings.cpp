@@ -12,8 +12,8 @@ namespace figure_area {
 Crossings findCrossings(const GraphSamples& s, bool sameText, double tolerance) {
     Crossings result;
     const auto n = static_cast<std::size_t>(std::max(0, s.count));
-    const auto samples = [n](const std::vector<double>& v) {
-        return std::span<const double>(v).subspan(1, n); // the arrays count from 1
+    const auto samples = [n](std::span<const double> v) {
+        return v.subspan(1, n); // the arrays count from 1
     };
     if (sameText) {
         for (int i = 1; i <= s.count; ++i)

@@ -2,7 +2,7 @@
 // The figure drawn with the mouse: the stroke's points, its halves (the first half and the
 // second half renumbered from 1, paired by order along the stroke), their extremes, the
 // column sums and the area estimate.
-#include <vector>
+#include "figure_area/logic/ZeroedVector.h"
 
 namespace figure_area {
 
@@ -19,8 +19,8 @@ struct Stroke {
     Stroke();
     int count = 0;
     // Indexed from 1: graph units and picture pixels.
-    std::vector<double> x, y;
-    std::vector<int> px, py;
+    ZeroedVector<double> x, y;
+    ZeroedVector<int> px, py;
     void clear() { count = 0; }
     // Records a point; false (and nothing recorded) when the store is full.
     bool add(int pictureX, int pictureY);
@@ -42,7 +42,7 @@ struct Halves {
     // Points of the second half (n − h).
     int secondCount = 0;
     // Indexed from 1: pixels (x, y) of the first half and of the second half, and heights.
-    std::vector<double> x1, f1, x2, f2, curve1Y, curve2Y;
+    ZeroedVector<double> x1, f1, x2, f2, curve1Y, curve2Y;
 };
 
 // The first curve holds points 1 … h, the second points h+1 … n renumbered from 1; when the

@@ -1,8 +1,9 @@
 #pragma once
 // Monte Carlo area: random points thrown into a rectangle that grows to enclose both
 // graphs between the limits; the hits lie between the graphs, bounds included.
+#include "figure_area/logic/ZeroedVector.h"
+
 #include <functional>
-#include <vector>
 
 namespace figure_area {
 
@@ -17,7 +18,7 @@ struct MonteCarlo {
     double funcMax1 = 0, funcMin1 = 0, funcMax2 = 0, funcMin2 = 0;
     double rectWidth = 0;
     // Points of the last pass, indexed from 1; they survive between runs.
-    std::vector<double> randomX, randomY, randomF1, randomF2;
+    ZeroedVector<double> randomX, randomY, randomF1, randomF2;
     // Number of points the last pass stored.
     int pointCount = 0;
 };

@@ -3,10 +3,10 @@
 // the step while below the end, both functions evaluated at each, and the pixel of each
 // sample. Arrays are indexed from 1, as the window's lists and limits count them.
 #include "figure_area/logic/PlotPixels.h"
+#include "figure_area/logic/ZeroedVector.h"
 #include "graph_common/Sampling.h"
 
 #include <functional>
-#include <vector>
 
 namespace figure_area {
 
@@ -28,8 +28,8 @@ struct GraphSamples {
     GraphSamples();
     // Number of stored samples (1 … count are valid).
     int count = 0;
-    std::vector<double> x1, f1, x2, f2;
-    std::vector<int> px1, py1, px2, py2;
+    ZeroedVector<double> x1, f1, x2, f2;
+    ZeroedVector<int> px1, py1, px2, py2;
 };
 
 // Fills x1, f1, x2, f2 for x = start, start + step, … while x < end (at most the capacity).

@@ -11,6 +11,7 @@
 #include "runtime/Random.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace figure_area;
@@ -259,6 +260,32 @@ private slots:
             const Rgb r = rectangleColumnColour();
             QVERIFY(r.red < 120 && r.green < 200 && r.blue < 130);
         }
+    }
+
+    void freshStoresReadZero() {
+        // Blocks of the stores' sizes written and freed first, so fresh stores may reuse them.
+        for (const std::size_t n : {kMaxSamples + 1, kStrokeCapacity + 1, kCurveCapacity + 1}) {
+            std::vector<double>(n, 1.5);
+            std::vector<int>(n, 7);
+        }
+        auto allZero = [](const auto& v, std::size_t size) {
+            return v.size() == size &&
+                   std::all_of(v.begin(), v.end(), [](auto e) { return e == 0; });
+        };
+        const GraphSamples g;
+        for (const auto* v : {&g.x1, &g.f1, &g.x2, &g.f2})
+            QVERIFY(allZero(*v, kMaxSamples + 1));
+        for (const auto* v : {&g.px1, &g.py1, &g.px2, &g.py2})
+            QVERIFY(allZero(*v, kMaxSamples + 1));
+        const Stroke s;
+        QVERIFY(allZero(s.x, kStrokeCapacity + 1) && allZero(s.y, kStrokeCapacity + 1));
+        QVERIFY(allZero(s.px, kStrokeCapacity + 1) && allZero(s.py, kStrokeCapacity + 1));
+        const Halves h;
+        for (const auto* v : {&h.x1, &h.f1, &h.x2, &h.f2, &h.curve1Y, &h.curve2Y})
+            QVERIFY(allZero(*v, kCurveCapacity + 1));
+        const MonteCarlo m;
+        for (const auto* v : {&m.randomX, &m.randomY, &m.randomF1, &m.randomF2})
+            QVERIFY(allZero(*v, kMaxPoints + 1));
     }
 
     void monteCarloConstantFunctions() {

@@ -219,7 +219,7 @@ void FillingBlock::markSamplesOnTheDrawingField() {
     QPainter p(&field->canvas().image());
     p.setPen(QPen(clActiveBorder, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const int m = std::min(runtime::Round(s.count / 2.0), kMaxSamples);
-    auto polyline = [&](const std::vector<double>& xs, const std::vector<double>& ys) {
+    auto polyline = [&](const ZeroedVector<double>& xs, const ZeroedVector<double>& ys) {
         for (int i = 1; i < m; ++i)
             p.drawLine(roundPixel(xs[i]), roundPixel(ys[i]), roundPixel(xs[i + 1]),
                        roundPixel(ys[i + 1]));
