@@ -2,6 +2,7 @@
 // A vector whose fresh elements are zero without being written: the storage comes zeroed
 // from calloc and new elements are left as found, so the pages of a large store stay
 // untouched (and cost no memory) until the program writes them.
+// Made at their full size once: growing one again after it shrank would keep the old values.
 #include <cstdlib>
 #include <new>
 #include <type_traits>
