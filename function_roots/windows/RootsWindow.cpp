@@ -3,6 +3,7 @@
 
 #include "function_roots/logic/FamilyTable.h"
 #include "graph_common/FormulaSampling.h"
+#include "graph_common/windows/PlotClip.h"
 #include "graph_common/windows/PointDots.h"
 #include "graph_common/windows/WindowText.h"
 #include "runtime/NumberText.h"
@@ -403,10 +404,7 @@ void TForm1::tabulate() {
 void TForm1::clipToPlot() {
     // The graph and its points stay inside the plot picture and off the count and the
     // point-size buttons that lie on it.
-    const auto bounds = [](const kit::Control* c) {
-        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
-    };
-    canvas().setClip(results_.outsideShown(bounds(Image1)));
+    canvas().setClip(results_.outsideShown(boundsOf(Image1)));
 }
 
 void TForm1::drawGraphSample(double x, double y) {

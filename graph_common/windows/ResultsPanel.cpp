@@ -1,5 +1,6 @@
 #include "graph_common/windows/ResultsPanel.h"
 
+#include "graph_common/windows/PlotClip.h"
 #include "graph_common/windows/PointDots.h"
 #include "runtime/NumberText.h"
 #include "ui_kit/Accessibility.h"
@@ -164,10 +165,7 @@ void ResultsPanel::clearLists() {
 }
 
 QRegion ResultsPanel::outsideShown(QRegion plot) const {
-    for (const kit::Control* c :
-         std::initializer_list<const kit::Control*>{count_, smaller_, sizeCaption_, bigger_})
-        if (!c->widget()->isHidden()) plot -= QRect(c->Left(), c->Top(), c->Width(), c->Height());
-    return plot;
+    return uncovered(std::move(plot), {count_, smaller_, sizeCaption_, bigger_});
 }
 
 } // namespace graph_common::windows
