@@ -3,6 +3,7 @@
 
 #include "function_roots/logic/FamilyTable.h"
 #include "graph_common/FormulaSampling.h"
+#include "graph_common/windows/EntryTyping.h"
 #include "graph_common/windows/PlotClip.h"
 #include "graph_common/windows/PointDots.h"
 #include "graph_common/windows/WindowText.h"
@@ -319,10 +320,7 @@ void TForm1::KeyClick(const graph_common::KeypadEntry& key) {
 }
 
 void TForm1::typeKey(kit::Edit* e, const std::string& appends) {
-    // What the pupil typed in the edit stays: the key goes in at its caret, and the buffer
-    // follows what the edit shows.
-    e->insertAtCaret(qs(appends));
-    EntryBuffer = textOf(e);
+    typeIntoEntry(e, qs(appends), EntryBuffer);
 }
 
 void TForm1::Image2Click() {
