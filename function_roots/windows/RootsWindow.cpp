@@ -355,7 +355,8 @@ void TForm1::SpeedButton1Click() {
     });
     showFamily();
     Formula = textOf(Edit3);
-    kit::hideAll({results_.rootsHeading(), results_.roots(), results_.pointsHeading()});
+    results_.hideRoots();
+    results_.pointsHeading()->Hide();
     SampleStep = 0.001;
     Parser1.SetExpression(Formula);
     Parser2.SetExpression("0");
@@ -572,7 +573,8 @@ void TForm1::StaticText16Click() {
     EntryBuffer.clear();
     kit::hideAll({Label8, Label28, Edit4, StaticText17, SpeedButton6, SpeedButton4, SpeedButton2,
                   SpeedButton1, SpeedButton25});
-    kit::hideAll({results_.rootsHeading(), results_.points(), results_.roots()});
+    results_.hideRoots();
+    results_.points()->Hide();
     results_.hideSizeControls();
     // The lesson starts again at the function box.
     kit::focusEntry(Edit3);

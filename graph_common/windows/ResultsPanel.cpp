@@ -151,6 +151,10 @@ void ResultsPanel::hideLists() {
     kit::hideAll({pointsHeading_, points_, rootsHeading_, roots_});
 }
 
+void ResultsPanel::hideRoots() {
+    kit::hideAll({rootsHeading_, roots_});
+}
+
 void ResultsPanel::hideSizeControls() {
     kit::hideAll({count_, smaller_, bigger_, sizeCaption_});
 }
