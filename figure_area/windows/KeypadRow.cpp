@@ -3,6 +3,7 @@
 
 #include "figure_area/windows/AreaLook.h"
 #include "graph_common/KeypadKeys.h"
+#include "graph_common/windows/EntryTyping.h"
 #include "ui_kit/ArrowGroup.h"
 
 namespace figure_area {
@@ -55,14 +56,7 @@ void KeypadRow::enter(Entry mode) {
 
 void KeypadRow::typeKey(const QString& key, Entry last) {
     Edit* e = EntryMode <= last ? edits_[static_cast<std::size_t>(EntryMode)] : nullptr;
-    if (!e) {
-        EntryBuffer += key.toStdString();
-        return;
-    }
-    // What the pupil typed in the box stays: the key goes in at its caret, and the buffer
-    // follows what the box shows.
-    e->insertAtCaret(key);
-    EntryBuffer = e->text().toStdString();
+    graph_common::windows::typeIntoEntry(e, key, EntryBuffer);
 }
 
 } // namespace figure_area

@@ -3,6 +3,7 @@
 #include "figure_area/windows/AreaWindow.h"
 
 #include "graph_common/FormulaSampling.h"
+#include "graph_common/windows/PlotClip.h"
 #include "graph_common/windows/WindowText.h"
 
 namespace figure_area {
@@ -159,15 +160,10 @@ void TForm1::sampleBothGraphs() {
 void TForm1::clipToPicture() {
     // Graphs, hatching and fillings stay inside the axes picture, off the controls around it
     // and off the buttons and labels that lie on its edges.
-    const auto bounds = [](const kit::Control* c) {
-        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
-    };
-    QRegion picture(bounds(Image1));
-    for (const kit::Control* c : std::initializer_list<const kit::Control*>{
-             marker_.Label13, monteCarlo_.Label19, Label21, filling_.Button1, monteCarlo_.Button3,
-             filling_.Button4, filling_.Button5, filling_.Button11, drawn_.Button7})
-        if (!c->widget()->isHidden()) picture -= bounds(c);
-    canvas().setClip(picture);
+    canvas().setClip(graph_common::windows::uncovered(
+        graph_common::windows::boundsOf(Image1),
+        {marker_.Label13, monteCarlo_.Label19, Label21, filling_.Button1, monteCarlo_.Button3,
+         filling_.Button4, filling_.Button5, filling_.Button11, drawn_.Button7}));
 }
 
 void TForm1::drawGraphs() {

@@ -3,6 +3,8 @@
 
 #include "function_roots/logic/FamilyTable.h"
 #include "graph_common/FormulaSampling.h"
+#include "graph_common/windows/EntryTyping.h"
+#include "graph_common/windows/PlotClip.h"
 #include "graph_common/windows/PointDots.h"
 #include "graph_common/windows/WindowText.h"
 #include "runtime/NumberText.h"
@@ -318,10 +320,7 @@ void TForm1::KeyClick(const graph_common::KeypadEntry& key) {
 }
 
 void TForm1::typeKey(kit::Edit* e, const std::string& appends) {
-    // What the pupil typed in the edit stays: the key goes in at its caret, and the buffer
-    // follows what the edit shows.
-    e->insertAtCaret(qs(appends));
-    EntryBuffer = textOf(e);
+    typeIntoEntry(e, qs(appends), EntryBuffer);
 }
 
 void TForm1::Image2Click() {
@@ -356,7 +355,8 @@ void TForm1::SpeedButton1Click() {
     });
     showFamily();
     Formula = textOf(Edit3);
-    kit::hideAll({results_.rootsHeading(), results_.roots(), results_.pointsHeading()});
+    results_.hideRoots();
+    results_.pointsHeading()->Hide();
     SampleStep = 0.001;
     Parser1.SetExpression(Formula);
     Parser2.SetExpression("0");
@@ -403,10 +403,7 @@ void TForm1::tabulate() {
 void TForm1::clipToPlot() {
     // The graph and its points stay inside the plot picture and off the count and the
     // point-size buttons that lie on it.
-    const auto bounds = [](const kit::Control* c) {
-        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
-    };
-    canvas().setClip(results_.outsideShown(bounds(Image1)));
+    canvas().setClip(results_.outsideShown(boundsOf(Image1)));
 }
 
 void TForm1::drawGraphSample(double x, double y) {
@@ -576,7 +573,8 @@ void TForm1::StaticText16Click() {
     EntryBuffer.clear();
     kit::hideAll({Label8, Label28, Edit4, StaticText17, SpeedButton6, SpeedButton4, SpeedButton2,
                   SpeedButton1, SpeedButton25});
-    kit::hideAll({results_.rootsHeading(), results_.points(), results_.roots()});
+    results_.hideRoots();
+    results_.points()->Hide();
     results_.hideSizeControls();
     // The lesson starts again at the function box.
     kit::focusEntry(Edit3);

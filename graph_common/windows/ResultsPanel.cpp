@@ -1,5 +1,6 @@
 #include "graph_common/windows/ResultsPanel.h"
 
+#include "graph_common/windows/PlotClip.h"
 #include "graph_common/windows/PointDots.h"
 #include "runtime/NumberText.h"
 #include "ui_kit/Accessibility.h"
@@ -150,6 +151,10 @@ void ResultsPanel::hideLists() {
     kit::hideAll({pointsHeading_, points_, rootsHeading_, roots_});
 }
 
+void ResultsPanel::hideRoots() {
+    kit::hideAll({rootsHeading_, roots_});
+}
+
 void ResultsPanel::hideSizeControls() {
     kit::hideAll({count_, smaller_, bigger_, sizeCaption_});
 }
@@ -164,10 +169,7 @@ void ResultsPanel::clearLists() {
 }
 
 QRegion ResultsPanel::outsideShown(QRegion plot) const {
-    for (const kit::Control* c :
-         std::initializer_list<const kit::Control*>{count_, smaller_, sizeCaption_, bigger_})
-        if (!c->widget()->isHidden()) plot -= QRect(c->Left(), c->Top(), c->Width(), c->Height());
-    return plot;
+    return uncovered(std::move(plot), {count_, smaller_, sizeCaption_, bigger_});
 }
 
 } // namespace graph_common::windows

@@ -73,6 +73,8 @@ public:
     void showAll();
     // The lists and their headings hidden; the count and the size controls hidden.
     void hideLists();
+    // The roots' heading and list hidden.
+    void hideRoots();
     void hideSizeControls();
     void hideAxisBars();
     void clearLists();

@@ -142,8 +142,7 @@ void TForm1::Label22Click() {
 void TForm1::Edit7Change() {
     EntryMode = Entry::EndF2;
     SpeedButton2->Show();
-    results_.rootsHeading()->Hide();
-    results_.roots()->Hide();
+    results_.hideRoots();
 }
 
 void TForm1::showProgress(int pct) {
@@ -259,8 +258,7 @@ void TForm1::tabulateNewEquation() {
         l->setCaption(QString::number(EquationNo));
 
     StaticText18->Show();
-    results_.rootsHeading()->Hide();
-    results_.roots()->Hide();
+    results_.hideRoots();
     results_.pointsHeading()->Hide();
     SampleStep = 0.001;
     Label10->setCaption("");

@@ -3,6 +3,7 @@
 #include "graph_intersections/windows/EquationWindow.h"
 
 #include "graph_common/Sampling.h"
+#include "graph_common/windows/PlotClip.h"
 #include "graph_intersections/logic/EquationKeys.h"
 #include "runtime/NumberText.h"
 #include "runtime/Round.h"
@@ -402,12 +403,8 @@ void TForm1::computeOrigin() {
 void TForm1::clipToPlot() {
     // Graphs, points and axes stay inside the plot picture, off the controls around it and
     // off the count, the point-size buttons and the list that lie on its edges.
-    const auto bounds = [](const kit::Control* c) {
-        return QRect(c->Left(), c->Top(), c->Width(), c->Height());
-    };
-    QRegion plot = results_.outsideShown(bounds(Image1));
-    if (!ListBox5->widget()->isHidden()) plot -= bounds(ListBox5);
-    canvas().setClip(plot);
+    using graph_common::windows::boundsOf, graph_common::windows::uncovered;
+    canvas().setClip(uncovered(results_.outsideShown(boundsOf(Image1)), {ListBox5}));
 }
 
 int TForm1::readInt(kit::Label* l) const {

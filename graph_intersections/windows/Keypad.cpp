@@ -1,6 +1,8 @@
 // TForm1 (Form1): what a key of the keypad writes, and into which edit.
 #include "graph_intersections/windows/EquationWindow.h"
 
+#include "graph_common/windows/EntryTyping.h"
+
 namespace graph_intersections {
 
 kit::Edit* TForm1::editOfMode(Entry mode) const {
@@ -25,14 +27,7 @@ kit::Edit* TForm1::editOfMode(Entry mode) const {
 
 void TForm1::KeyClick(const std::string& appends, bool digitKey) {
     kit::Edit* e = EntryMode == Entry::Equation || digitKey ? editOfMode(EntryMode) : nullptr;
-    if (!e) {
-        EntryBuffer += appends;
-        return;
-    }
-    // What the pupil typed in the edit stays: the key goes in at its caret, and the buffer
-    // follows what the edit shows.
-    e->insertAtCaret(QString::fromStdString(appends));
-    EntryBuffer = e->text().toStdString();
+    graph_common::windows::typeIntoEntry(e, QString::fromStdString(appends), EntryBuffer);
 }
 
 } // namespace graph_intersections
