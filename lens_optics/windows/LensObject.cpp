@@ -4,6 +4,8 @@
 #include "lens_optics/logic/CandleImage.h"
 #include "lens_optics/logic/DivergingImages.h"
 
+#include <span>
+
 namespace lens_optics {
 
 namespace {
@@ -18,9 +20,12 @@ const Bounds PointSteps[] = {
 };
 const Bounds PairSteps[] = {{424, 496, 81, 41}, {520, 496, 81, 41}};
 
-kit::Row<kit::Picture> stepButton(kit::Named<kit::Picture> n, const Bounds& b, bool last,
+// Step `number` of a row of places; the row's last place is the finish.
+kit::Row<kit::Picture> stepButton(kit::Named<kit::Picture> n, std::span<const Bounds> row,
                                   int number) {
-    return kit::stepButton(n, b, last ? QString("Готово") : "Шаг " + QString::number(number))
+    const bool last = number == int(row.size());
+    return kit::stepButton(n, row[number - 1],
+                           last ? QString("Готово") : "Шаг " + QString::number(number))
         .Hidden();
 }
 
@@ -82,7 +87,7 @@ kit::Row<kit::Shape> BenchPoint::virtualRow() {
 }
 
 kit::Row<kit::Picture> BenchPoint::stepRow(int n) {
-    return stepButton(stepName(n), PointSteps[n - 1], n == 5, n);
+    return stepButton(stepName(n), PointSteps, n);
 }
 
 // ---- the candle
@@ -124,7 +129,7 @@ kit::Row<kit::Picture> BenchCandle::virtualRow() {
 }
 
 kit::Row<kit::Picture> BenchCandle::stepRow(int n) {
-    return stepButton(stepName(n), PairSteps[n - 1], n == 2, n);
+    return stepButton(stepName(n), PairSteps, n);
 }
 
 // ---- the segment
@@ -155,7 +160,7 @@ kit::Row<kit::Shape> BenchSegment::virtualRow() {
 }
 
 kit::Row<kit::Picture> BenchSegment::stepRow(int n) {
-    return stepButton(stepName(n), PairSteps[n - 1], n == 2, n);
+    return stepButton(stepName(n), PairSteps, n);
 }
 
 } // namespace lens_optics

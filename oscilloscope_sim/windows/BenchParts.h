@@ -32,6 +32,7 @@ struct DragRule {
     std::optional<int> maxLeft; // only Left has a bound, and only an upper one
     std::vector<CarriedPart> parts;
     bool becomesOpaque = false; // the lamp picture stops being transparent on its first drag
+    bool keptOnBench = true;    // only the eraser, which goes back to its panel, roams freely
 };
 
 // What every device of the bench shares: it is made of its controls, the pupil's delete

@@ -18,7 +18,7 @@ const DragRule* TForm1::dragRuleOf(const kit::Control* body) const {
         for (const DragRule& rule : device->drags)
             if (rule.body == body) return &rule;
     // The eraser roams freely and carries nothing.
-    static const DragRule eraser{nullptr, std::nullopt, {}};
+    static const DragRule eraser{nullptr, std::nullopt, {}, false, false};
     return body == tools.Image58 ? &eraser : nullptr;
 }
 
@@ -28,9 +28,8 @@ void TForm1::BodyMouseMove(kit::Control* body, int x, int y) {
     if (!rule) return;
     int left = draggedLeft(rule->maxLeft, body->Left(), x, DragStartX);
     int top = body->Top() + y - DragStartY;
-    // A device stays wholly on the bench, right of the tool panel: the eraser, which goes
-    // back to its panel when released, is the one thing that roams freely.
-    if (body != tools.Image58) {
+    // A device stays wholly on the bench, right of the tool panel.
+    if (rule->keptOnBench) {
         QRect outline(left, top, body->Width(), body->Height());
         for (const CarriedPart& p : rule->parts)
             outline |= QRect(left + p.dx, top + p.dy, p.part->Width(), p.part->Height());
