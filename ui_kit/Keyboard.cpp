@@ -382,7 +382,7 @@ bool KeyboardAccess::keyPress(QWidget* w, QKeyEvent* e) {
 bool KeyboardAccess::windowKey(Form* form, QWidget* w, QKeyEvent* e) {
     const int key = e->key();
     if (handleExportKey(form, w, e)) return true;
-    if (latinKey(key) == Qt::Key_Q && (e->modifiers() & Qt::ControlModifier)) {
+    if (isQuitKey(e)) {
         if (exitControl_)
             runClick(exitControl_);
         else if (QWidget* main = mainForm())
@@ -557,6 +557,10 @@ InputKind lastInput() {
 
 void watchInput(QObject* context, std::function<void()> changed) {
     inputWatchers_.emplace_back(context, std::move(changed));
+}
+
+bool isQuitKey(const QKeyEvent* e) {
+    return latinKey(e->key()) == Qt::Key_Q && (e->modifiers() & Qt::ControlModifier);
 }
 
 void setExitControl(QWidget* w) {

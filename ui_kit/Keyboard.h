@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 
+class QKeyEvent;
 class QObject;
 class QWidget;
 
@@ -33,6 +34,8 @@ bool activate(QWidget* w);
 // The program's exit control: the last Tab stop of its window; Ctrl+Q anywhere clicks it.
 void setExitControl(QWidget* w);
 QWidget* exitControl();
+// Ctrl+Q, with the Russian layout on too (Ctrl+Й): the program's way out.
+bool isQuitKey(const QKeyEvent* e);
 // A window's way back (or out): the last Tab stop of its window, after the lesson's steps.
 void placeLastInTabOrder(QWidget* w);
 

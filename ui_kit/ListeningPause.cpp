@@ -162,7 +162,7 @@ private:
         const auto* k = static_cast<QKeyEvent*>(e);
         const int key = k->key();
         const bool exitKey =
-            (key == Qt::Key_Q && (k->modifiers() & Qt::ControlModifier)) ||
+            isQuitKey(k) ||
             ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
              isExitWidget(QApplication::focusWidget()));
         if (exitKey) keysThrough_.insert(key);

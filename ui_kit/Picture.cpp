@@ -33,78 +33,68 @@ QString sizeKey(const QSize& size, qreal dpr) {
     return QString::number(size.width()) + 'x' + QString::number(size.height()) + '@' +
            QString::number(dpr);
 }
-} // namespace
 
-namespace {
-// A transparent image of size × dpr pixels. A painter applies an image's pixel ratio only when
-// it is above 1, so below 1 (a window scaled down) the image is painted at ratio 1 and scaled
-// by hand, and takes its ratio once painted.
-QImage blankImage(const QSize& size, qreal dpr) {
+// A transparent image of size × dpr pixels, painted antialiased in the size's own units. A
+// painter applies an image's pixel ratio only when it is above 1, so below 1 (a window scaled
+// down) the image is painted at ratio 1 and scaled by hand, and takes its ratio once painted.
+template <class Paint> QImage paintedImage(const QSize& size, qreal dpr, Paint paint) {
     QImage image((QSizeF(size.expandedTo(QSize(1, 1))) * dpr).toSize().expandedTo(QSize(1, 1)),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr < 1 ? 1 : dpr);
     image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        if (dpr < 1) p.scale(dpr, dpr);
+        p.setRenderHint(QPainter::Antialiasing);
+        paint(p);
+    }
+    image.setDevicePixelRatio(dpr);
     return image;
-}
-
-void scaleBelowOne(QPainter& p, qreal dpr) {
-    if (dpr < 1) p.scale(dpr, dpr);
 }
 } // namespace
 
 QImage renderSvg(const QString& path, const QSize& size, qreal dpr) {
     return cached("svg:" + path + '@' + sizeKey(size, dpr), [&] {
         QSvgRenderer renderer(path);
-        QImage image = blankImage(size, dpr);
-        if (renderer.isValid()) {
-            QPainter p(&image);
-            scaleBelowOne(p, dpr);
-            p.setRenderHint(QPainter::Antialiasing);
-            renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
-        }
-        image.setDevicePixelRatio(dpr);
-        return image;
+        return paintedImage(size, dpr, [&](QPainter& p) {
+            if (renderer.isValid()) renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        });
     });
 }
 
 QImage renderStepButton(const QSize& size, const QString& caption, qreal dpr) {
     return cached("step:" + caption + '@' + sizeKey(size, dpr), [&] {
-        QImage image = blankImage(size, dpr);
-        QPainter p(&image);
-        scaleBelowOne(p, dpr);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF outer = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -2, -2);
-        const qreal radius = std::min(outer.height() / 3.0, 12.0);
-        // Shadow, peach frame, white plate.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 50));
-        p.drawRoundedRect(outer.translated(1.5, 1.5), radius, radius);
-        QLinearGradient frame(outer.topLeft(), outer.bottomLeft());
-        frame.setColorAt(0, QColor(255, 214, 170));
-        frame.setColorAt(1, QColor(240, 170, 120));
-        p.setBrush(frame);
-        p.drawRoundedRect(outer, radius, radius);
-        const QRectF plate = outer.adjusted(4, 4, -4, -4);
-        p.setBrush(Qt::white);
-        p.setPen(QPen(QColor(214, 140, 90), 1));
-        p.drawRoundedRect(plate, radius * 0.6, radius * 0.6);
-        int px = std::clamp(size.height() / 3, 10, 15);
-        QFont f = font("Tahoma", px, Bold);
-        p.setPen(QColor(128, 0, 0));
-        const QRectF textBox = plate.adjusted(4, 1, -4, -1);
-        // Shrink the caption until it fits the plate.
-        while (px > 8) {
-            f.setPixelSize(px);
-            const QRectF need =
-                QFontMetricsF(f).boundingRect(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
-            if (need.width() <= textBox.width() && need.height() <= textBox.height()) break;
-            --px;
-        }
-        p.setFont(f);
-        p.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
-        p.end();
-        image.setDevicePixelRatio(dpr);
-        return image;
+        return paintedImage(size, dpr, [&](QPainter& p) {
+            const QRectF outer = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -2, -2);
+            const qreal radius = std::min(outer.height() / 3.0, 12.0);
+            // Shadow, peach frame, white plate.
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 50));
+            p.drawRoundedRect(outer.translated(1.5, 1.5), radius, radius);
+            QLinearGradient frame(outer.topLeft(), outer.bottomLeft());
+            frame.setColorAt(0, QColor(255, 214, 170));
+            frame.setColorAt(1, QColor(240, 170, 120));
+            p.setBrush(frame);
+            p.drawRoundedRect(outer, radius, radius);
+            const QRectF plate = outer.adjusted(4, 4, -4, -4);
+            p.setBrush(Qt::white);
+            p.setPen(QPen(QColor(214, 140, 90), 1));
+            p.drawRoundedRect(plate, radius * 0.6, radius * 0.6);
+            int px = std::clamp(size.height() / 3, 10, 15);
+            QFont f = font("Tahoma", px, Bold);
+            p.setPen(QColor(128, 0, 0));
+            const QRectF textBox = plate.adjusted(4, 1, -4, -1);
+            // Shrink the caption until it fits the plate.
+            while (px > 8) {
+                f.setPixelSize(px);
+                const QRectF need = QFontMetricsF(f).boundingRect(
+                    textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
+                if (need.width() <= textBox.width() && need.height() <= textBox.height()) break;
+                --px;
+            }
+            p.setFont(f);
+            p.drawText(textBox, Qt::AlignCenter | Qt::TextWordWrap, caption);
+        });
     });
 }
 

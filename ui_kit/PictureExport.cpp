@@ -89,6 +89,22 @@ QWidget* shownWindow(Form* form) {
     return form;
 }
 
+void saveChosenFile(Form* form, const SaveRequest& request,
+                    const std::function<QByteArray()>& bytes, const QString& what,
+                    const QString& saved) {
+    const QString path = chooseSavePath(shownWindow(form), request);
+    if (path.isEmpty()) return;
+    const QByteArray data = bytes();
+    const QString fault =
+        data.isEmpty() ? what + " не удалось закодировать" : writeWholeFile(path, data);
+    if (fault.isEmpty()) {
+        announce(form, saved);
+        return;
+    }
+    failed(form, QString("Не удалось сохранить %1 в файл «%2»: %3.")
+                     .arg(what, QDir::toNativeSeparators(path), fault));
+}
+
 void savePicture(Form* form) {
     // The picture is taken first: it is what the pupil saw when asking for it.
     const QImage picture = windowPicture(form);
@@ -97,17 +113,8 @@ void savePicture(Form* form) {
     request.baseName = programName().isEmpty() ? pictureTitle(form) : programName();
     request.filter = "Изображение PNG (*.png)";
     request.suffix = "png";
-    const QString path = chooseSavePath(shownWindow(form), request);
-    if (path.isEmpty()) return;
-    const QByteArray bytes = pngBytes(picture);
-    const QString fault = bytes.isEmpty() ? QString("изображение не удалось закодировать")
-                                          : writeWholeFile(path, bytes);
-    if (fault.isEmpty()) {
-        announce(form, "Изображение сохранено");
-        return;
-    }
-    failed(form, QString("Не удалось сохранить изображение в файл «%1»: %2.")
-                     .arg(QDir::toNativeSeparators(path), fault));
+    saveChosenFile(
+        form, request, [&] { return pngBytes(picture); }, "изображение", "Изображение сохранено");
 }
 
 void copyPicture(Form* form) {

@@ -2,6 +2,9 @@
 // The window's picture leaves the program: saved as a PNG file, copied to the clipboard or
 // printed. The picture is what the pupil sees: controls and the drawings on them, at the
 // window's logical size, or at the screen's density when that is higher.
+#include "ui_kit/SavedFile.h"
+
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
@@ -40,6 +43,13 @@ QString pictureTitle(const Form* form);
 
 // The window a dialog about the form belongs to: its scaling host when it has one.
 QWidget* shownWindow(Form* form);
+
+// Asks where to save (the dialog belongs to the form's shown window), then writes the bytes
+// there whole and tells the outcome as savePicture does: `saved` when written, else
+// "Не удалось сохранить <what> в файл «…»: <reason>.". Cancelling does nothing.
+void saveChosenFile(Form* form, const SaveRequest& request,
+                    const std::function<QByteArray()>& bytes, const QString& what,
+                    const QString& saved);
 
 // Test hook: sets up the printer instead of the print dialog; false cancels. An empty
 // function restores the dialog.

@@ -6,7 +6,6 @@
 #include "ui_kit/PictureExport.h"
 #include "ui_kit/SavedFile.h"
 
-#include <QDir>
 #include <QHash>
 
 namespace kit {
@@ -43,17 +42,8 @@ void saveTable(Form* form) {
     request.filter = "Таблица CSV (*.csv)";
     request.suffix = "csv";
     request.firstFolder = QStandardPaths::DocumentsLocation;
-    const QString path = chooseSavePath(shownWindow(form), request);
-    if (path.isEmpty()) return;
-    const QString fault = writeWholeFile(path, bytes);
-    if (fault.isEmpty()) {
-        announce(form, "Таблица сохранена");
-        return;
-    }
-    const QString text = QString("Не удалось сохранить таблицу в файл «%1»: %2.")
-                             .arg(QDir::toNativeSeparators(path), fault);
-    announce(form, text);
-    showError(text);
+    saveChosenFile(
+        form, request, [&] { return bytes; }, "таблицу", "Таблица сохранена");
 }
 
 } // namespace kit

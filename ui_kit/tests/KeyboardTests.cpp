@@ -4,8 +4,12 @@
 #include "ui_kit/testing/KitTest.h"
 
 #include "ui_kit/ArrowGroup.h"
+#include "ui_kit/ListeningPause.h"
+#include "ui_kit/Pause.h"
 
 #include <QAccessible>
+#include <QScopeGuard>
+#include <QTimer>
 
 using namespace kit;
 using namespace kit::testing;
@@ -241,6 +245,25 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, &f.form, Qt::Key(0x0419), QString("й"),
                             Qt::ControlModifier); // Ctrl+Й: the Russian layout on
         QCOMPARE(f.exits, 3);
+    }
+
+    // A pause that hears the way out hears it in either layout, at once.
+    void ctrlQIsHeardDuringAPauseInEitherLayout_data() {
+        QTest::addColumn<int>("letter");
+        QTest::newRow("Ctrl+Q") << int(Qt::Key_Q);
+        QTest::newRow("Ctrl+Й") << 0x0419;
+    }
+    void ctrlQIsHeardDuringAPauseInEitherLayout() {
+        QFETCH(int, letter);
+        Fixture f;
+        setPauseScale(1);
+        const auto normal = qScopeGuard([] { setPauseScale(0); });
+        QTimer::singleShot(50, &f.form, [&] {
+            QTest::sendKeyEvent(QTest::Click, f.form.windowHandle(), Qt::Key(letter), QString(),
+                                Qt::ControlModifier);
+        });
+        pauseHearingClose(f.form, 300);
+        QCOMPARE(f.exits, 1); // during the pause, not after it
     }
 
     void assistiveTechnologyReadsNamedButtonsAndTexts() {
